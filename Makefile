@@ -1,0 +1,31 @@
+# The two set-up commands: `make demo` and `make test`.
+.PHONY: demo test build build-asan deps bench fuzz clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+demo: build
+	./scripts/demo
+
+test: build-asan
+	ctest --preset asan
+
+bench: build
+	./scripts/bench
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+clean:
+	rm -rf build build-asan build-fuzz

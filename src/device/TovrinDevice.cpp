@@ -1,0 +1,183 @@
+#include "device/TovrinDevice.h"
+
+#include "device/CallStack.h"
+#include "device/SerialDeviceWatcher.h"
+#include "device/SerialPort.h"
+#include "support/HexText.h"
+#include "support/Log.h"
+
+#include <termios.h>
+#include <thread>
+
+namespace tdl {
+namespace {
+
+constexpr int kOpenAttempts = 3;
+constexpr std::chrono::milliseconds kOpenRetryPause{1000};
+// The drain gives up after this much chatter; a line that never falls
+// silent must not hold the set-up forever.
+constexpr std::size_t kDrainLimit = 1024 * 1024;
+constexpr std::uint64_t kDrainChunk = 4096;
+
+} // namespace
+
+TovrinDevice::TovrinDevice(TovrinDeviceDelegate* delegate)
+    : delegate_(delegate), sleep_([](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }),
+      portOpener_([](const std::string& path, std::string& error) -> std::unique_ptr<ByteChannel> {
+          return SerialPort::open(path, error);
+      }) {}
+
+TovrinDevice::~TovrinDevice() = default;
+
+std::optional<Bytes> TovrinDevice::deviceReadDataOfLength(std::uint64_t count) {
+    if (!deviceFile_) {
+        Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count), "");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Bytes> data = deviceFile_->read(count, error);
+    Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count),
+                data ? hexText(*data).c_str() : "");
+    if (!data) {
+        Log::writef("deviceReadDataOfLength: exception %s, call stack: %s", error.c_str(),
+                    currentCallStack().c_str());
+    }
+    return data;
+}
+
+bool TovrinDevice::deviceWriteData(ByteView bytes) {
+    Log::writef("deviceWriteData: %s", hexText(bytes).c_str());
+    if (!deviceFile_) {
+        return false; // nothing was written: not a success
+    }
+    std::string error;
+    if (!deviceFile_->write(bytes, error)) {
+        Log::writef("deviceWriteData: exception %s, call stack: %s", error.c_str(),
+                    currentCallStack().c_str());
+        return false;
+    }
+    return true;
+}
+
+void TovrinDevice::tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
+                                                RegistryHandle leaf) {
+    if (!path) {
+        return;
+    }
+    if (deviceBsdPath_) {
+        const std::optional<std::string> current = deviceBsdPath_;
+        tovrinDeviceTerminatedAtBsdPath(current);
+    }
+    Log::write("Device has been matched");
+    deviceBsdPath_ = *path;
+    deviceIORegistryLeaf_ = std::move(leaf);
+    deviceHasBeenConnected();
+}
+
+void TovrinDevice::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::string>& path) {
+    if (!path) {
+        return;
+    }
+    Log::write("Device terminated");
+    if (path != deviceBsdPath_) {
+        return;
+    }
+    deviceBsdPath_.reset();
+    deviceIORegistryLeaf_.reset();
+    deviceHasBeenDisconnected();
+}
+
+void TovrinDevice::closePort() { deviceFile_.reset(); }
+
+void TovrinDevice::deviceHasBeenConnected() {
+    closePort();
+    if (!deviceBsdPath_) {
+        return;
+    }
+    const std::string path = *deviceBsdPath_;
+    for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+        std::string error;
+        std::unique_ptr<ByteChannel> port = portOpener_(path, error);
+        if (port) {
+            deviceFile_ = std::move(port);
+            if (delegate_) {
+                delegate_->deviceConnected();
+            }
+            return;
+        }
+        Log::writef("Unable to open %s (attempt %d of %d): %s", path.c_str(), attempt,
+                    kOpenAttempts, error.c_str());
+        sleep_(kOpenRetryPause);
+    }
+    if (alertHook_) {
+        alertHook_("Error opening the device", "Close",
+                   "The device is probably open by the system. Try to disconnect and reconnect "
+                   "it again, make sure no one else is using it");
+    }
+}
+
+void TovrinDevice::deviceHasBeenDisconnected() {
+    closePort();
+    if (delegate_) {
+        delegate_->deviceDisconnected();
+    }
+}
+
+bool TovrinDevice::initializeDevice() {
+    if (!deviceFile_) {
+        Log::write("deviceFile is nil");
+        return false;
+    }
+    Log::write("Initializing device");
+    const int fd = deviceFile_->fileDescriptor();
+    if (fd <= 0) {
+        return false;
+    }
+    termios attributes{};
+    if (tcgetattr(fd, &attributes) != 0) {
+        Log::write("tcgetattr() error");
+    }
+    cfmakeraw(&attributes);
+    attributes.c_cc[VMIN] = 0;
+    attributes.c_cc[VTIME] = 1;
+    // 8N1 without flow control. The receiver stays enabled and the modem
+    // lines are ignored; the speed lives in c_cflag here, so it is set
+    // after the flag word.
+    attributes.c_cflag = CS8 | CREAD | CLOCAL;
+    cfsetispeed(&attributes, B115200);
+    cfsetospeed(&attributes, B115200);
+    if (tcsetattr(fd, TCSANOW, &attributes) != 0) {
+        Log::write("tcsetattr() error");
+    }
+    if (tcflush(fd, TCIOFLUSH) != 0) {
+        Log::write("tcflush() error");
+    }
+    Bytes drained;
+    std::string error;
+    while (drained.size() < kDrainLimit) {
+        const std::optional<Bytes> chunk = deviceFile_->read(kDrainChunk, error);
+        if (!chunk || chunk->empty()) {
+            break;
+        }
+        drained.insert(drained.end(), chunk->begin(), chunk->end());
+    }
+    Log::writef("DrainingBuffers: %s", hexText(drained).c_str());
+    return true;
+}
+
+void TovrinDevice::registerForSerialDeviceNotifications() {
+    if (!watcher_) {
+        watcher_ = std::make_unique<SerialDeviceWatcher>(*this);
+    }
+    watcher_->start();
+}
+
+int TovrinDevice::notificationDescriptor() const { return watcher_ ? watcher_->descriptor() : -1; }
+
+void TovrinDevice::handlePendingNotifications() {
+    if (watcher_) {
+        watcher_->handlePending();
+    }
+}
+
+} // namespace tdl

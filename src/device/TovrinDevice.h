@@ -1,0 +1,112 @@
+#pragma once
+
+#include "device/ByteChannel.h"
+#include "device/RegistryHandle.h"
+#include "device/TovrinDeviceDelegate.h"
+#include "protocol/DeviceInfo.h"
+#include "protocol/GRecord.h"
+#include "protocol/HRecord.h"
+#include "protocol/PilotData.h"
+#include "support/Bytes.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tdl {
+
+class FlightRecord;
+class LocationSample;
+class SerialDeviceWatcher;
+
+// The one device object: at most one instrument connection (device node
+// path, open port, registry entry), the byte transport and every protocol
+// operation. Main thread only.
+class TovrinDevice {
+public:
+    // The modal alert of a port that cannot be opened: title, the one
+    // button, informative text. The owner shows it.
+    using AlertHook = std::function<void(std::string_view title, std::string_view button,
+                                         std::string_view informativeText)>;
+    using SleepFunction = std::function<void(std::chrono::milliseconds)>;
+    // Opens a device node; the serial port by default, a stand-in in tests.
+    using PortOpener =
+        std::function<std::unique_ptr<ByteChannel>(const std::string& path, std::string& error)>;
+
+    explicit TovrinDevice(TovrinDeviceDelegate* delegate);
+    ~TovrinDevice();
+    TovrinDevice(const TovrinDevice&) = delete;
+    TovrinDevice& operator=(const TovrinDevice&) = delete;
+
+    void setAlertHook(AlertHook hook) { alertHook_ = std::move(hook); }
+    void setSleepFunction(SleepFunction sleep) { sleep_ = std::move(sleep); }
+    void setPortOpener(PortOpener opener) { portOpener_ = std::move(opener); }
+
+    // Transport.
+    std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
+    bool deviceWriteData(ByteView bytes);
+
+    // Discovery: reports instruments already attached before it returns,
+    // then arrivals and removals through handlePendingNotifications().
+    void registerForSerialDeviceNotifications();
+    // The discovery's descriptor to watch for readability (-1 before
+    // registration) and the call that handles what is pending.
+    int notificationDescriptor() const;
+    void handlePendingNotifications();
+
+    // Connection.
+    void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
+                                      RegistryHandle deviceIORegistryLeaf);
+    void tovrinDeviceTerminatedAtBsdPath(const std::optional<std::string>& path);
+    void deviceHasBeenConnected();
+    void deviceHasBeenDisconnected();
+
+    // Device information and units.
+    std::optional<DeviceInfo> getDeviceInfo();
+    std::uint8_t downloadMeasurementUnitsBitfield();
+
+    // Logbook and track.
+    std::optional<std::vector<FlightRecord>> listFlights();
+    std::optional<std::vector<LocationSample>>
+    downloadLocationSamplesForFlightNumber(std::int64_t flightNumber, HRecord& returnHRecord,
+                                           GRecord& returnGRecord);
+
+    // Firmware.
+    std::int64_t uploadFirmwareLine(std::string_view line, std::uint64_t number);
+    void rebootDeviceAfterFirmwareUpdate(std::string_view line, std::uint64_t number);
+
+    bool deviceIsConnected() const { return deviceBsdPath_.has_value(); }
+    bool initializeDevice();
+
+    // Pilot data.
+    PilotData downloadPilotData();
+    bool uploadPilotData(const PilotData& pilotData);
+
+    // Accessors.
+    const std::optional<std::string>& deviceBsdPath() const { return deviceBsdPath_; }
+    void setDeviceBsdPath(std::optional<std::string> path) { deviceBsdPath_ = std::move(path); }
+    ByteChannel* deviceFile() const { return deviceFile_.get(); }
+    void setDeviceFile(std::unique_ptr<ByteChannel> file) { deviceFile_ = std::move(file); }
+    TovrinDeviceDelegate* delegate() const { return delegate_; }
+    const RegistryHandle& deviceIORegistryLeaf() const { return deviceIORegistryLeaf_; }
+
+private:
+    void closePort();
+
+    std::optional<std::string> deviceBsdPath_;
+    std::unique_ptr<ByteChannel> deviceFile_;
+    TovrinDeviceDelegate* delegate_;
+    RegistryHandle deviceIORegistryLeaf_;
+
+    AlertHook alertHook_;
+    SleepFunction sleep_;
+    PortOpener portOpener_;
+    std::unique_ptr<SerialDeviceWatcher> watcher_;
+};
+
+} // namespace tdl

@@ -1,0 +1,54 @@
+// The device information and measurement-units exchanges of TovrinDevice.
+#include "device/TovrinDevice.h"
+#include "protocol/DeviceInfoMessage.h"
+#include "support/HexText.h"
+#include "support/Log.h"
+
+namespace tdl {
+namespace {
+
+constexpr int kAttempts = 2;
+
+const char* retryText(int attempt) { return attempt < kAttempts ? "Trying again" : "Giving up"; }
+
+} // namespace
+
+std::optional<DeviceInfo> TovrinDevice::getDeviceInfo() {
+    if (!deviceFile()) {
+        Log::write("deviceFile is nil");
+        return std::nullopt;
+    }
+    const Bytes request{DeviceInfoMessage::kRequest};
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        deviceWriteData(request);
+        const std::optional<Bytes> response =
+            deviceReadDataOfLength(DeviceInfoMessage::kResponseLength);
+        if (response) {
+            if (std::optional<DeviceInfo> info = DeviceInfoMessage::decode(*response)) {
+                return info;
+            }
+        }
+        Log::writef("getDeviceInfo: error, read bytes: %s",
+                    response ? hexText(*response).c_str() : "");
+        Log::writef("Reading device info attempt has failed. %s", retryText(attempt));
+    }
+    return std::nullopt;
+}
+
+std::uint8_t TovrinDevice::downloadMeasurementUnitsBitfield() {
+    const Bytes request{DeviceInfoMessage::kUnitsRequest};
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        deviceWriteData(request);
+        const std::optional<Bytes> response =
+            deviceReadDataOfLength(DeviceInfoMessage::kUnitsResponseLength);
+        if (response) {
+            if (const std::optional<std::uint8_t> bits = DeviceInfoMessage::decodeUnits(*response)) {
+                return *bits;
+            }
+        }
+        Log::writef("Reading measurements bitfield attempt has failed. %s", retryText(attempt));
+    }
+    return 0;
+}
+
+} // namespace tdl

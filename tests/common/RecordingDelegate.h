@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device/TovrinDevice.h"
+
+#include <string>
+#include <vector>
+
+namespace tdl::test {
+
+// Records the device object's notices in order ("connected",
+// "disconnected").
+class RecordingDelegate final : public TovrinDeviceDelegate {
+public:
+    void deviceConnected() override { events.emplace_back("connected"); }
+    void deviceDisconnected() override { events.emplace_back("disconnected"); }
+    std::vector<std::string> events;
+};
+
+} // namespace tdl::test

@@ -1,0 +1,106 @@
+#include "CliSession.h"
+
+#include "device/SerialPort.h"
+#include "support/Log.h"
+
+#include <cstdio>
+
+namespace tdl::cli {
+namespace {
+
+const QCommandLineOption& portOption() {
+    static const QCommandLineOption option(
+        "port", "Serial device of the instrument (default: the one attached instrument).", "PATH");
+    return option;
+}
+const QCommandLineOption& verboseOption() {
+    static const QCommandLineOption option("verbose", "Mirror the diagnostic log to standard error.");
+    return option;
+}
+const QCommandLineOption& manifestOption() {
+    static const QCommandLineOption option(
+        "manifest-url", "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
+    return option;
+}
+
+} // namespace
+
+CliSession::CliSession() : device_(this) {
+    device_.setPortOpener([this](const std::string& path, std::string& error) {
+        std::unique_ptr<ByteChannel> port = SerialPort::open(path, error);
+        if (!port) {
+            lastOpenError_ = error;
+        }
+        return port;
+    });
+    device_.setAlertHook([](std::string_view, std::string_view, std::string_view) {});
+}
+
+CliSession::~CliSession() = default;
+
+void CliSession::addGlobalOptions(QCommandLineParser& parser) {
+    parser.addOption(portOption());
+    parser.addOption(verboseOption());
+    parser.addOption(manifestOption());
+}
+
+void CliSession::applyGlobalOptions(const QCommandLineParser& parser) {
+    if (parser.isSet(portOption())) {
+        port_ = parser.value(portOption());
+    }
+    if (parser.isSet(verboseOption())) {
+        Log::setMirrorToStandardError(true);
+    }
+    if (parser.isSet(manifestOption())) {
+        manifestUrl_ = parser.value(manifestOption());
+    }
+}
+
+void CliSession::fail(const QString& message) {
+    std::fprintf(stderr, "tdl-cli: %s\n", qPrintable(message));
+}
+
+bool CliSession::findAttachedInstrument() {
+    fail("no instrument given: name its serial device with --port PATH");
+    return false;
+}
+
+bool CliSession::connect() {
+    if (port_.isEmpty() && !findAttachedInstrument()) {
+        return false;
+    }
+    lastOpenError_.clear();
+    device_.tovrinDeviceMatchedAtBsdPath(port_.toStdString(), {});
+    if (!connected_ || !device_.deviceFile()) {
+        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        return false;
+    }
+    if (!device_.initializeDevice()) {
+        fail(QString("cannot configure the line of %1").arg(port_));
+        return false;
+    }
+    return true;
+}
+
+bool parseCommandLine(QCommandLineParser& parser, const QString& command,
+                      const QStringList& arguments, CliSession& session, int& status) {
+    CliSession::addGlobalOptions(parser);
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    parser.addOption(help);
+    QStringList words = arguments;
+    words.prepend("tdl-cli " + command);
+    if (!parser.parse(words)) {
+        CliSession::fail(parser.errorText());
+        status = kUsage;
+        return false;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        status = kSuccess;
+        return false;
+    }
+    session.applyGlobalOptions(parser);
+    return true;
+}
+
+} // namespace tdl::cli

@@ -1,0 +1,14 @@
+#include "Commands.h"
+
+#include <array>
+
+namespace tdl::cli {
+
+std::span<const CliCommand> allCommands() {
+    static const std::array commands{
+        CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
+    };
+    return commands;
+}
+
+} // namespace tdl::cli

@@ -1,0 +1,148 @@
+#include "SimLink.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tdl::sim {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kPaceChunk = 32;
+
+} // namespace
+
+SimLink::SimLink(int masterFd, const std::atomic<bool>& stopping)
+    : fd_(masterFd), stopping_(stopping) {}
+
+std::optional<std::uint8_t> SimLink::readByte(std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    while (fd_ >= 0 && !stopping_.load()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() < 0) {
+            return std::nullopt;
+        }
+        pollfd watch{fd_, POLLIN, 0};
+        const int ready = ::poll(&watch, 1, static_cast<int>(std::min<long>(left.count(), 20)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            continue;
+        }
+        std::uint8_t byte = 0;
+        const ssize_t got = ::read(fd_, &byte, 1);
+        if (got == 1) {
+            return byte;
+        }
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        // EIO while no host holds the port open: wait for one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
+std::optional<Bytes> SimLink::readExact(std::size_t count, std::chrono::milliseconds patience) {
+    Bytes out;
+    out.reserve(count);
+    while (out.size() < count) {
+        const std::optional<std::uint8_t> byte = readByte(patience);
+        if (!byte) {
+            return std::nullopt;
+        }
+        out.push_back(*byte);
+    }
+    paceBytes(count);
+    return out;
+}
+
+std::optional<Bytes> SimLink::readUntil(std::uint8_t terminator, std::size_t limit,
+                                        std::chrono::milliseconds patience) {
+    Bytes out;
+    while (out.size() < limit) {
+        const std::optional<std::uint8_t> byte = readByte(patience);
+        if (!byte) {
+            return std::nullopt;
+        }
+        out.push_back(*byte);
+        if (*byte == terminator) {
+            paceBytes(out.size());
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+void SimLink::paceBytes(std::size_t count) {
+    if (bytesPerSecond_ <= 0) {
+        return;
+    }
+    const auto start = std::max(Clock::now(), lineFreeAt_);
+    lineFreeAt_ = start + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(count / bytesPerSecond_));
+    std::this_thread::sleep_until(lineFreeAt_);
+}
+
+void SimLink::send(ByteView bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size() && fd_ >= 0) {
+        std::size_t chunk = bytes.size() - done;
+        if (bytesPerSecond_ > 0) {
+            chunk = std::min(chunk, kPaceChunk);
+        }
+        if (vanishBudget_) {
+            chunk = std::min(chunk, *vanishBudget_);
+            if (chunk == 0) {
+                vanish();
+                return;
+            }
+        }
+        const ssize_t put = ::write(fd_, bytes.data() + done, chunk);
+        if (put < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                pollfd watch{fd_, POLLOUT, 0};
+                ::poll(&watch, 1, 20);
+                continue;
+            }
+            return;
+        }
+        done += static_cast<std::size_t>(put);
+        if (vanishBudget_) {
+            *vanishBudget_ -= static_cast<std::size_t>(put);
+        }
+        paceBytes(static_cast<std::size_t>(put));
+    }
+    if (vanishBudget_ && *vanishBudget_ == 0) {
+        vanish();
+    }
+}
+
+void SimLink::vanishAfter(std::size_t count) {
+    vanishBudget_ = count;
+    if (count == 0) {
+        vanish();
+    }
+}
+
+void SimLink::vanish() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void SimLink::ignoreInputFor(std::chrono::milliseconds duration) {
+    const auto until = Clock::now() + duration;
+    while (Clock::now() < until && fd_ >= 0 && !stopping_.load()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        readByte(std::max(left, std::chrono::milliseconds(1)));
+    }
+}
+
+} // namespace tdl::sim

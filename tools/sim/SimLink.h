@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/Bytes.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace tdl::sim {
+
+// The instrument's end of the line: the master side of the pseudo-terminal.
+// Reads requests and sends answers, optionally paced at a line rate, and can
+// vanish (close its side) so that the host's port hangs up.
+class SimLink {
+public:
+    SimLink(int masterFd, const std::atomic<bool>& stopping);
+
+    // Reads exactly `count` request bytes, waiting up to `patience` for each.
+    // None when they do not all come.
+    std::optional<Bytes> readExact(std::size_t count,
+                                   std::chrono::milliseconds patience = defaultPatience());
+    // Reads up to and including `terminator`, at most `limit` bytes.
+    std::optional<Bytes> readUntil(std::uint8_t terminator, std::size_t limit,
+                                   std::chrono::milliseconds patience = defaultPatience());
+    // Waits for the next byte for at most `patience`.
+    std::optional<std::uint8_t> readByte(std::chrono::milliseconds patience);
+
+    // Sends an answer (paced when a line rate is set).
+    void send(ByteView bytes);
+
+    // Closes the instrument's side once `count` more answer bytes have gone.
+    void vanishAfter(std::size_t count);
+    // Closes the instrument's side now.
+    void vanish();
+    bool vanished() const { return fd_ < 0; }
+
+    // 0 means full speed; 11520 is 115,200 baud 8N1.
+    void setBytesPerSecond(double bytesPerSecond) { bytesPerSecond_ = bytesPerSecond; }
+    double bytesPerSecond() const { return bytesPerSecond_; }
+
+    // Drops every byte that arrives for `duration` (an instrument busy
+    // restarting).
+    void ignoreInputFor(std::chrono::milliseconds duration);
+
+    static std::chrono::milliseconds defaultPatience() { return std::chrono::milliseconds(1000); }
+
+private:
+    void paceBytes(std::size_t count);
+
+    int fd_;
+    const std::atomic<bool>& stopping_;
+    double bytesPerSecond_ = 0;
+    std::optional<std::size_t> vanishBudget_;
+    std::chrono::steady_clock::time_point lineFreeAt_{};
+};
+
+} // namespace tdl::sim

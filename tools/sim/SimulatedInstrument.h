@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DeviceInfoResponder.h"
+#include "SimLink.h"
+#include "SimRequestHandler.h"
+#include "support/Bytes.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tdl::sim {
+
+// A simulated instrument on a pseudo-terminal. The host opens slavePath()
+// as it would the instrument's serial device; the instrument answers on its
+// own thread.
+class SimulatedInstrument {
+public:
+    SimulatedInstrument();
+    ~SimulatedInstrument();
+    SimulatedInstrument(const SimulatedInstrument&) = delete;
+    SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
+
+    // Empty when the pseudo-terminal could not be made; error() says why.
+    const std::string& slavePath() const { return slavePath_; }
+    const std::string& error() const { return error_; }
+
+    DeviceInfoResponder& deviceInfo() { return *deviceInfo_; }
+
+    // Handlers are consulted in the order added; add before start().
+    template <class Handler, class... Args> Handler& emplaceHandler(Args&&... args) {
+        auto handler = std::make_unique<Handler>(std::forward<Args>(args)...);
+        Handler& ref = *handler;
+        handlers_.push_back(std::move(handler));
+        return ref;
+    }
+
+    // Bytes sent once, before any request, `spacing` apart (0: at once).
+    void setStrayBytes(Bytes bytes, std::chrono::milliseconds spacing = {}) {
+        strayBytes_ = std::move(bytes);
+        straySpacing_ = spacing;
+    }
+    // 0 means full speed; 11520 is the line rate of 115,200 baud.
+    void setBytesPerSecond(double bytesPerSecond) { bytesPerSecond_ = bytesPerSecond; }
+
+    void start();
+    void stop();
+    // Closes the instrument's side: the host's port hangs up, as when the
+    // instrument is pulled out.
+    void vanish();
+    bool vanished() const { return vanished_.load(); }
+
+    // Runs `action` on the instrument's thread between two requests.
+    void post(std::function<void(SimLink&)> action);
+
+private:
+    void run();
+    void runPosted(SimLink& link);
+
+    std::string slavePath_;
+    std::string error_;
+    int masterFd_ = -1;
+    int slaveFd_ = -1;
+    DeviceInfoResponder* deviceInfo_ = nullptr;
+    std::vector<std::unique_ptr<SimRequestHandler>> handlers_;
+    Bytes strayBytes_;
+    std::chrono::milliseconds straySpacing_{};
+    double bytesPerSecond_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> vanishRequested_{false};
+    std::atomic<bool> vanished_{false};
+    std::mutex postedMutex_;
+    std::vector<std::function<void(SimLink&)>> posted_;
+    std::thread thread_;
+};
+
+} // namespace tdl::sim

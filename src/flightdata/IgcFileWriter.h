@@ -1,0 +1,33 @@
+#pragma once
+
+#include "flightdata/LocationSample.h"
+#include "protocol/GRecord.h"
+#include "protocol/HRecord.h"
+#include "protocol/PilotData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tdl {
+
+// Builds the exact text of an IGC file from one downloaded flight.
+class IgcFileWriter {
+public:
+    // The two values the file takes from outside its inputs.
+    struct Environment {
+        std::string applicationVersion; // "LXTR TDL version ..."
+        std::int64_t downloadTime = 0;  // UTC seconds since 1970, written in local time
+    };
+
+    static std::string generateIgcFileForSamples(const std::vector<LocationSample>& samples,
+                                                 const PilotData& pilotData,
+                                                 const HRecord& hRecord, const GRecord& gRecord,
+                                                 const Environment& environment);
+
+    // Two upper-case hexadecimal digits per byte, no separator.
+    static std::string hexStringWithData(const std::uint8_t* bytes, std::size_t length);
+};
+
+} // namespace tdl

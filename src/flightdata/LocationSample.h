@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/Bytes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tdl {
+
+// Decimal degrees from the instrument's degrees-times-100-plus-minutes and
+// ten-thousandths of a minute, in the one order that fixes the last bit.
+double locationIntFractToDegrees(std::uint16_t intPart, std::uint16_t fractPart);
+
+// One track point.
+class LocationSample {
+public:
+    // Size of the instrument's LocationLogRecord.
+    static constexpr std::size_t kLogRecordSize = 15;
+
+    LocationSample() = default;
+    // From one 15-byte LocationLogRecord (type 0xF8 to 0xFB) and the
+    // reference time (UTC seconds since 1970), none when it names no valid
+    // date.
+    static LocationSample initWithLogRecord(ByteView logRecord,
+                                            std::optional<std::int64_t> referenceTimeBase);
+
+    // UTC seconds since 1970; none for a sample without time.
+    std::optional<std::int64_t> sampleDate;
+    double latitude = 0;
+    double longitude = 0;
+    std::int32_t deviceLatitudeInt = 0;
+    std::int32_t deviceLatitudeFract = 0;
+    std::int32_t deviceLongitudeInt = 0;
+    std::int32_t deviceLongitudeFract = 0;
+    std::int16_t barometerElevation = 0;
+    std::int16_t gpsElevation = 0;
+
+    std::string description() const;
+};
+
+} // namespace tdl

@@ -8,7 +8,9 @@ namespace tdl {
 SerialDeviceWatcher::SerialDeviceWatcher(TovrinDevice& device) : device_(device) {}
 SerialDeviceWatcher::~SerialDeviceWatcher() = default;
 void SerialDeviceWatcher::start() {}
-int SerialDeviceWatcher::descriptor() const { return -1; }
+int SerialDeviceWatcher::descriptor() const {
+    return -1;
+}
 void SerialDeviceWatcher::handlePending() {}
 
 } // namespace tdl

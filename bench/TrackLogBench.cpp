@@ -10,6 +10,7 @@
 #include "protocol/UploadSectorMessage.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 
 namespace {
@@ -79,32 +80,35 @@ void downloadTrack(benchmark::State& state, double bytesPerSecond) {
     }
     const std::size_t size = flight.trackData.size();
     const std::size_t sectors = (size + 254) / 255;
+    double seconds = 0;
     for (auto _ : state) {
         tdl::HRecord h;
         tdl::GRecord g;
+        const auto start = std::chrono::steady_clock::now();
         auto samples = device.downloadLocationSamplesForFlightNumber(1, h, g);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!samples || samples->size() != 36000) {
             state.SkipWithError("the download failed");
             return;
         }
         benchmark::DoNotOptimize(samples);
     }
+    seconds /= static_cast<double>(state.iterations());
     // Request, head and payload of every sector.
     const double wireBytes =
         static_cast<double>(size + sectors * (tdl::UploadSectorMessage::kRequestLength +
                                               tdl::UploadSectorMessage::kHeadLength));
     state.counters["sectors"] = static_cast<double>(sectors);
     state.counters["trackBytes"] = static_cast<double>(size);
-    // Seconds per download and per sector, beside the line's own time.
-    state.counters["seconds"] =
-        benchmark::Counter(static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds"] = seconds;
     if (bytesPerSecond > 0) {
-        state.counters["expectedSeconds"] = wireBytes / bytesPerSecond + kSilence;
+        const double expected = wireBytes / bytesPerSecond + kSilence;
+        state.counters["expectedSeconds"] = expected;
+        state.counters["ratioToExpected"] = seconds / expected;
     } else {
-        state.counters["usPerSector"] = benchmark::Counter(
-            static_cast<double>(state.iterations()) * static_cast<double>(sectors) / 1e6,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        // What each sector costs beyond the one wait for silence.
+        state.counters["overheadUsPerSector"] =
+            (seconds - kSilence) / static_cast<double>(sectors) * 1e6;
     }
 }
 

@@ -89,6 +89,9 @@ void SimLink::paceBytes(std::size_t count) {
 }
 
 void SimLink::send(ByteView bytes) {
+    // The answer's bytes follow each other on the line from the moment it
+    // begins: a late wake-up between two chunks delays no later byte.
+    const auto begins = std::max(Clock::now(), lineFreeAt_);
     std::size_t done = 0;
     while (done < bytes.size() && fd_ >= 0) {
         std::size_t chunk = bytes.size() - done;
@@ -115,7 +118,11 @@ void SimLink::send(ByteView bytes) {
         if (vanishBudget_) {
             *vanishBudget_ -= static_cast<std::size_t>(put);
         }
-        paceBytes(static_cast<std::size_t>(put));
+        if (bytesPerSecond_ > 0) {
+            lineFreeAt_ = begins + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(done / bytesPerSecond_));
+            std::this_thread::sleep_until(lineFreeAt_);
+        }
     }
     if (vanishBudget_ && *vanishBudget_ == 0) {
         vanish();

@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -97,14 +96,11 @@ std::optional<std::vector<tdl::sim::PilotDataResponder::Chunk>> chunkPlan(const 
     return plan;
 }
 
-std::optional<QString> configurePilotData(const QCommandLineParser& parser,
-                                          tdl::sim::PilotDataResponder& pilot,
-                                          const std::vector<PilotFieldOption>& fields,
-                                          const QCommandLineOption& noData,
-                                          const QCommandLineOption& recordFile,
-                                          const QCommandLineOption& chunks,
-                                          const QCommandLineOption& writeTake,
-                                          const QCommandLineOption& writeError) {
+std::optional<QString>
+configurePilotData(const QCommandLineParser& parser, tdl::sim::PilotDataResponder& pilot,
+                   const std::vector<PilotFieldOption>& fields, const QCommandLineOption& noData,
+                   const QCommandLineOption& recordFile, const QCommandLineOption& chunks,
+                   const QCommandLineOption& writeTake, const QCommandLineOption& writeError) {
     tdl::PilotData record;
     if (parser.isSet(recordFile)) {
         QFile file(parser.value(recordFile));
@@ -165,12 +161,10 @@ std::optional<QString> configurePilotData(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
-std::optional<QString> configureFirmware(const QCommandLineParser& parser,
-                                         tdl::sim::FirmwareResponder& firmware,
-                                         const QCommandLineOption& reject,
-                                         const QCommandLineOption& silentFrom,
-                                         const QCommandLineOption& newFirmware,
-                                         const QCommandLineOption& restartMs) {
+std::optional<QString>
+configureFirmware(const QCommandLineParser& parser, tdl::sim::FirmwareResponder& firmware,
+                  const QCommandLineOption& reject, const QCommandLineOption& silentFrom,
+                  const QCommandLineOption& newFirmware, const QCommandLineOption& restartMs) {
     if (parser.isSet(reject)) {
         const QStringList parts = parser.value(reject).split(':');
         const auto index = number(parts.value(0));
@@ -244,8 +238,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption noPilotData(
         "no-pilot-data", "Hold no pilot data record (reads are answered with status 4).");
     const QCommandLineOption pilotRecord(
-        "pilot-record", "Pilot data record from a file of exactly 513 bytes (field options "
-                        "then change single fields).", "FILE");
+        "pilot-record",
+        "Pilot data record from a file of exactly 513 bytes (field options "
+        "then change single fields).",
+        "FILE");
     const QCommandLineOption pilotChunks(
         "pilot-chunks",
         "Serve the pilot data in chunks of SIZE bytes, or as a plan of answers "
@@ -270,8 +266,7 @@ int main(int argc, char** argv) {
         "programming (default: unchanged).",
         "N");
     const QCommandLineOption restartMs(
-        "restart-ms", "Milliseconds without answers after the closing record (default 500).",
-        "MS");
+        "restart-ms", "Milliseconds without answers after the closing record (default 500).", "MS");
     parser.addOptions({noPilotData, pilotRecord, pilotChunks, pilotWriteTake, pilotWriteError,
                        firmwareReject, firmwareSilentFrom, newFirmware, restartMs});
     parser.process(app);
@@ -327,9 +322,9 @@ int main(int argc, char** argv) {
     }
 
     auto& pilot = instrument.emplaceHandler<tdl::sim::PilotDataResponder>();
-    if (const auto problem = configurePilotData(parser, pilot, pilotFields, noPilotData,
-                                                pilotRecord, pilotChunks, pilotWriteTake,
-                                                pilotWriteError)) {
+    if (const auto problem =
+            configurePilotData(parser, pilot, pilotFields, noPilotData, pilotRecord, pilotChunks,
+                               pilotWriteTake, pilotWriteError)) {
         return usage(*problem);
     }
     auto& firmwareLines = instrument.emplaceHandler<tdl::sim::FirmwareResponder>(info);

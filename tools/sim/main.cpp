@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+
 #include <csignal>
 #include <cstdio>
 #include <optional>

@@ -7,6 +7,8 @@ namespace tdl::cli {
 std::span<const CliCommand> allCommands() {
     static const std::array commands{
         CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
+        CliCommand{"check-updates", "versions and addresses the version manifest publishes",
+                   &runCheckUpdates},
     };
     return commands;
 }

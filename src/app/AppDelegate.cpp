@@ -10,6 +10,7 @@
 #include "support/CFormat.h"
 #include "support/Log.h"
 #include "support/qt/TextFileSaver.h"
+#include "update/VersionComparison.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -30,46 +30,6 @@ namespace {
 
 constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
-
-// Orders two version texts, comparing runs of digits by their value: -1, 0
-// or 1.
-int compareVersionTexts(const std::string& a, const std::string& b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
-            const std::size_t startA = i;
-            const std::size_t startB = j;
-            while (i < a.size() && isDigit(a[i])) {
-                ++i;
-            }
-            while (j < b.size() && isDigit(b[j])) {
-                ++j;
-            }
-            std::string runA = a.substr(startA, i - startA);
-            std::string runB = b.substr(startB, j - startB);
-            runA.erase(0, std::min(runA.find_first_not_of('0'), runA.size()));
-            runB.erase(0, std::min(runB.find_first_not_of('0'), runB.size()));
-            if (runA.size() != runB.size()) {
-                return runA.size() < runB.size() ? -1 : 1;
-            }
-            if (const int order = runA.compare(runB); order != 0) {
-                return order < 0 ? -1 : 1;
-            }
-            continue;
-        }
-        if (a[i] != b[j]) {
-            return a[i] < b[j] ? -1 : 1;
-        }
-        ++i;
-        ++j;
-    }
-    if (i < a.size()) {
-        return 1;
-    }
-    return j < b.size() ? -1 : 0;
-}
 
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
@@ -289,7 +249,7 @@ void AppDelegate::deviceConnected() {
         }
     }
 
-    if (compareVersionTexts(firmwareText, kMinimumFirmwareText) < 0) {
+    if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
         Log::write("This firmware is too old! We can't use it");
         ui_->serialLabel->setText(
             QString("The firmware your device has installed (%1) is too old. Please update it.")

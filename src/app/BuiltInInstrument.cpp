@@ -1,11 +1,31 @@
 #include "app/BuiltInInstrument.h"
 
+#include "PilotDataResponder.h"
 #include "SimulatedInstrument.h"
+#include "protocol/PilotData.h"
 
 namespace tdl {
 
+namespace {
+
+PilotData demoPilot() {
+    PilotData pilot;
+    pilot.setHeaderByte(1);
+    pilot.setFieldText(PilotData::kPilot, "Demo Pilot");
+    pilot.setFieldText(PilotData::kGliderType, "Demo Glider 2");
+    pilot.setFieldText(PilotData::kGliderId, "D-1234");
+    pilot.setFieldText(PilotData::kCompetitionClass, "Sport");
+    pilot.setFieldText(PilotData::kCompetitionId, "42");
+    pilot.setFieldText(PilotData::kSite, "Home hill");
+    return pilot;
+}
+
+} // namespace
+
 BuiltInInstrument::BuiltInInstrument()
-    : instrument_(std::make_unique<sim::SimulatedInstrument>()) {}
+    : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
+    instrument_->emplaceHandler<sim::PilotDataResponder>().setRecord(demoPilot());
+}
 
 BuiltInInstrument::~BuiltInInstrument() = default;
 

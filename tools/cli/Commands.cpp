@@ -9,6 +9,7 @@ std::span<const CliCommand> allCommands() {
         CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
         CliCommand{"check-updates", "versions and addresses the version manifest publishes",
                    &runCheckUpdates},
+        CliCommand{"devices", "list the attached instruments", &runDevices},
     };
     return commands;
 }

@@ -2,6 +2,7 @@
 
 #include "app/BackgroundView.h"
 #include "app/BuiltInInstrument.h"
+#include "app/DeviceNotificationPump.h"
 #include "flightdata/FlightRecord.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
@@ -10,8 +11,8 @@
 #include "support/CFormat.h"
 #include "support/Log.h"
 #include "support/qt/TextFileSaver.h"
-#include "update/VersionComparison.h"
 #include "ui_MainWindow.h"
+#include "update/VersionComparison.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -195,6 +196,7 @@ void AppDelegate::applicationDidFinishLaunching() {
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         });
     device_->registerForSerialDeviceNotifications();
+    notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);
 
     if (launchOptions_.simulate) {
         connectBuiltInInstrument();

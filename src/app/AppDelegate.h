@@ -29,6 +29,7 @@ namespace tdl {
 
 class BackgroundView;
 class BuiltInInstrument;
+class DeviceNotificationPump;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -125,6 +126,8 @@ private:
     // Declared before the device object, which must close its port first.
     std::unique_ptr<BuiltInInstrument> builtInInstrument_;
     std::unique_ptr<TovrinDevice> device_;
+    // Goes before the device object it feeds.
+    std::unique_ptr<DeviceNotificationPump> notificationPump_;
 };
 
 } // namespace tdl

@@ -1,6 +1,9 @@
 #include "app/BuiltInInstrument.h"
 
+#include "FlightGenerator.h"
+#include "LogbookResponder.h"
 #include "PilotDataResponder.h"
+#include "SimFlight.h"
 #include "SimulatedInstrument.h"
 #include "protocol/PilotData.h"
 
@@ -20,11 +23,27 @@ PilotData demoPilot() {
     return pilot;
 }
 
+// A few afternoons of thermalling, of different lengths.
+std::vector<sim::SimFlight> demoFlights() {
+    std::vector<sim::SimFlight> flights;
+    constexpr int kMinutes[] = {25, 48, 72, 35};
+    std::uint16_t number = 1;
+    for (const int minutes : kMinutes) {
+        sim::FlightGenerator::Settings settings;
+        settings.minutes = minutes;
+        settings.seed = number;
+        flights.push_back(sim::SimFlight::fromPoints(
+            number, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{}));
+        ++number;
+    }
+    return flights;
+}
+
 } // namespace
 
-BuiltInInstrument::BuiltInInstrument()
-    : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
+BuiltInInstrument::BuiltInInstrument() : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
     instrument_->emplaceHandler<sim::PilotDataResponder>().setRecord(demoPilot());
+    instrument_->logbook().setFlights(demoFlights());
 }
 
 BuiltInInstrument::~BuiltInInstrument() = default;

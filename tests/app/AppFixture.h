@@ -12,10 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 

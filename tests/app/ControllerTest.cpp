@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/HexText.h"
 
 #include <QLabel>
 
@@ -29,9 +30,9 @@ TEST_F(AppFixture, ConnectionSetUpFillsTheWindow) {
     EXPECT_EQ(app.batteryVoltageIndicator()->maximum(), 10);
     EXPECT_EQ(app.batteryVoltageIndicator()->value(), 5);
     // One exchange for the status text, one for the battery.
-    EXPECT_EQ(instrument.deviceInfo().requestsServed(), 2);
-    EXPECT_TRUE(log.contains(std::string("App ver ") + TDL_VERSION_TEXT +
-                             ", device firmware ver 1301"));
+    EXPECT_EQ(log.count("deviceWriteData: " + hexText(Bytes{0x01})), 2u);
+    EXPECT_TRUE(
+        log.contains(std::string("App ver ") + TDL_VERSION_TEXT + ", device firmware ver 1301"));
 }
 
 TEST_F(AppFixture, PortGivenAtLaunchIsOpenedAsAHotPlugMatch) {
@@ -126,7 +127,8 @@ TEST_F(AppFixture, PilotDataThatCannotBeReadGivesUnknown) {
 TEST(PilotName, StopsAtTheFirstZeroAndMarksBytesOutside7BitText) {
     PilotData record;
     record.setFieldText(PilotData::kPilot, std::string("Ann\xE9", 4));
-    EXPECT_EQ(AppDelegate::pilotNameText(record), QString("Ann") + QChar(QChar::ReplacementCharacter));
+    EXPECT_EQ(AppDelegate::pilotNameText(record),
+              QString("Ann") + QChar(QChar::ReplacementCharacter));
     PilotData full;
     full.setFieldText(PilotData::kPilot, std::string(64, 'x'));
     full.setFieldText(PilotData::kFrSerialNo, "beyond");
@@ -206,20 +208,17 @@ TEST_F(AppFixture, OfferedOldFirmwareCancelledStillMeetsTheMinimum) {
 TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
     struct Case {
         const char* name;
-        std::function<void(AppFixture&)> arrange;
+        std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"connected", [](AppFixture&) {}},
-        {"refused firmware",
-         [](AppFixture& f) { f.instrument.deviceInfo().setFirmwareVersion(1300); }},
+        {"connected", [] {}},
+        {"refused firmware", [this] { instrument.deviceInfo().setFirmwareVersion(1300); }},
         {"device information failed",
-         [](AppFixture& f) {
-             f.instrument.deviceInfo().setFault(DeviceInfoResponder::Fault::WrongId, 2);
-         }},
+         [this] { instrument.deviceInfo().setFault(DeviceInfoResponder::Fault::WrongId, 2); }},
         {"firmware hand-over",
-         [](AppFixture& f) {
-             f.serveManifest("0.0.1", "1.400");
-             f.prompt_->answers = {0};
+         [this] {
+             serveManifest("0.0.1", "1.400");
+             prompt_->answers = {0};
          }},
     };
     launch();
@@ -230,7 +229,7 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
         instrument.deviceInfo().setFirmwareVersion(1301);
         instrument.deviceInfo().setFault(DeviceInfoResponder::Fault::None, 0);
         app.updateWC().setManifestUrl(LoopbackHttpServer::refusingUrl());
-        c.arrange(*this);
+        c.arrange();
         app.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
         pullOut();
         expectDisconnectedControls();
@@ -240,7 +239,8 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
 
 TEST(FlightTitle, NumberPartAndFlightNumber) {
     using Part = std::optional<QString>;
-    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(QString("12: 13-05-02    09:05")),
+    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(
+                  QString("12: 13-05-02    09:05")),
               Part("12"));
     EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(QString("no colon")),
               Part("no colon"));

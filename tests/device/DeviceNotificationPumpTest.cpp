@@ -45,7 +45,7 @@ protected:
     }
 
     static inline int argc = 1;
-    static inline char name[] = "tdl_device_tests";
+    static inline char name[] = "tdl_discovery_tests";
     static inline char* argv[] = {name, nullptr};
     QApplication application;
     QEventLoop mainLoop;

@@ -45,7 +45,7 @@ protected:
     }
 
     static inline int argc = 1;
-    static inline char name[] = "tdl_device_tests";
+    static inline char name[] = "tdl_discovery_tests";
     static inline char* argv[] = {name, nullptr};
     QApplication application;
     QEventLoop mainLoop;
@@ -111,18 +111,13 @@ TEST_F(PumpTest, AnIdleMainLoopDeliversRemovalsToo) {
     ASSERT_EQ(device.deviceBsdPath(), "/dev/ttyACM0");
 
     testbed.unplug(ttySyspath("1-1", "ttyACM0"));
-    QTimer::singleShot(0, &mainLoop, [this] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &mainLoop, [this] {
         if (!device.deviceBsdPath()) {
             mainLoop.quit();
         }
     });
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &mainLoop, [this] {
-        if (!device.deviceBsdPath()) {
-            mainLoop.quit();
-        }
-    });
-    timer.start(std::chrono::milliseconds(20));
+    poll.start(std::chrono::milliseconds(20));
     runMainLoop([] {});
     EXPECT_FALSE(device.deviceBsdPath());
     EXPECT_EQ(delegate.events, (std::vector<std::string>{"connected", "disconnected"}));

@@ -139,7 +139,9 @@ struct ChainCase {
     bool reported;
 };
 
-void PrintTo(const ChainCase& chain, std::ostream* out) { *out << chain.name; }
+void PrintTo(const ChainCase& chain, std::ostream* out) {
+    *out << chain.name;
+}
 
 std::string chainRecord(const ChainCase& chain, std::string& ttyPath) {
     std::string record;

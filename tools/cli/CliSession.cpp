@@ -16,7 +16,8 @@ const QCommandLineOption& portOption() {
     return option;
 }
 const QCommandLineOption& verboseOption() {
-    static const QCommandLineOption option("verbose", "Mirror the diagnostic log to standard error.");
+    static const QCommandLineOption option("verbose",
+                                           "Mirror the diagnostic log to standard error.");
     return option;
 }
 const QCommandLineOption& manifestOption() {

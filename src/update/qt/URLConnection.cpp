@@ -188,36 +188,21 @@ void URLConnection::connectionDidFinishLoading() {
     if (ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const CompletionBlock completion = completionBlock_;
-    endTransfer();
-    if (completion) {
-        completion(data_, response_);
-    }
+    endCalling(completionBlock_, data_, response_);
 }
 
 void URLConnection::connectionDidFailWithError(const QString& error) {
     if (ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const ErrorBlock report = errorBlock_;
-    endTransfer();
-    if (report) {
-        report(error);
-    }
+    endCalling(errorBlock_, error);
 }
 
 void URLConnection::cancel() {
     if (!started_ || ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const CompletionBlock completion = completionBlock_;
-    endTransfer();
-    if (completion) {
-        completion(std::nullopt, std::nullopt);
-    }
+    endCalling(completionBlock_, std::optional<QByteArray>(), std::optional<URLResponse>());
 }
 
 void URLConnection::detachTransfer() {

@@ -69,7 +69,6 @@ void URLConnection::start() {
     self_ = weak_from_this().lock();
     data_ = QByteArray();
     if (!QCoreApplication::instance()) {
-        const std::shared_ptr<URLConnection> keep = self_;
         connectionDidFailWithError(QStringLiteral("No application object to run the transfer"));
         return;
     }
@@ -128,7 +127,6 @@ void URLConnection::onRedirected(const QUrl& target) {
         emit connection_->redirectAllowed();
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
     connectionDidFailWithError(
         QStringLiteral("Redirect to %1 refused: not an http or https address")
             .arg(target.toDisplayString()));

@@ -185,4 +185,18 @@ void TovrinDevice::handlePendingNotifications() {
     }
 }
 
+void TovrinDevice::receivePendingNotifications() {
+    if (watcher_) {
+        watcher_->receivePending();
+    }
+}
+
+void TovrinDevice::deliverQueuedNotifications() {
+    if (watcher_) {
+        watcher_->deliverQueued();
+    }
+}
+
+bool TovrinDevice::hasQueuedNotifications() const { return watcher_ && watcher_->hasQueued(); }
+
 } // namespace tdl

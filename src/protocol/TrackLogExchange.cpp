@@ -49,6 +49,7 @@ std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamples
             return std::nullopt;
         }
         UploadSectorMessage::appendPayload(*head, *response, flightData);
+        reportSectorProgress(flightData.size());
         if (head->isLastSector()) {
             break;
         }

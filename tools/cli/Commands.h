@@ -7,6 +7,8 @@
 namespace tdl::cli {
 
 int runInfo(CliSession& session, const QStringList& arguments);
+int runCheckUpdates(CliSession& session, const QStringList& arguments);
+int runDevices(CliSession& session, const QStringList& arguments);
 int runFlights(CliSession& session, const QStringList& arguments);
 int runLogbook(CliSession& session, const QStringList& arguments);
 int runTrack(CliSession& session, const QStringList& arguments);

@@ -47,6 +47,17 @@ SimulatedInstrument::SimulatedInstrument() {
     slavePath_ = name;
 }
 
+SimulatedInstrument::SimulatedInstrument(int masterFd, std::string hostPath) : masterFd_(masterFd) {
+    deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    if (masterFd_ < 0) {
+        error_ = "no pseudo-terminal to serve";
+        return;
+    }
+    const int flags = ::fcntl(masterFd_, F_GETFL);
+    ::fcntl(masterFd_, F_SETFL, flags | O_NONBLOCK);
+    slavePath_ = std::move(hostPath);
+}
+
 SimulatedInstrument::~SimulatedInstrument() {
     stop();
     if (masterFd_ >= 0 && !vanished_.load()) {

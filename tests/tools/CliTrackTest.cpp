@@ -61,6 +61,8 @@ TEST(CliTrack, ReplayedFlightComesBackWithTheSameBRecords) {
     ASSERT_EQ(source.size(), 90);
     EXPECT_EQ(bRecords(written), source);
     EXPECT_TRUE(written.startsWith("AXTRK7Q2\r\nHFDTE170819\r\n"));
+    // The pilot data come from the instrument, not from the replayed file.
+    EXPECT_TRUE(written.contains("\r\nHFPLTPILOTINCHARGE:Test Pilot\r\n"));
     EXPECT_TRUE(written.contains("\r\nLXTR TDL version Mac " TDL_VERSION_TEXT "\r\n"));
 }
 

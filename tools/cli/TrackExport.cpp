@@ -1,6 +1,5 @@
 #include "TrackExport.h"
 
-#include "PilotDataSource.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "support/qt/TextFileSaver.h"
@@ -25,7 +24,7 @@ const char* trackExtension(TrackFormat format) {
 
 std::optional<DownloadedTrack> downloadTrack(CliSession& session, std::int64_t flightNumber) {
     DownloadedTrack track;
-    track.pilotData = pilotDataForExport(session.device());
+    track.pilotData = session.device().downloadPilotData();
     std::optional<std::vector<LocationSample>> samples =
         session.device().downloadLocationSamplesForFlightNumber(flightNumber, track.hRecord,
                                                                 track.gRecord);

@@ -2,6 +2,8 @@
 
 #include "protocol/RecordField.h"
 
+#include <array>
+
 namespace tdl {
 
 // The instrument's pilot data record: 513 bytes, packed.
@@ -18,6 +20,26 @@ public:
     static constexpr RecordField kCompetitionId{193, 32};
     static constexpr RecordField kSite{225, 32};
     static constexpr RecordField kPilotInfo{257, 256};
+
+    // One text field of the record and the editor's limit for it: one less
+    // than the field's size, so that a typed text always ends in a zero
+    // byte; the FR serial number takes 3 characters.
+    struct TextField {
+        const char* name;
+        RecordField field;
+        std::size_t inputLimit;
+    };
+    // The eight text fields in record order.
+    static constexpr std::array<TextField, 8> kTextFields{{
+        {"pilot", kPilot, 63},
+        {"frSerialNo", kFrSerialNo, 3},
+        {"gliderType", kGliderType, 31},
+        {"gliderId", kGliderId, 31},
+        {"competitionClass", kCompetitionClass, 31},
+        {"competitionId", kCompetitionId, 31},
+        {"site", kSite, 31},
+        {"pilotInfo", kPilotInfo, 255},
+    }};
 
     std::uint8_t headerByte() const { return bytes_[kHeaderByteOffset]; }
     void setHeaderByte(std::uint8_t value) { bytes_[kHeaderByteOffset] = value; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/PilotData.h"
+
+namespace tdl {
+
+class TovrinDevice;
+
+// How a read of the pilot data record ended. downloadPilotData gives only
+// the record; callers that must not mistake a failed read for an empty
+// record (a command that rewrites some fields and keeps the others) ask
+// for the outcome too.
+enum class PilotDataReadOutcome {
+    Complete, // the instrument sent its record
+    NoData,   // the instrument holds no pilot data
+    Failed,   // no port, a broken or refused exchange
+};
+
+struct PilotDataRead {
+    PilotData record; // all zero unless Complete
+    PilotDataReadOutcome outcome = PilotDataReadOutcome::Failed;
+};
+
+// The read that TovrinDevice::downloadPilotData runs, with its outcome.
+PilotDataRead readPilotData(TovrinDevice& device);
+
+} // namespace tdl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/Bytes.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tdl {
+
+// Why an image was refused.
+struct FirmwareImageRefusal {
+    enum class Reason {
+        Empty,         // no bytes at all: the caller does nothing
+        NotSevenBit,   // a byte above 127
+        NoLines,       // no line begins with S
+        MalformedLine, // a kept line is not a well-formed S-record
+    };
+    Reason reason = Reason::Empty;
+    // For MalformedLine: the line's index among the kept lines (its
+    // programming number) and its text.
+    std::size_t lineIndex = 0;
+    std::string line;
+    // One sentence for a command line or a log.
+    std::string description() const;
+};
+
+// A firmware image made ready for programming: the S-record lines in file
+// order, trimmed, each one checked. An image that would program nothing or
+// carries a broken record is refused before anything reaches the
+// instrument.
+class FirmwareImage {
+public:
+    // The alert title for every refused image that has bytes.
+    static constexpr std::string_view kNotCorrectTitle = "The firmware file is not correct";
+
+    // The image, or none with the reason in `refusal` (when given).
+    static std::optional<FirmwareImage> prepare(ByteView bytes,
+                                                FirmwareImageRefusal* refusal = nullptr);
+
+    // The pieces of `text` split at LF, CR, VT and FF whose first character
+    // is 'S', trimmed of blanks and line ends at both ends.
+    static std::vector<std::string> sRecordLines(std::string_view text);
+
+    // 'S', a type digit, pairs of hexadecimal digits, a byte count that
+    // matches the line and a checksum that matches the bytes.
+    static bool isWellFormedSRecord(std::string_view line);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::size_t size() const { return lines_.size(); }
+
+private:
+    explicit FirmwareImage(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    std::vector<std::string> lines_;
+};
+
+} // namespace tdl

@@ -6,9 +6,8 @@
 #include "device/TovrinDevice.h"
 #include "support/Log.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>

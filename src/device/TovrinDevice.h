@@ -58,6 +58,12 @@ public:
     // registration) and the call that handles what is pending.
     int notificationDescriptor() const;
     void handlePendingNotifications();
+    // The two halves of handlePendingNotifications() for an event loop that
+    // holds notices back while it is busy: take what is pending off the
+    // descriptor into a queue, and report the queue in order.
+    void receivePendingNotifications();
+    void deliverQueuedNotifications();
+    bool hasQueuedNotifications() const;
 
     // Connection.
     void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,

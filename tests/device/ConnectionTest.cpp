@@ -15,11 +15,12 @@ struct Alert {
 class Connection : public ::testing::Test {
 protected:
     Connection() : device(&delegate) {
-        device.setSleepFunction([this](std::chrono::milliseconds pause) { sleeps.push_back(pause); });
-        device.setAlertHook([this](std::string_view title, std::string_view button,
-                                   std::string_view text) {
-            alerts.push_back({std::string(title), std::string(button), std::string(text)});
-        });
+        device.setSleepFunction(
+            [this](std::chrono::milliseconds pause) { sleeps.push_back(pause); });
+        device.setAlertHook(
+            [this](std::string_view title, std::string_view button, std::string_view text) {
+                alerts.push_back({std::string(title), std::string(button), std::string(text)});
+            });
     }
 
     test::RecordingDelegate delegate;
@@ -60,8 +61,8 @@ TEST_F(Connection, SecondInstrumentReplacesTheFirst) {
     device.tovrinDeviceMatchedAtBsdPath(second.slavePath(), {});
     EXPECT_EQ(delegate.events, (Events{"connected", "disconnected", "connected"}));
     EXPECT_EQ(device.deviceBsdPath(), second.slavePath());
-    EXPECT_EQ(log.lines(), (Events{"Device has been matched", "Device terminated",
-                                   "Device has been matched"}));
+    EXPECT_EQ(log.lines(),
+              (Events{"Device has been matched", "Device terminated", "Device has been matched"}));
 
     // The first one's later removal only leaves a log line.
     device.tovrinDeviceTerminatedAtBsdPath(first.slavePath());

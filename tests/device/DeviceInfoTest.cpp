@@ -14,8 +14,8 @@ TEST(DeviceInfoMessage, DecodesTheAnswerAndIgnoresUninterpretedBytes) {
     answer.resize(18, 0x77);
     const std::optional<DeviceInfo> info = DeviceInfoMessage::decode(answer);
     ASSERT_TRUE(info);
-    EXPECT_EQ(*info, (DeviceInfo{{"DeviceId", 123456}, {"FirmwareVer", 1301},
-                                 {"BatteryVoltage", 37}}));
+    EXPECT_EQ(*info,
+              (DeviceInfo{{"DeviceId", 123456}, {"FirmwareVer", 1301}, {"BatteryVoltage", 37}}));
 }
 
 TEST(DeviceInfoMessage, RefusesWrongLengthOrFirstByte) {
@@ -41,8 +41,8 @@ TEST(DeviceInfo, ReadsTheInstrumentsValues) {
     link.connect();
     const std::optional<DeviceInfo> info = link.device.getDeviceInfo();
     ASSERT_TRUE(info);
-    EXPECT_EQ(*info, (DeviceInfo{{"DeviceId", 0xDEADBEEF}, {"FirmwareVer", 1420},
-                                 {"BatteryVoltage", 41}}));
+    EXPECT_EQ(*info, (DeviceInfo{
+                         {"DeviceId", 0xDEADBEEF}, {"FirmwareVer", 1420}, {"BatteryVoltage", 41}}));
 }
 
 // Each misbehaviour costs one attempt: the request is sent once more at
@@ -79,7 +79,8 @@ TEST(DeviceInfo, TwoSilentAttemptsGiveNothing) {
                            }));
     const LogCapture unitsLog;
     EXPECT_EQ(link.device.downloadMeasurementUnitsBitfield(), 0);
-    EXPECT_TRUE(unitsLog.contains("Reading measurements bitfield attempt has failed. Trying again"));
+    EXPECT_TRUE(
+        unitsLog.contains("Reading measurements bitfield attempt has failed. Trying again"));
     EXPECT_TRUE(unitsLog.contains("Reading measurements bitfield attempt has failed. Giving up"));
 }
 

@@ -2,10 +2,9 @@
 #include "device/SerialPort.h"
 #include "support/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <termios.h>
 
 namespace tdl {

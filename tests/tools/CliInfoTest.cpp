@@ -1,15 +1,14 @@
 #include "ProgramRun.h"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 namespace tdl {
 namespace {
 
 TEST(CliInfo, PrintsWhatTheSimulatedInstrumentReports) {
-    const test::SimProcess sim({"--serial", "ABC123", "--firmware", "1420", "--battery", "41",
-                                "--units", "63"});
+    const test::SimProcess sim(
+        {"--serial", "ABC123", "--firmware", "1420", "--battery", "41", "--units", "63"});
     ASSERT_FALSE(sim.port().isEmpty());
     const test::ProgramResult run = test::runProgram("tdl-cli", {"--port", sim.port(), "info"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace tdl::test {

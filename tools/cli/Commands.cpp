@@ -7,6 +7,7 @@ namespace tdl::cli {
 std::span<const CliCommand> allCommands() {
     static const std::array commands{
         CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
+        CliCommand{"devices", "list the attached instruments", &runDevices},
     };
     return commands;
 }

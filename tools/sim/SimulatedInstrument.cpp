@@ -10,7 +10,9 @@
 namespace tdl::sim {
 namespace {
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() {
+    return std::strerror(errno);
+}
 
 } // namespace
 
@@ -42,6 +44,17 @@ SimulatedInstrument::SimulatedInstrument() {
     const int flags = ::fcntl(masterFd_, F_GETFL);
     ::fcntl(masterFd_, F_SETFL, flags | O_NONBLOCK);
     slavePath_ = name;
+}
+
+SimulatedInstrument::SimulatedInstrument(int masterFd, std::string hostPath) : masterFd_(masterFd) {
+    deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    if (masterFd_ < 0) {
+        error_ = "no pseudo-terminal to serve";
+        return;
+    }
+    const int flags = ::fcntl(masterFd_, F_GETFL);
+    ::fcntl(masterFd_, F_SETFL, flags | O_NONBLOCK);
+    slavePath_ = std::move(hostPath);
 }
 
 SimulatedInstrument::~SimulatedInstrument() {

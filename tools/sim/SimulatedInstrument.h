@@ -22,6 +22,10 @@ namespace tdl::sim {
 class SimulatedInstrument {
 public:
     SimulatedInstrument();
+    // Serves the master side `masterFd` of a pseudo-terminal made elsewhere
+    // (a device testbed's emulated node), which the host opens as
+    // `hostPath`. Takes ownership of the descriptor.
+    SimulatedInstrument(int masterFd, std::string hostPath);
     ~SimulatedInstrument();
     SimulatedInstrument(const SimulatedInstrument&) = delete;
     SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;

@@ -4,7 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -62,13 +61,12 @@ int main(int argc, char** argv) {
         "on its first line of output, then answers requests until interrupted (Ctrl-C).");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption serial("serial", "Serial number, hexadecimal (default 1E240).",
-                                    "HEX", "1E240");
-    const QCommandLineOption firmware("firmware",
-                                      "Firmware version times 1000 (default 1301).", "N", "1301");
-    const QCommandLineOption battery("battery",
-                                     "Battery voltage in tenths of a volt (default 39).", "N",
-                                     "39");
+    const QCommandLineOption serial("serial", "Serial number, hexadecimal (default 1E240).", "HEX",
+                                    "1E240");
+    const QCommandLineOption firmware("firmware", "Firmware version times 1000 (default 1301).",
+                                      "N", "1301");
+    const QCommandLineOption battery("battery", "Battery voltage in tenths of a volt (default 39).",
+                                     "N", "39");
     const QCommandLineOption units("units", "Measurement-units byte (default 0).", "N", "0");
     const QCommandLineOption fault(
         "fault",
@@ -79,8 +77,8 @@ int main(int argc, char** argv) {
                                    "HEX");
     const QCommandLineOption lineRate("line-rate",
                                       "Pace every byte at 115,200 baud (11,520 bytes a second).");
-    const QCommandLineOption bytesPerSecond("bytes-per-second", "Pace every byte at N bytes a second.",
-                                            "N");
+    const QCommandLineOption bytesPerSecond("bytes-per-second",
+                                            "Pace every byte at N bytes a second.", "N");
     parser.addOptions({serial, firmware, battery, units, fault, stray, lineRate, bytesPerSecond});
     parser.process(app);
 

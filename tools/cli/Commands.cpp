@@ -8,6 +8,8 @@ std::span<const CliCommand> allCommands() {
     static const std::array commands{
         CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
         CliCommand{"devices", "list the attached instruments", &runDevices},
+        CliCommand{"check-updates", "versions and addresses the version manifest publishes",
+                   &runCheckUpdates},
     };
     return commands;
 }

@@ -7,9 +7,9 @@ namespace tdl::cli {
 std::span<const CliCommand> allCommands() {
     static const std::array commands{
         CliCommand{"info", "serial number, firmware, battery voltage and units", &runInfo},
-        CliCommand{"devices", "list the attached instruments", &runDevices},
         CliCommand{"check-updates", "versions and addresses the version manifest publishes",
                    &runCheckUpdates},
+        CliCommand{"devices", "list the attached instruments", &runDevices},
     };
     return commands;
 }

@@ -26,6 +26,10 @@ public:
     // Waits for the next byte for at most `patience`.
     std::optional<std::uint8_t> readByte(std::chrono::milliseconds patience);
 
+    // Paces request bytes that were read one by one with readByte (the
+    // command byte that chose the handler).
+    void paceRequestBytes(std::size_t count) { paceBytes(count); }
+
     // Sends an answer (paced when a line rate is set).
     void send(ByteView bytes);
 

@@ -18,6 +18,7 @@ std::string reason() {
 
 SimulatedInstrument::SimulatedInstrument() {
     deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    logbook_ = &emplaceHandler<LogbookResponder>();
     masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0) {
         error_ = "cannot create a pseudo-terminal: " + reason();

@@ -1,4 +1,5 @@
 #include "app/PilotDataWindowController.h"
+
 #include "app/MaxLengthFormatter.h"
 #include "ui_PilotDataWindowController.h"
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -25,6 +26,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+
+// The window's images live in the static library; their registration
+// must be pulled in by name.
+static void initialiseResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace tdl {
 namespace {
@@ -68,14 +75,17 @@ public:
 // The controls sit on a translucent panel in the window's own colours, so
 // they read well on the sky in light and dark themes alike.
 void stylePanel(QWidget* panel) {
-    QColor colour = panel->palette().color(QPalette::Window);
+    QColor colour = QApplication::palette().color(QPalette::Window);
     colour.setAlpha(215);
-    panel->setStyleSheet(QString("#panel { background-color: rgba(%1, %2, %3, %4); "
-                                 "border-radius: 10px; }")
-                             .arg(colour.red())
-                             .arg(colour.green())
-                             .arg(colour.blue())
-                             .arg(colour.alpha()));
+    const QString sheet = QString("#panel { background-color: rgba(%1, %2, %3, %4); "
+                                  "border-radius: 10px; }")
+                              .arg(colour.red())
+                              .arg(colour.green())
+                              .arg(colour.blue())
+                              .arg(colour.alpha());
+    if (panel->styleSheet() != sheet) {
+        panel->setStyleSheet(sheet);
+    }
 }
 
 } // namespace
@@ -84,12 +94,14 @@ AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent), window_(std::make_unique<QMainWindow>()),
       ui_(std::make_unique<Ui::MainWindow>()), updateWC_(new UpdateWindowController(this)),
       clock_([] { return static_cast<std::int64_t>(std::time(nullptr)); }) {
+    initialiseResources();
     ui_->setupUi(window_.get());
     window_->setWindowTitle(QString("TDL %1").arg(TDL_VERSION_TEXT));
     prompt_ = std::make_unique<MessageBoxPrompt>(window_.get());
     saveDialog_ = std::make_unique<FileSaveDialog>(window_.get());
     openDialog_ = std::make_unique<FileOpenDialog>(window_.get());
     stylePanel(ui_->panel);
+    window_->installEventFilter(this);
     QFont serialFont = ui_->serialLabel->font();
     serialFont.setBold(true);
     ui_->serialLabel->setFont(serialFont);
@@ -104,6 +116,14 @@ AppDelegate::AppDelegate(QObject* parent)
 }
 
 AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // A theme change recolours the panel behind the controls.
+    if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
+        stylePanel(ui_->panel);
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void AppDelegate::setPrompt(std::unique_ptr<Prompt> prompt) {
     prompt_ = std::move(prompt);

@@ -108,6 +108,8 @@ public slots:
     void editPilotData();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The firmware update flow takes over from here on "Update".
     virtual void startFirmwareUpdate(const QUrl& firmwareUrl);
     // "Download" of the software offer: open the address and quit.

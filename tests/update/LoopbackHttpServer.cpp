@@ -77,6 +77,8 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket) {
     }
     const QByteArray head = received.left(end);
     received.clear();
+    // One request per connection, as "Connection: close" promises.
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     heads_.push_back(head);
     const QByteArrayList requestLine = head.left(head.indexOf("\r\n")).split(' ');
     const QByteArray path = requestLine.size() > 1 ? requestLine[1] : QByteArray();

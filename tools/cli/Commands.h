@@ -9,6 +9,10 @@ namespace tdl::cli {
 int runInfo(CliSession& session, const QStringList& arguments);
 int runCheckUpdates(CliSession& session, const QStringList& arguments);
 int runDevices(CliSession& session, const QStringList& arguments);
+int runFlights(CliSession& session, const QStringList& arguments);
+int runLogbook(CliSession& session, const QStringList& arguments);
+int runTrack(CliSession& session, const QStringList& arguments);
+int runDownloadAll(CliSession& session, const QStringList& arguments);
 
 // Every command of tdl-cli, in the order the help lists them.
 std::span<const CliCommand> allCommands();

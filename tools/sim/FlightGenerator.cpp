@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kMetresPerDegree = 111320.0;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// Metres per second of the glide down to the landing field.
+constexpr double kFinalSink = 2.0;
 
 // One draw per call from a generator whose sequence the standard fixes, so
 // that a seed gives the same flight with every library.
@@ -89,7 +91,7 @@ std::vector<SimTrackPoint> FlightGenerator::generate(const Settings& settings) {
     std::int64_t phaseLeft = static_cast<std::int64_t>(random.uniform(40, 90));
     double climb = 0;
     double turn = 0;
-    const std::int64_t finalGlide = std::max<std::int64_t>(60, duration / 8);
+    const std::int64_t finalGlide = std::max<std::int64_t>(60, duration / 10);
     const std::int64_t onGround = std::min<std::int64_t>(30, duration / 20);
 
     std::vector<SimTrackPoint> points;
@@ -109,7 +111,11 @@ std::vector<SimTrackPoint> FlightGenerator::generate(const Settings& settings) {
         if (phase != Phase::Landed && left <= onGround) {
             phase = Phase::Landed;
             g.altitude = landing;
-        } else if (phase != Phase::FinalGlide && phase != Phase::Landed && left <= finalGlide) {
+        } else if (phase != Phase::FinalGlide && phase != Phase::Landed &&
+                   static_cast<double>(left - onGround) <=
+                       std::max(static_cast<double>(finalGlide),
+                                (g.altitude - landing) / kFinalSink)) {
+            // Time enough to sink to the landing field at an ordinary rate.
             phase = Phase::FinalGlide;
         }
 

@@ -69,7 +69,6 @@ void URLConnection::start() {
     self_ = weak_from_this().lock();
     data_ = QByteArray();
     if (!QCoreApplication::instance()) {
-        const std::shared_ptr<URLConnection> keep = self_;
         connectionDidFailWithError(QStringLiteral("No application object to run the transfer"));
         return;
     }
@@ -128,7 +127,6 @@ void URLConnection::onRedirected(const QUrl& target) {
         emit connection_->redirectAllowed();
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
     connectionDidFailWithError(
         QStringLiteral("Redirect to %1 refused: not an http or https address")
             .arg(target.toDisplayString()));
@@ -188,36 +186,21 @@ void URLConnection::connectionDidFinishLoading() {
     if (ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const CompletionBlock completion = completionBlock_;
-    endTransfer();
-    if (completion) {
-        completion(data_, response_);
-    }
+    endCalling(completionBlock_, data_, response_);
 }
 
 void URLConnection::connectionDidFailWithError(const QString& error) {
     if (ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const ErrorBlock report = errorBlock_;
-    endTransfer();
-    if (report) {
-        report(error);
-    }
+    endCalling(errorBlock_, error);
 }
 
 void URLConnection::cancel() {
     if (!started_ || ended_) {
         return;
     }
-    const std::shared_ptr<URLConnection> keep = self_;
-    const CompletionBlock completion = completionBlock_;
-    endTransfer();
-    if (completion) {
-        completion(std::nullopt, std::nullopt);
-    }
+    endCalling(completionBlock_, std::optional<QByteArray>(), std::optional<URLResponse>());
 }
 
 void URLConnection::detachTransfer() {

@@ -103,6 +103,16 @@ private:
     // Marks the end, detaches and lets go of the callbacks and of the
     // self-reference (the caller holds its own until it returns).
     void endTransfer();
+    // Ends the transfer, then calls `block` (taken by value before the end
+    // lets go of the callbacks) while this object is still alive.
+    template <typename Block, typename... Arguments>
+    void endCalling(Block block, const Arguments&... arguments) {
+        const std::shared_ptr<URLConnection> keep = self_;
+        endTransfer();
+        if (block) {
+            block(arguments...);
+        }
+    }
 
     QNetworkRequest request_;
     CompletionBlock completionBlock_;

@@ -1,6 +1,7 @@
 // The firmware update flow: offered and downloaded, or programmed from a
 // file, against a simulated instrument and a loopback download server.
 #include "AppFixture.h"
+#include "BarWatch.h"
 #include "FirmwareDownloadServer.h"
 #include "FirmwareResponder.h"
 #include "SRecords.h"
@@ -71,23 +72,6 @@ public:
 private:
     std::size_t index_;
     std::atomic<std::size_t> received_{0};
-};
-
-// Records the values a bar takes and how often it paints.
-class BarWatch final : public QObject {
-public:
-    explicit BarWatch(QProgressBar* bar) {
-        bar->installEventFilter(this);
-        connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.push_back(v); });
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    std::vector<int> values;
-    int paints = 0;
 };
 
 // Counts the showings of the sheet window.

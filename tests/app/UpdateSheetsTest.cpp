@@ -1,9 +1,9 @@
 // The update progress sheets: one window, three views, bars that keep their
 // values and repaint at once when asked.
+#include "BarWatch.h"
 #include "update/qt/UpdateWindowController.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -15,17 +15,6 @@
 
 namespace tdl::test {
 namespace {
-
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    int paints = 0;
-};
 
 class UpdateSheetsTest : public ::testing::Test {
 protected:
@@ -90,8 +79,7 @@ TEST_F(UpdateSheetsTest, ABarRepaintsAtOnceWithoutTheEventLoop) {
     controller.displayFirmwareInstallationSheetModallyForWindow(mainWindow.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.sheetWindow()));
     QProgressBar* bar = controller.firmwareInstallationProgressBar();
-    PaintCounter counter;
-    bar->installEventFilter(&counter);
+    BarWatch counter(bar);
     for (int value = 1; value <= 5; ++value) {
         controller.setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(value));
         const int before = counter.paints;

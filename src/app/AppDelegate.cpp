@@ -99,6 +99,7 @@ AppDelegate::AppDelegate(QObject* parent)
     window_->setWindowTitle(QString("TDL %1").arg(TDL_VERSION_TEXT));
     prompt_ = std::make_unique<MessageBoxPrompt>(window_.get());
     saveDialog_ = std::make_unique<FileSaveDialog>(window_.get());
+    openDialog_ = std::make_unique<FileOpenDialog>(window_.get());
     stylePanel(ui_->panel);
     window_->installEventFilter(this);
     QFont serialFont = ui_->serialLabel->font();
@@ -111,6 +112,7 @@ AppDelegate::AppDelegate(QObject* parent)
             &AppDelegate::downloadTracklog);
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
+    installDeviceMenu();
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -450,14 +452,6 @@ void AppDelegate::saveExport(const QString& title, const QString& proposedName,
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
     alert("The file could not be saved", {"Ok"},
           QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
-}
-
-void AppDelegate::editPilotData() {
-    Log::write("Pilot data editor requested");
-}
-
-void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
-    Log::writef("Firmware update from %s handed over", qPrintable(firmwareUrl.toString()));
 }
 
 void AppDelegate::openUrlInBrowser(const QUrl& url) {

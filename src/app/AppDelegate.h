@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OpenDialog.h"
 #include "app/Prompt.h"
 #include "app/SaveDialog.h"
 #include "device/TovrinDevice.h"
@@ -8,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <cstdint>
@@ -15,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -30,6 +34,7 @@ namespace tdl {
 class BackgroundView;
 class BuiltInInstrument;
 class DeviceNotificationPump;
+class PilotDataWindowController;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -130,6 +135,42 @@ private:
     std::unique_ptr<TovrinDevice> device_;
     // Goes before the device object it feeds.
     std::unique_ptr<DeviceNotificationPump> notificationPump_;
+
+    // The pilot data editor and the firmware update flow.
+public:
+    // Replace the open dialog (tests answer it).
+    void setOpenDialog(std::unique_ptr<OpenDialog> dialog);
+    // The editor, made at its first opening and kept.
+    PilotDataWindowController* pilotDataWC() const;
+    // The Device menu's command that starts updateFirmware.
+    QAction* updateFirmwareAction() const { return updateFirmwareAction_; }
+
+    // The end of the pilot data sheet: on OK (1) the form goes to the
+    // instrument and the pilot's name is read back; Cancel (0) sends
+    // nothing.
+    void didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCode, void* contextInfo);
+
+    // Programs an image under the installation sheet, then sends the
+    // closing record; on success the connection ends while the instrument
+    // restarts. An image that is not well-formed S-records, or holds no
+    // line to program, is refused before anything is sent.
+    void updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes);
+
+public slots:
+    // Programs an image file the user picks; needs a connection.
+    void updateFirmware();
+
+private:
+    void installDeviceMenu();
+    void downloadFirmware(const QUrl& firmwareUrl);
+    void firmwareDownloadFailed(const QString& description);
+    // With the built-in instrument: once it answers again after the restart
+    // that follows a programming, report it as a hot-plug arrival would.
+    void rematchBuiltInInstrumentAfterRestart(int restartsBefore);
+
+    QPointer<PilotDataWindowController> pilotDataWC_;
+    std::unique_ptr<OpenDialog> openDialog_;
+    QAction* updateFirmwareAction_ = nullptr;
 };
 
 } // namespace tdl

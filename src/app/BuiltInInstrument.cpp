@@ -1,5 +1,6 @@
 #include "app/BuiltInInstrument.h"
 
+#include "FirmwareResponder.h"
 #include "FlightGenerator.h"
 #include "LogbookResponder.h"
 #include "PilotDataResponder.h"
@@ -39,11 +40,27 @@ std::vector<sim::SimFlight> demoFlights() {
     return flights;
 }
 
+// Posted actions run between two requests, so once one sees the new
+// restart, the instrument has come out of it and answers again.
+void postRestartCheck(sim::SimulatedInstrument& instrument, const sim::FirmwareResponder& firmware,
+                      int restartsBefore, std::function<void()> ready, int turnsLeft) {
+    instrument.post([&instrument, &firmware, restartsBefore, ready = std::move(ready),
+                     turnsLeft](sim::SimLink&) {
+        if (firmware.restarts() > restartsBefore) {
+            ready();
+        } else if (turnsLeft > 0) {
+            postRestartCheck(instrument, firmware, restartsBefore, ready, turnsLeft - 1);
+        }
+    });
+}
+
 } // namespace
 
 BuiltInInstrument::BuiltInInstrument() : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
     instrument_->emplaceHandler<sim::PilotDataResponder>().setRecord(demoPilot());
     instrument_->logbook().setFlights(demoFlights());
+    firmware_ = &instrument_->emplaceHandler<sim::FirmwareResponder>(instrument_->deviceInfo());
+    firmware_->setNewFirmwareVersion(kFirmwareVersionAfterUpdate);
 }
 
 BuiltInInstrument::~BuiltInInstrument() = default;
@@ -62,6 +79,16 @@ const std::string& BuiltInInstrument::portPath() const {
 
 const std::string& BuiltInInstrument::error() const {
     return instrument_->error();
+}
+
+int BuiltInInstrument::restarts() const {
+    return firmware_->restarts();
+}
+
+void BuiltInInstrument::whenAnsweringAfterRestart(int restartsBefore, std::function<void()> ready) {
+    // The instrument's loop turns at least every 20 ms: about ten seconds.
+    constexpr int kTurns = 500;
+    postRestartCheck(*instrument_, *firmware_, restartsBefore, std::move(ready), kTurns);
 }
 
 } // namespace tdl

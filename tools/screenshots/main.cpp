@@ -1,12 +1,17 @@
 // tdl-screenshots: renders the main window, disconnected and connected to
-// the built-in simulated instrument, into PNG files (offscreen). The scale
-// comes from QT_SCALE_FACTOR; --dark uses a dark palette.
+// the built-in simulated instrument, into PNG files (offscreen), and the
+// pilot data editor and the firmware sheets on it. The scale comes from
+// QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "app/AppDelegate.h"
+#include "app/PilotDataWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QHostAddress>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -70,6 +75,70 @@ bool render(const QDir& folder, const QString& name, bool simulate) {
     return true;
 }
 
+bool savePicture(const QPixmap& picture, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "tdl-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(path), picture.width(), picture.height());
+    return true;
+}
+
+// A sheet drawn over its window, centred below the menu bar, with the
+// window dimmed behind it.
+QPixmap sheetOverWindow(QMainWindow* window, QWidget* sheet) {
+    QPixmap picture = window->grab();
+    const QPixmap sheetPicture = sheet->grab();
+    QPainter painter(&picture);
+    const QSizeF size = sheetPicture.deviceIndependentSize();
+    const double top = window->centralWidget()->y();
+    const double x = (window->width() - size.width()) / 2.0;
+    painter.fillRect(QRectF(0, top, window->width(), window->height() - top), QColor(0, 0, 0, 60));
+    painter.drawPixmap(QPointF(x, top), sheetPicture);
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawRect(QRectF(x, top - 1, size.width() - 1, size.height()));
+    return picture;
+}
+
+// The pilot data editor opened on the built-in instrument, and the
+// firmware download and installation sheets part of the way.
+bool renderSheets(const QDir& folder, const QString& end) {
+    tdl::AppDelegate delegate;
+    delegate.updateWC().setManifestUrl(refusingManifestUrl());
+    delegate.setLaunchOptions({QString(), true});
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+
+    delegate.editPilotData();
+    tdl::PilotDataWindowController* editor = delegate.pilotDataWC();
+    editor->pilotInfoEdit()->setFocus();
+    settle();
+    bool ok = savePicture(editor->grab(), folder, "pilot-data-editor" + end) &&
+              savePicture(sheetOverWindow(delegate.window(), editor), folder,
+                          "pilot-data-editor-sheet" + end);
+    editor->cancelButton();
+
+    tdl::UpdateWindowController& sheets = delegate.updateWC();
+    sheets.setFirmwareDownloadProgressValue(37);
+    sheets.displayFirmwareDownloadSheetModallyForWindow(delegate.window());
+    settle();
+    ok = ok && savePicture(sheets.sheetWindow()->grab(), folder, "firmware-download-sheet" + end) &&
+         savePicture(sheetOverWindow(delegate.window(), sheets.sheetWindow()), folder,
+                     "firmware-download-sheet-on-window" + end);
+    sheets.hideFirmwareDownloadSheet();
+
+    sheets.setFirmwareInstallationProgressValue(64);
+    sheets.displayFirmwareInstallationSheetModallyForWindow(delegate.window());
+    settle();
+    ok = ok &&
+         savePicture(sheets.sheetWindow()->grab(), folder, "firmware-installation-sheet" + end);
+    sheets.hideFirmwareInstallationSheet();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +160,7 @@ int main(int argc, char** argv) {
     const QDir folder(parser.positionalArguments().constFirst());
     const QString end = parser.value(suffix) + ".png";
     const bool ok = render(folder, "main-window-disconnected" + end, false) &&
-                    render(folder, "main-window-connected" + end, true);
+                    render(folder, "main-window-connected" + end, true) &&
+                    renderSheets(folder, end);
     return ok ? 0 : 1;
 }

@@ -3,10 +3,16 @@
 #include "update/VersionManifest.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <chrono>
 #include <string_view>
+
+class QDialog;
+class QProgressBar;
+class QStackedWidget;
+class QWidget;
 
 namespace tdl {
 
@@ -70,6 +76,58 @@ public:
 private:
     QUrl manifestUrl_;
     std::chrono::milliseconds timeout_{10000};
+
+    // The progress sheets: one window, loaded from its layout on first use,
+    // whose content is one of three views, each with its own bar (values in
+    // percent, 0 to 100). They carry nothing that ends them: the update flow
+    // shows and hides them. Main thread only.
+public:
+    // Show: the view becomes the window's content and the window a
+    // window-modal sheet on `parent`; returns at once. Set: the bar's value.
+    // Hide: the window leaves the screen. None of them resets a bar.
+    void displayFirmwareInstallationSheetModallyForWindow(QWidget* parent);
+    void setFirmwareInstallationProgressValue(std::uint64_t value);
+    void hideFirmwareInstallationSheet();
+    void displayFirmwareDownloadSheetModallyForWindow(QWidget* parent);
+    void setFirmwareDownloadProgressValue(std::uint64_t value);
+    void hideFirmwareDownloadSheet();
+    void displaySoftwareDownloadSheetModallyForWindow(QWidget* parent);
+    void setSoftwareDownloadProgressValue(std::uint64_t value);
+    void hideSoftwareDownloadSheet();
+
+    // The elements of the window; the read accessors load it. Plain
+    // references: the window owns them, and they read as null once it is
+    // gone.
+    QWidget* firmwareInstallationView();
+    void setFirmwareInstallationView(QWidget* view);
+    QWidget* firmwareDownloadView();
+    void setFirmwareDownloadView(QWidget* view);
+    QWidget* softwareDownloadView();
+    void setSoftwareDownloadView(QWidget* view);
+    QProgressBar* firmwareInstallationProgressBar();
+    void setFirmwareInstallationProgressBar(QProgressBar* bar);
+    QProgressBar* firmwareDownloadProgressBar();
+    void setFirmwareDownloadProgressBar(QProgressBar* bar);
+    QProgressBar* softwareDownloadProgressBar();
+    void setSoftwareDownloadProgressBar(QProgressBar* bar);
+
+    // The sheet window, loaded on first use.
+    QDialog* sheetWindow();
+
+private:
+    void loadSheetWindow();
+    void displaySheet(QWidget* view, QWidget* parent);
+    void hideSheet();
+    static void setBarValue(QProgressBar* bar, std::uint64_t value);
+
+    QPointer<QDialog> sheetWindow_;
+    QPointer<QStackedWidget> sheetContent_;
+    QPointer<QWidget> firmwareInstallationView_;
+    QPointer<QWidget> firmwareDownloadView_;
+    QPointer<QWidget> softwareDownloadView_;
+    QPointer<QProgressBar> firmwareInstallationProgressBar_;
+    QPointer<QProgressBar> firmwareDownloadProgressBar_;
+    QPointer<QProgressBar> softwareDownloadProgressBar_;
 };
 
 } // namespace tdl

@@ -1,0 +1,222 @@
+// The firmware update flow of the application controller: the download
+// offered at connection, programming from a file, and the programming
+// itself.
+#include "app/AppDelegate.h"
+
+#include "app/BuiltInInstrument.h"
+#include "support/Log.h"
+#include "update/FirmwareImage.h"
+#include "update/FirmwareProgrammer.h"
+#include "update/qt/URLConnection.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+
+namespace tdl {
+namespace {
+
+constexpr std::chrono::milliseconds kDownloadTimeout{10000};
+// The open dialog leaves the screen before the blocking work starts.
+constexpr std::chrono::milliseconds kDialogGonePause{100};
+constexpr std::chrono::milliseconds kExposeLimit{500};
+// QApplication::exec() runs at level 1, a modal dialog deeper.
+constexpr int kTopLevelLoop = 1;
+constexpr std::chrono::milliseconds kTopLevelRetry{50};
+
+ByteView byteView(const QByteArray& bytes) {
+    return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                    static_cast<std::size_t>(bytes.size()));
+}
+
+// An answer with an error status carries an error page, not an image.
+bool isErrorStatus(const std::optional<URLResponse>& response) {
+    return response && response->statusCode >= 400;
+}
+
+// A window just shown has nothing on the screen to repaint until the window
+// system has exposed it, which takes a turn of the event loop. Programming
+// never returns to the loop, so the sheet is let onto the screen first;
+// user input, hot-plug notices and network events still wait.
+void waitUntilExposed(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    const auto onScreen = [window] {
+        return window->testAttribute(Qt::WA_Mapped) && window->windowHandle() != nullptr &&
+               window->windowHandle()->isExposed();
+    };
+    while (!onScreen() && waited.elapsed() < kExposeLimit.count()) {
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
+    }
+}
+
+// Reports the instrument at `path` as a hot-plug arrival would: from the
+// main loop at its top level, never inside a modal dialog's loop.
+void matchAtTopLevel(const QPointer<AppDelegate>& app, const std::string& path) {
+    if (!app || app->device() == nullptr) {
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > kTopLevelLoop) {
+        QTimer::singleShot(kTopLevelRetry, app, [app, path] { matchAtTopLevel(app, path); });
+        return;
+    }
+    app->device()->tovrinDeviceMatchedAtBsdPath(path, {});
+}
+
+void pauseEventLoop(std::chrono::milliseconds duration) {
+    QEventLoop pause;
+    QTimer::singleShot(duration, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+} // namespace
+
+void AppDelegate::setOpenDialog(std::unique_ptr<OpenDialog> dialog) {
+    openDialog_ = std::move(dialog);
+}
+
+void AppDelegate::installDeviceMenu() {
+    QMenu* menu = window_->menuBar()->addMenu("&Device");
+    updateFirmwareAction_ = menu->addAction("Update Firmware from File…");
+    connect(updateFirmwareAction_, &QAction::triggered, this, &AppDelegate::updateFirmware);
+    // The command needs a connection; the menu says so before it opens.
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { updateFirmwareAction_->setEnabled(device_ && device_->deviceIsConnected()); });
+}
+
+void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
+    downloadFirmware(firmwareUrl);
+}
+
+void AppDelegate::downloadFirmware(const QUrl& firmwareUrl) {
+    updateWC_->displayFirmwareDownloadSheetModallyForWindow(window_.get());
+    QNetworkRequest request(firmwareUrl);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(static_cast<int>(kDownloadTimeout.count()));
+    const QPointer<AppDelegate> self(this);
+    URLConnection::asyncConnectionWithRequest(
+        request,
+        [self](const std::optional<QByteArray>& body, const std::optional<URLResponse>& response) {
+            if (!self) {
+                return;
+            }
+            if (isErrorStatus(response)) {
+                self->firmwareDownloadFailed(
+                    QString("the server answered with HTTP status %1").arg(response->statusCode));
+                return;
+            }
+            self->updateWC_->hideFirmwareDownloadSheet();
+            if (body) {
+                self->updateFirmwareWithFirmwareData(*body);
+            }
+        },
+        [self](const QString& error) {
+            if (self) {
+                self->firmwareDownloadFailed(error);
+            }
+        },
+        [](float) {},
+        [self](float fraction) {
+            if (!self) {
+                return;
+            }
+            const float percent = std::max(fraction * 100.0f, 0.0f);
+            self->updateWC_->setFirmwareDownloadProgressValue(static_cast<std::uint64_t>(percent));
+        });
+}
+
+void AppDelegate::firmwareDownloadFailed(const QString& description) {
+    Log::writef("Firmware download error: %s", qPrintable(description));
+    updateWC_->hideFirmwareDownloadSheet();
+    alert("Error downloading firmware", {"Close"},
+          "There was a problem downloading firmware update. Network problems? Try again later");
+    deviceConnected();
+}
+
+void AppDelegate::updateFirmware() {
+    if (!device_ || !device_->deviceIsConnected()) {
+        return;
+    }
+    const std::optional<QString> path = openDialog_->run("Update Firmware from File", "s19");
+    pauseEventLoop(kDialogGonePause);
+    if (!path) {
+        return;
+    }
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log::writef("Unable to read %s: %s", qPrintable(*path), qPrintable(file.errorString()));
+        return;
+    }
+    updateFirmwareWithFirmwareData(file.readAll());
+}
+
+void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {
+    if (!bytes || bytes->isEmpty()) {
+        return;
+    }
+    FirmwareImageRefusal refusal;
+    const std::optional<FirmwareImage> image = FirmwareImage::prepare(byteView(*bytes), &refusal);
+    if (!image) {
+        // A byte above 127 gets the plain alert; the other refusals say
+        // what is wrong.
+        const bool sevenBit = refusal.reason != FirmwareImageRefusal::Reason::NotSevenBit;
+        const std::string reason = refusal.description();
+        alert(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
+                                static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
+              {"Ok"},
+              sevenBit ? QString("Nothing was sent to the instrument: %1.")
+                             .arg(QString::fromStdString(reason))
+                       : QString());
+        return;
+    }
+
+    const int restartsBefore = builtInInstrument_ ? builtInInstrument_->restarts() : 0;
+    updateWC_->displayFirmwareInstallationSheetModallyForWindow(window_.get());
+    waitUntilExposed(updateWC_->sheetWindow());
+    QProgressBar* bar = updateWC_->firmwareInstallationProgressBar();
+    FirmwareProgrammer programmer(*device_, [this, bar](int percent) {
+        updateWC_->setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(percent));
+        // The main loop does not run until programming ends.
+        bar->repaint();
+    });
+    const FirmwareProgrammingResult result = programmer.program(*image);
+    updateWC_->hideFirmwareInstallationSheet();
+
+    if (!result.succeeded()) {
+        alert("Oops!", {"Ok"}, "Firmware updating error!");
+        return;
+    }
+    const std::optional<std::string> path = device_->deviceBsdPath();
+    device_->tovrinDeviceTerminatedAtBsdPath(path);
+    if (builtInInstrument_ && path && *path == builtInInstrument_->portPath()) {
+        rematchBuiltInInstrumentAfterRestart(restartsBefore);
+    }
+}
+
+void AppDelegate::rematchBuiltInInstrumentAfterRestart(int restartsBefore) {
+    // Called on the instrument's thread, which ends before this object goes;
+    // the match itself is queued to the main thread.
+    builtInInstrument_->whenAnsweringAfterRestart(
+        restartsBefore, [this, path = builtInInstrument_->portPath()] {
+            QMetaObject::invokeMethod(
+                this, [self = QPointer<AppDelegate>(this), path] { matchAtTopLevel(self, path); },
+                Qt::QueuedConnection);
+        });
+}
+
+} // namespace tdl

@@ -1,0 +1,49 @@
+// The pilot data editor of the application controller.
+#include "app/AppDelegate.h"
+
+#include "app/PilotDataWindowController.h"
+#include "support/Log.h"
+
+#include <QLabel>
+
+namespace tdl {
+
+PilotDataWindowController* AppDelegate::pilotDataWC() const {
+    return pilotDataWC_;
+}
+
+void AppDelegate::editPilotData() {
+    const PilotData pilotData = device_ ? device_->downloadPilotData() : PilotData();
+    if (!pilotDataWC_) {
+        pilotDataWC_ = new PilotDataWindowController(window_.get());
+    }
+    pilotDataWC_->loadWindow();
+    pilotDataWC_->updateFormWithPilotData(pilotData);
+    pilotDataWC_->beginSheetModalForWindow(window_.get(), [this](int returnCode) {
+        didEndEditPilotDataSheet(pilotDataWC_, returnCode, nullptr);
+    });
+}
+
+void AppDelegate::didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCode,
+                                           void* /*contextInfo*/) {
+    if (returnCode == PilotDataWindowController::kCancelReturnCode) {
+        Log::write("Cancel button");
+    } else if (returnCode == PilotDataWindowController::kOkReturnCode) {
+        Log::write("Ok button");
+        const PilotData edited = pilotDataWC_ ? pilotDataWC_->getPilotDataFromForm() : PilotData();
+        const bool stored = device_ && device_->uploadPilotData(edited);
+        // The label shows what the instrument holds, stored or not.
+        const PilotData pilotData = device_ ? device_->downloadPilotData() : PilotData();
+        pilotNameLabel()->setText("Pilot: " + pilotNameText(pilotData));
+        if (!stored) {
+            alert("The pilot data could not be stored", {"Ok"},
+                  "The instrument did not accept the pilot data. The pilot name shown is what it "
+                  "holds now.");
+        }
+    }
+    if (sheet != nullptr) {
+        sheet->hide();
+    }
+}
+
+} // namespace tdl

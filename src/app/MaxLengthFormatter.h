@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+#include <cstdint>
+#include <limits>
+
+class QLineEdit;
+
+namespace tdl {
+
+// The edit rule of a text field that holds 7-bit text of limited length:
+// an edit (typed, pasted or deleted) whose resulting text is longer than
+// the limit or holds a character outside 7-bit text is refused whole, and
+// the field keeps its text and selection. The field's value is its text.
+//
+// Text that the program puts into the field is not tested:
+// QLineEdit::setText shows any text whole. Set it with setFieldText() so
+// that, as long as the field still holds exactly that text, the field counts
+// as valid and the next edit is judged on its own; otherwise a field that
+// starts out too long would let any edit through until it became valid.
+class MaxLengthFormatter : public QValidator {
+    Q_OBJECT
+
+public:
+    static constexpr std::int32_t kDefaultMaximumLength = std::numeric_limits<std::int32_t>::max();
+
+    // The default limit: no practical limit, 7-bit text only.
+    explicit MaxLengthFormatter(QObject* parent = nullptr);
+    MaxLengthFormatter(std::uint32_t maxLength, QObject* parent);
+
+    // A formatter with `length` as limit, owned by `field`.
+    static MaxLengthFormatter* formatterWithLength(std::uint32_t length, QLineEdit* field);
+    // Puts `text` into `field` without the edit test (see above).
+    static void setFieldText(QLineEdit* field, const QString& text);
+    // The formatter that `field` uses, when it owns one.
+    static MaxLengthFormatter* installedOn(const QLineEdit* field);
+
+    void setMaximumLength(std::int32_t length) { maxLength_ = length; }
+    std::int32_t maximumLength() const { return maxLength_; }
+
+    // The value of the field is its text, unchanged in both directions.
+    static QString stringForObjectValue(const QString& value) { return value; }
+    static bool getObjectValue(QString* value, const QString& string);
+    // True when `proposed`, the whole text as the edit would leave it, may
+    // stand.
+    bool isPartialStringValid(const QString& proposed) const;
+    // The field shows plain text: there is no styled form.
+    static std::nullptr_t attributedStringForObjectValue(const QString&) { return nullptr; }
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    std::int32_t maxLength_ = kDefaultMaximumLength;
+    // The text the program last put into the field; it stands untested.
+    QString programText_;
+    bool hasProgramText_ = false;
+};
+
+} // namespace tdl

@@ -1,0 +1,204 @@
+#include "update/qt/UpdateWindowController.h"
+
+#include "ui_UpdateWindowController.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QProgressBar>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+namespace tdl {
+
+namespace {
+
+// The sheet window. Only the update flow ends a sheet, so Escape and the
+// window's close request do nothing and the title bar has no close button.
+class SheetWindow final : public QDialog {
+public:
+    SheetWindow() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// Owns the sheet window on behalf of the controller. While the window is
+// attached to a parent window, that parent may destroy it first; the keeper
+// then lets go of it.
+class SheetWindowKeeper final : public QObject {
+public:
+    explicit SheetWindowKeeper(QObject* controller)
+        : QObject(controller), window_(std::make_unique<SheetWindow>()) {
+        connect(window_.get(), &QObject::destroyed, this,
+                [this] { std::ignore = window_.release(); });
+    }
+    ~SheetWindowKeeper() override {
+        if (window_) {
+            disconnect(window_.get(), nullptr, this, nullptr);
+        }
+    }
+    SheetWindowKeeper(const SheetWindowKeeper&) = delete;
+    SheetWindowKeeper& operator=(const SheetWindowKeeper&) = delete;
+
+    QDialog* window() const { return window_.get(); }
+
+private:
+    std::unique_ptr<SheetWindow> window_;
+};
+
+} // namespace
+
+QDialog* UpdateWindowController::sheetWindow() {
+    loadSheetWindow();
+    return sheetWindow_;
+}
+
+void UpdateWindowController::loadSheetWindow() {
+    if (sheetWindow_) {
+        return;
+    }
+    auto* keeper = new SheetWindowKeeper(this);
+    Ui::UpdateWindowController ui;
+    ui.setupUi(keeper->window());
+    sheetWindow_ = keeper->window();
+    sheetContent_ = ui.sheetContent;
+    // Elements set before the window was loaded stay as they were set.
+    const auto adopt = [](auto& field, auto* element) {
+        if (!field) {
+            field = element;
+        }
+    };
+    adopt(firmwareInstallationView_, ui.firmwareInstallationView);
+    adopt(firmwareDownloadView_, ui.firmwareDownloadView);
+    adopt(softwareDownloadView_, ui.softwareDownloadView);
+    adopt(firmwareInstallationProgressBar_, ui.firmwareInstallationProgressBar);
+    adopt(firmwareDownloadProgressBar_, ui.firmwareDownloadProgressBar);
+    adopt(softwareDownloadProgressBar_, ui.softwareDownloadProgressBar);
+}
+
+void UpdateWindowController::displaySheet(QWidget* view, QWidget* parent) {
+    QDialog* window = sheetWindow();
+    if (view != nullptr) {
+        if (sheetContent_->indexOf(view) < 0) {
+            sheetContent_->addWidget(view);
+        }
+        sheetContent_->setCurrentWidget(view);
+    }
+    if (parent != nullptr && window->parentWidget() != parent) {
+        window->setParent(parent, window->windowFlags());
+    }
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
+void UpdateWindowController::hideSheet() {
+    if (sheetWindow_) {
+        sheetWindow_->hide();
+    }
+}
+
+void UpdateWindowController::setBarValue(QProgressBar* bar, std::uint64_t value) {
+    if (bar == nullptr) {
+        return;
+    }
+    // A bar ignores values outside its range; a value past the end shows it
+    // full instead.
+    const auto maximum = static_cast<std::uint64_t>(std::max(bar->maximum(), 0));
+    bar->setValue(static_cast<int>(std::min(value, maximum)));
+}
+
+void UpdateWindowController::displayFirmwareInstallationSheetModallyForWindow(QWidget* parent) {
+    displaySheet(firmwareInstallationView(), parent);
+}
+
+void UpdateWindowController::setFirmwareInstallationProgressValue(std::uint64_t value) {
+    setBarValue(firmwareInstallationProgressBar(), value);
+}
+
+void UpdateWindowController::hideFirmwareInstallationSheet() {
+    hideSheet();
+}
+
+void UpdateWindowController::displayFirmwareDownloadSheetModallyForWindow(QWidget* parent) {
+    displaySheet(firmwareDownloadView(), parent);
+}
+
+void UpdateWindowController::setFirmwareDownloadProgressValue(std::uint64_t value) {
+    setBarValue(firmwareDownloadProgressBar(), value);
+}
+
+void UpdateWindowController::hideFirmwareDownloadSheet() {
+    hideSheet();
+}
+
+void UpdateWindowController::displaySoftwareDownloadSheetModallyForWindow(QWidget* parent) {
+    displaySheet(softwareDownloadView(), parent);
+}
+
+void UpdateWindowController::setSoftwareDownloadProgressValue(std::uint64_t value) {
+    setBarValue(softwareDownloadProgressBar(), value);
+}
+
+void UpdateWindowController::hideSoftwareDownloadSheet() {
+    hideSheet();
+}
+
+QWidget* UpdateWindowController::firmwareInstallationView() {
+    loadSheetWindow();
+    return firmwareInstallationView_;
+}
+
+void UpdateWindowController::setFirmwareInstallationView(QWidget* view) {
+    firmwareInstallationView_ = view;
+}
+
+QWidget* UpdateWindowController::firmwareDownloadView() {
+    loadSheetWindow();
+    return firmwareDownloadView_;
+}
+
+void UpdateWindowController::setFirmwareDownloadView(QWidget* view) {
+    firmwareDownloadView_ = view;
+}
+
+QWidget* UpdateWindowController::softwareDownloadView() {
+    loadSheetWindow();
+    return softwareDownloadView_;
+}
+
+void UpdateWindowController::setSoftwareDownloadView(QWidget* view) {
+    softwareDownloadView_ = view;
+}
+
+QProgressBar* UpdateWindowController::firmwareInstallationProgressBar() {
+    loadSheetWindow();
+    return firmwareInstallationProgressBar_;
+}
+
+void UpdateWindowController::setFirmwareInstallationProgressBar(QProgressBar* bar) {
+    firmwareInstallationProgressBar_ = bar;
+}
+
+QProgressBar* UpdateWindowController::firmwareDownloadProgressBar() {
+    loadSheetWindow();
+    return firmwareDownloadProgressBar_;
+}
+
+void UpdateWindowController::setFirmwareDownloadProgressBar(QProgressBar* bar) {
+    firmwareDownloadProgressBar_ = bar;
+}
+
+QProgressBar* UpdateWindowController::softwareDownloadProgressBar() {
+    loadSheetWindow();
+    return softwareDownloadProgressBar_;
+}
+
+void UpdateWindowController::setSoftwareDownloadProgressBar(QProgressBar* bar) {
+    softwareDownloadProgressBar_ = bar;
+}
+
+} // namespace tdl

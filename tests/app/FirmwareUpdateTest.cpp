@@ -1,0 +1,339 @@
+// The firmware update flow: offered and downloaded, or programmed from a
+// file, against a simulated instrument and a loopback download server.
+#include "AppFixture.h"
+#include "BarWatch.h"
+#include "FirmwareDownloadServer.h"
+#include "FirmwareResponder.h"
+#include "SRecords.h"
+#include "SimLink.h"
+#include "app/BuiltInInstrument.h"
+#include "protocol/FirmwareLineMessage.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace tdl::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Answers with a file chosen beforehand (none: cancels) and counts calls.
+class ScriptedOpenDialog final : public OpenDialog {
+public:
+    std::optional<QString> run(const QString&, const QString& extension) override {
+        extensions.push_back(extension);
+        return path;
+    }
+    std::optional<QString> path;
+    std::vector<QString> extensions;
+};
+
+// Takes firmware lines and is pulled out when line `index` arrives: no
+// answer comes and the host's port hangs up.
+class PulledOutAtLine final : public sim::SimRequestHandler {
+public:
+    explicit PulledOutAtLine(std::size_t index) : index_(index) {}
+    bool accepts(std::uint8_t command) const override {
+        return command == FirmwareLineMessage::kCommand;
+    }
+    void handle(std::uint8_t, sim::SimLink& link) override {
+        if (!link.readExact(2) || !link.readUntil(FirmwareLineMessage::kTerminator, 600)) {
+            return;
+        }
+        if (received_++ == index_) {
+            link.vanish();
+            return;
+        }
+        link.send(FirmwareLineMessage::encodeStatus(0, 0));
+    }
+    std::size_t received() const { return received_.load(); }
+
+private:
+    std::size_t index_;
+    std::atomic<std::size_t> received_{0};
+};
+
+// Counts the showings of the sheet window.
+class ShowWatch final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+        }
+        return false;
+    }
+    int shows = 0;
+};
+
+class FirmwareUpdateTest : public AppFixture {
+protected:
+    FirmwareUpdateTest() {
+        auto dialog = std::make_unique<ScriptedOpenDialog>();
+        openDialog_ = dialog.get();
+        app.setOpenDialog(std::move(dialog));
+        app.window()->show();
+    }
+
+    sim::FirmwareResponder& addFirmwareResponder() {
+        auto& responder =
+            instrument.emplaceHandler<sim::FirmwareResponder>(instrument.deviceInfo());
+        responder.setRestartDuration(50ms);
+        return responder;
+    }
+
+    // A manifest that offers firmware 1.400 from `url`.
+    void offerFirmwareFrom(const QUrl& url) {
+        manifestServer_.setBody(QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
+                                        "<product id=\"r5tcMac\" version=\"0.0.1\" "
+                                        "url=\"https://downloads.example.org/tdl\"/>"
+                                        "<product id=\"r5fw\" version=\"1.400\" url=\"%1\"/>"
+                                        "</products></tovrin>\n")
+                                    .arg(url.toString())
+                                    .toUtf8());
+        app.updateWC().setManifestUrl(manifestServer_.url());
+    }
+
+    QString writeImage(const QByteArray& bytes) {
+        const QString path = directory_.filePath("image.s19");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    bool connected() const { return app.device()->deviceIsConnected(); }
+
+    ScriptedOpenDialog* openDialog_ = nullptr;
+    QTemporaryDir directory_;
+};
+
+TEST_F(FirmwareUpdateTest, OfferedFirmwareIsDownloadedWithProgressThenProgrammed) {
+    auto& firmware = addFirmwareResponder();
+    const std::string image = s19Text(250);
+    FirmwareDownloadServer server;
+    server.serve(200, QByteArray::fromStdString(image), 5);
+    offerFirmwareFrom(server.url());
+    prompt_->answers = {0}; // "Update"
+    launch();
+    BarWatch download(app.updateWC().firmwareDownloadProgressBar());
+    BarWatch installation(app.updateWC().firmwareInstallationProgressBar());
+    plugIn();
+
+    // The set-up has stopped at the offer; the download runs in the
+    // background under its sheet.
+    EXPECT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+    EXPECT_TRUE(app.updateWC().sheetWindow()->isVisible());
+    EXPECT_EQ(app.updateWC().sheetWindow()->parentWidget(), app.window());
+    expectDisconnectedControls();
+    EXPECT_TRUE(pilot_->requests().empty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 10000));
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_GE(download.values.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(download.values.begin(), download.values.end()));
+    EXPECT_EQ(download.values.back(), 100);
+
+    EXPECT_EQ(firmware.lines(), linesOf(image));
+    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{250});
+    // Every second line moves the bar by one percent, and each move is
+    // painted at once.
+    ASSERT_EQ(installation.values.size(), 100u);
+    EXPECT_EQ(installation.values.front(), 1);
+    EXPECT_EQ(installation.values.back(), 100);
+    EXPECT_GE(installation.paints, 100);
+    EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
+
+    // Success ends the connection as an unplugging would.
+    EXPECT_FALSE(connected());
+    expectDisconnectedControls();
+    EXPECT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+}
+
+TEST_F(FirmwareUpdateTest, AFailedDownloadIsReportedAndTheSetUpRunsAgain) {
+    auto& firmware = addFirmwareResponder();
+    offerFirmwareFrom(LoopbackHttpServer::refusingUrl());
+    prompt_->answers = {0, 0, 1}; // "Update", "Close", then "Cancel"
+    launch();
+    plugIn();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt_->questions.size() >= 3; }, 10000));
+    EXPECT_EQ(prompt_->titles(),
+              (QStringList{"A firmware update is available", "Error downloading firmware",
+                           "A firmware update is available"}));
+    const auto& failure = prompt_->questions[1];
+    EXPECT_EQ(failure.buttons, QStringList{"Close"});
+    EXPECT_EQ(failure.informativeText,
+              "There was a problem downloading firmware update. Network problems? Try again later");
+    EXPECT_TRUE(log.containsPrefix("Firmware download error: "));
+    EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
+    EXPECT_TRUE(firmware.lines().empty());
+    expectConnectedControls(); // the second offer was cancelled
+}
+
+TEST_F(FirmwareUpdateTest, AnErrorStatusIsAFailedDownloadNotAnImage) {
+    auto& firmware = addFirmwareResponder();
+    FirmwareDownloadServer server;
+    // An error page whose lines would pass for records.
+    server.serve(404, QByteArray::fromStdString(s19Text(3)));
+    offerFirmwareFrom(server.url());
+    prompt_->answers = {0, 0, 1};
+    launch();
+    plugIn();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt_->questions.size() >= 3; }, 10000));
+    EXPECT_EQ(prompt_->questions[1].title, "Error downloading firmware");
+    EXPECT_TRUE(log.contains("Firmware download error: the server answered with HTTP status 404"));
+    EXPECT_TRUE(firmware.lines().empty());
+    EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+TEST_F(FirmwareUpdateTest, AnImageFileIsProgrammedWithTheLinesThatCount) {
+    auto& firmware = addFirmwareResponder();
+    launch();
+
+    // Without a connection the command does nothing, not even ask.
+    app.updateFirmware();
+    EXPECT_TRUE(openDialog_->extensions.empty());
+
+    plugIn();
+    ASSERT_TRUE(connected());
+    const std::string a = s1Record(0x0000, {1, 2, 3});
+    const std::string b = s1Record(0x0010, {4, 5});
+    const std::string c = s1Record(0x0020, {6});
+    const std::string text = a + "\r\n" + " " + b + "\r\n" + "s" + b.substr(1) + "\n" + b +
+                             " \t\r\n\x0b" + c + "\x0c" + "S9030000FC\r\n";
+    openDialog_->path = writeImage(QByteArray::fromStdString(text));
+    BarWatch installation(app.updateWC().firmwareInstallationProgressBar());
+    app.updateFirmware();
+
+    EXPECT_EQ(openDialog_->extensions, std::vector<QString>{"s19"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 5000));
+    EXPECT_EQ(firmware.lines(), (std::vector<std::string>{a, b, c, "S9030000FC"}));
+    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{4});
+    // A short program moves the bar after every line.
+    EXPECT_EQ(installation.values, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_FALSE(connected());
+    EXPECT_TRUE(prompt_->questions.empty());
+
+    // A cancelled dialog programs nothing.
+    plugIn();
+    openDialog_->path.reset();
+    app.updateFirmware();
+    EXPECT_EQ(firmware.closingNumbers().size(), 1u);
+    EXPECT_TRUE(connected());
+}
+
+TEST_F(FirmwareUpdateTest, ARejectedLineStopsTheProgrammingAndKeepsTheConnection) {
+    auto& firmware = addFirmwareResponder();
+    firmware.setRejectLine(9);
+    launch();
+    plugIn();
+    app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(20)));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 5000));
+    EXPECT_EQ(firmware.lines().size(), 10u);
+    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{9});
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "Oops!");
+    EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
+    EXPECT_EQ(prompt_->questions[0].informativeText, "Firmware updating error!");
+    EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
+    EXPECT_TRUE(connected());
+    expectConnectedControls();
+}
+
+TEST_F(FirmwareUpdateTest, AnInstrumentPulledOutDuringProgrammingEndsInTheErrorAlert) {
+    auto& pulled = instrument.emplaceHandler<PulledOutAtLine>(5);
+    launch();
+    plugIn();
+    app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(40)));
+
+    EXPECT_EQ(pulled.received(), 6u);
+    EXPECT_EQ(prompt_->titles(), QStringList{"Oops!"});
+    EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
+    // The unplugging itself arrives afterwards, as a notice.
+    EXPECT_TRUE(connected());
+    pullOut();
+    expectDisconnectedControls();
+}
+
+TEST_F(FirmwareUpdateTest, ImagesThatCannotBeProgrammedAreRefusedBeforeAnythingIsSent) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool withReason;
+    };
+    const std::string good = s1Record(0, {1, 2});
+    const std::vector<Case> cases = {
+        {"byte above 127", good + "\n" + "S1\xE9\n", false},
+        {"no line beginning with S", "hello\n  S103000000FC\n", true},
+        {"broken checksum", good + "\n" + "S1050000010200\n", true},
+        {"odd length", good + "\nS10400000\n", true},
+    };
+    auto& firmware = addFirmwareResponder();
+    launch();
+    plugIn();
+    ShowWatch shows;
+    app.updateWC().sheetWindow()->installEventFilter(&shows);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt_->questions.clear();
+        app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(c.bytes));
+        ASSERT_EQ(prompt_->questions.size(), 1u);
+        EXPECT_EQ(prompt_->questions[0].title, "The firmware file is not correct");
+        EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
+        EXPECT_EQ(prompt_->questions[0].informativeText.isEmpty(), !c.withReason);
+    }
+    EXPECT_EQ(shows.shows, 0);
+    EXPECT_TRUE(firmware.lines().empty());
+    EXPECT_TRUE(firmware.closingNumbers().empty());
+    EXPECT_TRUE(connected());
+
+    // No bytes at all: nothing is shown or sent.
+    prompt_->questions.clear();
+    app.updateFirmwareWithFirmwareData(std::nullopt);
+    app.updateFirmwareWithFirmwareData(QByteArray());
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
+    app.setLaunchOptions({QString(), true});
+    launch();
+    ASSERT_TRUE(connected());
+    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+
+    app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(30)));
+    // The connection has ended; the instrument is reported again only once
+    // it answers, from the main loop.
+    EXPECT_FALSE(connected());
+    expectDisconnectedControls();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected(); }, 10000));
+    expectConnectedControls();
+    EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
+                                             .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+} // namespace
+} // namespace tdl::test

@@ -1,0 +1,239 @@
+// The pilot data editor on its own: the edit rule of its fields, the form
+// and the record, and how the sheet ends.
+#include "app/MaxLengthFormatter.h"
+#include "app/PilotDataWindowController.h"
+#include "protocol/PilotData.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tdl::test {
+namespace {
+
+std::string bytesOf(const PilotData& record, RecordField field) {
+    const ByteView view = record.field(field);
+    return std::string(view.begin(), view.end());
+}
+
+// Types a text as a keyboard would, character by character (keyClicks
+// takes ASCII only).
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+class PilotDataEditorTest : public ::testing::Test {
+protected:
+    PilotDataEditorTest() { editor.loadWindow(); }
+
+    QWidget mainWindow;
+    PilotDataWindowController editor{&mainWindow};
+};
+
+struct FieldLimit {
+    const char* name;
+    QLineEdit* (PilotDataWindowController::*edit)() const;
+    RecordField recordField;
+    int limit;
+};
+
+const FieldLimit kFieldLimits[] = {
+    {"pilot", &PilotDataWindowController::pilotEdit, PilotData::kPilot, 63},
+    {"frSerialNo", &PilotDataWindowController::frSerialNoEdit, PilotData::kFrSerialNo, 3},
+    {"gliderType", &PilotDataWindowController::gliderTypeEdit, PilotData::kGliderType, 31},
+    {"gliderId", &PilotDataWindowController::gliderIdEdit, PilotData::kGliderId, 31},
+    {"competitionClass", &PilotDataWindowController::competitionClassEdit,
+     PilotData::kCompetitionClass, 31},
+    {"competitionId", &PilotDataWindowController::competitionIdEdit, PilotData::kCompetitionId, 31},
+    {"site", &PilotDataWindowController::siteEdit, PilotData::kSite, 31},
+    {"pilotInfo", &PilotDataWindowController::pilotInfoEdit, PilotData::kPilotInfo, 255},
+};
+
+TEST_F(PilotDataEditorTest, TypingStopsAtEachFieldsLimit) {
+    for (const FieldLimit& field : kFieldLimits) {
+        SCOPED_TRACE(field.name);
+        QLineEdit* edit = (editor.*field.edit)();
+        ASSERT_NE(edit, nullptr);
+        const auto* formatter = qobject_cast<const MaxLengthFormatter*>(edit->validator());
+        ASSERT_NE(formatter, nullptr);
+        EXPECT_EQ(formatter->maximumLength(), field.limit);
+
+        QTest::keyClicks(edit, QString(field.limit - 1, 'x'));
+        QTest::keyClicks(edit, "L"); // the last character that fits
+        EXPECT_EQ(edit->text().size(), field.limit);
+        QTest::keyClicks(edit, "M"); // one too many
+        EXPECT_EQ(edit->text().size(), field.limit);
+        EXPECT_TRUE(edit->text().endsWith("xL"));
+    }
+}
+
+TEST_F(PilotDataEditorTest, CharactersOutsideSevenBitTextAreRefusedInEveryField) {
+    for (const FieldLimit& field : kFieldLimits) {
+        SCOPED_TRACE(field.name);
+        QLineEdit* edit = (editor.*field.edit)();
+        QTest::keyClicks(edit, "ab");
+        typeText(edit, QString::fromUtf8("\u00e9")); // é
+        typeText(edit, QString::fromUtf8("\u20ac")); // €
+        edit->setCursorPosition(1);
+        edit->insert(QString::fromUtf8("\u00fc")); // ü, in the middle
+        EXPECT_EQ(edit->text(), "ab");
+    }
+}
+
+TEST_F(PilotDataEditorTest, APasteIsTakenWholeOrRefusedWhole) {
+    QLineEdit* edit = editor.pilotEdit();
+    QTest::keyClicks(edit, "Jo");
+    QApplication::clipboard()->setText(QString(62, 'p')); // 64 with the two typed
+    edit->paste();
+    EXPECT_EQ(edit->text(), "Jo");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    QApplication::clipboard()->setText(QString::fromUtf8("Ren\u00e9"));
+    edit->paste();
+    EXPECT_EQ(edit->text(), "Jo");
+
+    QApplication::clipboard()->setText(QString(61, 'p'));
+    edit->paste();
+    EXPECT_EQ(edit->text(), "Jo" + QString(61, 'p'));
+}
+
+TEST_F(PilotDataEditorTest, DeletingEverythingGivesAnAllZeroField) {
+    PilotData record;
+    record.setFieldText(PilotData::kSite, "Bassano");
+    editor.updateFormWithPilotData(record);
+    editor.siteEdit()->selectAll();
+    QTest::keyClick(editor.siteEdit(), Qt::Key_Delete);
+    EXPECT_EQ(editor.siteEdit()->text(), "");
+    EXPECT_TRUE(editor.getPilotDataFromForm().isAllZero());
+}
+
+TEST_F(PilotDataEditorTest, TextSetByTheProgramIsShownWholeAndEditsAreStillJudged) {
+    // QLineEdit::setText takes any text: the edit rule never sees it.
+    QLineEdit plain;
+    plain.setValidator(MaxLengthFormatter::formatterWithLength(3, &plain));
+    plain.setText("ABCDEFGHIJ");
+    EXPECT_EQ(plain.text(), "ABCDEFGHIJ");
+
+    PilotData record;
+    record.setFieldText(PilotData::kFrSerialNo, "ABCDEFGHIJ"); // 10 in a 3-character field
+    editor.updateFormWithPilotData(record);
+    QLineEdit* edit = editor.frSerialNoEdit();
+    EXPECT_EQ(edit->text(), "ABCDEFGHIJ");
+    QTest::keyClicks(edit, "K");
+    EXPECT_EQ(edit->text(), "ABCDEFGHIJ");
+    edit->setSelection(3, 7);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "ABC");
+}
+
+TEST_F(PilotDataEditorTest, TheRecordComesBackFromTheFormIncludingTheSerialNumber) {
+    PilotData record;
+    record.setHeaderByte(0x5A);
+    record.setFieldText(PilotData::kPilot, "Anna Example");
+    record.setFieldText(PilotData::kFrSerialNo, "7QX");
+    record.setFieldText(PilotData::kGliderType, "Wing 3");
+    record.setFieldText(PilotData::kGliderId, "D-1234");
+    record.setFieldText(PilotData::kCompetitionClass, "Sport");
+    record.setFieldText(PilotData::kCompetitionId, "42");
+    record.setFieldText(PilotData::kSite, "Bassano");
+    record.setFieldText(PilotData::kPilotInfo, "Blood group 0+");
+    record.bytes()[PilotData::kSite.offset + 20] = 'z'; // behind the site's zero byte
+
+    editor.updateFormWithPilotData(record);
+    EXPECT_EQ(editor.pilotEdit()->text(), "Anna Example");
+    EXPECT_EQ(editor.frSerialNoEdit()->text(), "7QX");
+    EXPECT_EQ(editor.siteEdit()->text(), "Bassano");
+
+    PilotData expected = record;
+    expected.setHeaderByte(0);
+    expected.setFieldText(PilotData::kSite, "Bassano");
+    EXPECT_EQ(editor.getPilotDataFromForm(), expected);
+}
+
+TEST_F(PilotDataEditorTest, AFullFieldIsShownWholeAndWrittenBackWithoutAZeroByte) {
+    PilotData record;
+    const std::string name(64, 'N');
+    record.setFieldText(PilotData::kPilot, name);
+    record.setFieldText(PilotData::kGliderType, std::string(32, 'G'));
+    editor.updateFormWithPilotData(record);
+    EXPECT_EQ(editor.pilotEdit()->text().size(), 64);
+
+    const PilotData back = editor.getPilotDataFromForm();
+    EXPECT_EQ(bytesOf(back, PilotData::kPilot), name);
+    EXPECT_EQ(back.bytes()[PilotData::kFrSerialNo.offset], 0); // nothing spills over
+    EXPECT_EQ(bytesOf(back, PilotData::kGliderType), std::string(32, 'G'));
+}
+
+TEST_F(PilotDataEditorTest, BytesAbove127AreShownAsLatin1AndKeptUntilChanged) {
+    PilotData record;
+    record.setFieldText(PilotData::kPilot, "J\xFCrgen M\xFCller");
+    record.setFieldText(PilotData::kSite, "Garda");
+    editor.updateFormWithPilotData(record);
+    QLineEdit* edit = editor.pilotEdit();
+    EXPECT_EQ(edit->text(), QString::fromUtf8("J\u00fcrgen M\u00fcller"));
+    EXPECT_EQ(edit->toolTip(), QString::fromLatin1(PilotDataWindowController::kLatin1Notice));
+    EXPECT_EQ(editor.siteEdit()->toolTip(), "");
+    EXPECT_EQ(editor.getPilotDataFromForm(), record);
+
+    // Any edit that leaves a character above 127 in the text is refused,
+    // even one that removes another; retyping the text is an ordinary edit.
+    edit->end(false);
+    QTest::keyClicks(edit, "s");
+    edit->setSelection(1, 1);
+    QTest::keyClicks(edit, "u");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("J\u00fcrgen M\u00fcller"));
+    edit->selectAll();
+    QTest::keyClicks(edit, "Jurgen Muller");
+    EXPECT_EQ(edit->text(), "Jurgen Muller");
+    EXPECT_EQ(editor.getPilotDataFromForm().pilot(), "Jurgen Muller");
+}
+
+TEST_F(PilotDataEditorTest, InstallingAgainGivesFreshFormattersWithTheSameLimits) {
+    const QValidator* before = editor.pilotEdit()->validator();
+    editor.windowDidLoad();
+    const QValidator* after = editor.pilotEdit()->validator();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(qobject_cast<const MaxLengthFormatter*>(after)->maximumLength(), 63);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor.pilotEdit()->findChildren<MaxLengthFormatter*>().size(), 1);
+    EXPECT_EQ(MaxLengthFormatter().maximumLength(), 2147483647);
+}
+
+TEST_F(PilotDataEditorTest, TheSheetEndsWithOneForOkAndZeroForCancel) {
+    struct Case {
+        const char* name;
+        void (*end)(PilotDataWindowController&);
+        int code;
+    };
+    const Case cases[] = {
+        {"ok", [](PilotDataWindowController& e) { e.okPushButton()->click(); }, 1},
+        {"cancel", [](PilotDataWindowController& e) { e.cancelPushButton()->click(); }, 0},
+        {"escape", [](PilotDataWindowController& e) { QTest::keyClick(&e, Qt::Key_Escape); }, 0},
+    };
+    mainWindow.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> codes;
+        editor.beginSheetModalForWindow(&mainWindow, [&codes](int code) { codes.push_back(code); });
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(editor.parentWidget(), &mainWindow);
+        c.end(editor);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(codes, std::vector<int>{c.code});
+    }
+}
+
+} // namespace
+} // namespace tdl::test

@@ -100,6 +100,8 @@ void programThroughSimulator(benchmark::State& state, double bytesPerSecond) {
         const double wire = wireBytes(programmed) / bytesPerSecond;
         state.counters["wire_s"] = wire;
         state.counters["total_over_wire_percent"] = (seconds / iterations / wire - 1) * 100;
+        state.counters["extra_us_per_line"] =
+            (seconds / iterations - wire) / static_cast<double>(kLines) * 1e6;
     }
 }
 

@@ -88,6 +88,16 @@ void SimLink::paceBytes(std::size_t count) {
     std::this_thread::sleep_until(lineFreeAt_);
 }
 
+void SimLink::paceRequestBytes(std::size_t count, Clock::time_point firstByteAt) {
+    if (bytesPerSecond_ <= 0) {
+        return;
+    }
+    const auto start = std::max(firstByteAt, lineFreeAt_);
+    lineFreeAt_ = start + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(count / bytesPerSecond_));
+    std::this_thread::sleep_until(lineFreeAt_);
+}
+
 void SimLink::send(ByteView bytes) {
     std::size_t done = 0;
     while (done < bytes.size() && fd_ >= 0) {

@@ -15,7 +15,9 @@ namespace {
 constexpr int kSilenceMilliseconds = 100;
 constexpr std::size_t kLargestSingleRead = 64 * 1024;
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) {
+    return std::strerror(error);
+}
 
 } // namespace
 
@@ -34,7 +36,9 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, std::strin
     return std::make_unique<SerialPort>(fd);
 }
 
-SerialPort::~SerialPort() { ::close(fd_); }
+SerialPort::~SerialPort() {
+    ::close(fd_);
+}
 
 std::optional<Bytes> SerialPort::read(std::uint64_t count, std::string& error) {
     Bytes out;

@@ -22,7 +22,8 @@ constexpr std::uint64_t kDrainChunk = 4096;
 } // namespace
 
 TovrinDevice::TovrinDevice(TovrinDeviceDelegate* delegate)
-    : delegate_(delegate), sleep_([](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }),
+    : delegate_(delegate),
+      sleep_([](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }),
       portOpener_([](const std::string& path, std::string& error) -> std::unique_ptr<ByteChannel> {
           return SerialPort::open(path, error);
       }) {}
@@ -87,7 +88,9 @@ void TovrinDevice::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::stri
     deviceHasBeenDisconnected();
 }
 
-void TovrinDevice::closePort() { deviceFile_.reset(); }
+void TovrinDevice::closePort() {
+    deviceFile_.reset();
+}
 
 void TovrinDevice::deviceHasBeenConnected() {
     closePort();
@@ -172,12 +175,28 @@ void TovrinDevice::registerForSerialDeviceNotifications() {
     watcher_->start();
 }
 
-int TovrinDevice::notificationDescriptor() const { return watcher_ ? watcher_->descriptor() : -1; }
+int TovrinDevice::notificationDescriptor() const {
+    return watcher_ ? watcher_->descriptor() : -1;
+}
 
 void TovrinDevice::handlePendingNotifications() {
     if (watcher_) {
         watcher_->handlePending();
     }
 }
+
+void TovrinDevice::receivePendingNotifications() {
+    if (watcher_) {
+        watcher_->receivePending();
+    }
+}
+
+void TovrinDevice::deliverQueuedNotifications() {
+    if (watcher_) {
+        watcher_->deliverQueued();
+    }
+}
+
+bool TovrinDevice::hasQueuedNotifications() const { return watcher_ && watcher_->hasQueued(); }
 
 } // namespace tdl

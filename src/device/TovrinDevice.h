@@ -37,6 +37,9 @@ public:
     // Opens a device node; the serial port by default, a stand-in in tests.
     using PortOpener =
         std::function<std::unique_ptr<ByteChannel>(const std::string& path, std::string& error)>;
+    // Told the bytes received so far after each sector of a track download,
+    // so that the window can show a long download progressing.
+    using SectorProgressCallback = std::function<void(std::size_t bytesSoFar)>;
 
     explicit TovrinDevice(TovrinDeviceDelegate* delegate);
     ~TovrinDevice();
@@ -46,6 +49,14 @@ public:
     void setAlertHook(AlertHook hook) { alertHook_ = std::move(hook); }
     void setSleepFunction(SleepFunction sleep) { sleep_ = std::move(sleep); }
     void setPortOpener(PortOpener opener) { portOpener_ = std::move(opener); }
+    void setSectorProgressCallback(SectorProgressCallback callback) {
+        sectorProgress_ = std::move(callback);
+    }
+    void reportSectorProgress(std::size_t bytesSoFar) const {
+        if (sectorProgress_) {
+            sectorProgress_(bytesSoFar);
+        }
+    }
 
     // Transport.
     std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
@@ -58,6 +69,12 @@ public:
     // registration) and the call that handles what is pending.
     int notificationDescriptor() const;
     void handlePendingNotifications();
+    // The two halves of handlePendingNotifications() for an event loop that
+    // holds notices back while it is busy: take what is pending off the
+    // descriptor into a queue, and report the queue in order.
+    void receivePendingNotifications();
+    void deliverQueuedNotifications();
+    bool hasQueuedNotifications() const;
 
     // Connection.
     void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
@@ -106,6 +123,7 @@ private:
     AlertHook alertHook_;
     SleepFunction sleep_;
     PortOpener portOpener_;
+    SectorProgressCallback sectorProgress_;
     std::unique_ptr<SerialDeviceWatcher> watcher_;
 };
 

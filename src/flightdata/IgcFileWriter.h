@@ -22,8 +22,8 @@ public:
     };
 
     static std::string generateIgcFileForSamples(const std::vector<LocationSample>& samples,
-                                                 const PilotData& pilotData,
-                                                 const HRecord& hRecord, const GRecord& gRecord,
+                                                 const PilotData& pilotData, const HRecord& hRecord,
+                                                 const GRecord& gRecord,
                                                  const Environment& environment);
 
     // Two upper-case hexadecimal digits per byte, no separator.

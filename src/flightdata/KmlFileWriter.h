@@ -15,8 +15,8 @@ class KmlFileWriter {
 public:
     // The records are accepted and not used.
     static std::string generateKmlFileForSamples(const std::vector<LocationSample>& samples,
-                                                 const PilotData& pilotData,
-                                                 const HRecord& hRecord, const GRecord& gRecord);
+                                                 const PilotData& pilotData, const HRecord& hRecord,
+                                                 const GRecord& gRecord);
 };
 
 } // namespace tdl

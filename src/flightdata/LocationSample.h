@@ -21,7 +21,7 @@ public:
     LocationSample() = default;
     // From one 15-byte LocationLogRecord (type 0xF8 to 0xFB) and the
     // reference time (UTC seconds since 1970), none when it names no valid
-    // date.
+    // date. A view shorter than 15 bytes gives a default sample.
     static LocationSample initWithLogRecord(ByteView logRecord,
                                             std::optional<std::int64_t> referenceTimeBase);
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kAttempts = 2;
 
-const char* retryText(int attempt) { return attempt < kAttempts ? "Trying again" : "Giving up"; }
+const char* retryText(int attempt) {
+    return attempt < kAttempts ? "Trying again" : "Giving up";
+}
 
 } // namespace
 
@@ -42,7 +44,8 @@ std::uint8_t TovrinDevice::downloadMeasurementUnitsBitfield() {
         const std::optional<Bytes> response =
             deviceReadDataOfLength(DeviceInfoMessage::kUnitsResponseLength);
         if (response) {
-            if (const std::optional<std::uint8_t> bits = DeviceInfoMessage::decodeUnits(*response)) {
+            if (const std::optional<std::uint8_t> bits =
+                    DeviceInfoMessage::decodeUnits(*response)) {
                 return *bits;
             }
         }

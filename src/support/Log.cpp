@@ -66,9 +66,13 @@ void Log::writef(const char* format, ...) {
     write(text);
 }
 
-void Log::setMirrorToStandardError(bool on) { mirror.store(on); }
+void Log::setMirrorToStandardError(bool on) {
+    mirror.store(on);
+}
 
-bool Log::mirrorsToStandardError() { return mirror.load(); }
+bool Log::mirrorsToStandardError() {
+    return mirror.load();
+}
 
 void Log::setSink(Sink sink) {
     LogState& s = state();
@@ -80,7 +84,9 @@ LogCapture::LogCapture() {
     Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::setSink({}); }
+LogCapture::~LogCapture() {
+    Log::setSink({});
+}
 
 bool LogCapture::contains(std::string_view line) const {
     return std::find(lines_.begin(), lines_.end(), line) != lines_.end();

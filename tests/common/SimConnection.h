@@ -5,7 +5,6 @@
 #include "device/TovrinDevice.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tdl::test {

@@ -1,9 +1,9 @@
 #include "support/CFormat.h"
+
 #include "support/HexText.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
+#include <gtest/gtest.h>
 
 namespace tdl {
 namespace {

@@ -1,5 +1,7 @@
 #include "CliSession.h"
 
+#include "InstrumentList.h"
+#include "device/AttachedInstruments.h"
 #include "device/SerialPort.h"
 #include "support/Log.h"
 
@@ -14,7 +16,8 @@ const QCommandLineOption& portOption() {
     return option;
 }
 const QCommandLineOption& verboseOption() {
-    static const QCommandLineOption option("verbose", "Mirror the diagnostic log to standard error.");
+    static const QCommandLineOption option("verbose",
+                                           "Mirror the diagnostic log to standard error.");
     return option;
 }
 const QCommandLineOption& manifestOption() {
@@ -61,8 +64,19 @@ void CliSession::fail(const QString& message) {
 }
 
 bool CliSession::findAttachedInstrument() {
-    fail("no instrument given: name its serial device with --port PATH");
-    return false;
+    const std::vector<AttachedInstrument> instruments = listAttachedInstruments();
+    if (instruments.empty()) {
+        fail("no instrument attached: plug it in, or name its serial device with --port PATH");
+        return false;
+    }
+    if (instruments.size() > 1) {
+        fail(QString("%1 instruments attached: choose one with --port PATH")
+                 .arg(instruments.size()));
+        printInstrumentList(stderr, instruments);
+        return false;
+    }
+    port_ = QString::fromStdString(instruments.front().path);
+    return true;
 }
 
 bool CliSession::connect() {

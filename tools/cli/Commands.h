@@ -7,6 +7,12 @@
 namespace tdl::cli {
 
 int runInfo(CliSession& session, const QStringList& arguments);
+int runCheckUpdates(CliSession& session, const QStringList& arguments);
+int runDevices(CliSession& session, const QStringList& arguments);
+int runFlights(CliSession& session, const QStringList& arguments);
+int runLogbook(CliSession& session, const QStringList& arguments);
+int runTrack(CliSession& session, const QStringList& arguments);
+int runDownloadAll(CliSession& session, const QStringList& arguments);
 int runPilot(CliSession& session, const QStringList& arguments);
 int runFirmware(CliSession& session, const QStringList& arguments);
 

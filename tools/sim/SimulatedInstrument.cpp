@@ -10,12 +10,15 @@
 namespace tdl::sim {
 namespace {
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() {
+    return std::strerror(errno);
+}
 
 } // namespace
 
 SimulatedInstrument::SimulatedInstrument() {
     deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    logbook_ = &emplaceHandler<LogbookResponder>();
     masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0) {
         error_ = "cannot create a pseudo-terminal: " + reason();
@@ -42,6 +45,17 @@ SimulatedInstrument::SimulatedInstrument() {
     const int flags = ::fcntl(masterFd_, F_GETFL);
     ::fcntl(masterFd_, F_SETFL, flags | O_NONBLOCK);
     slavePath_ = name;
+}
+
+SimulatedInstrument::SimulatedInstrument(int masterFd, std::string hostPath) : masterFd_(masterFd) {
+    deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    if (masterFd_ < 0) {
+        error_ = "no pseudo-terminal to serve";
+        return;
+    }
+    const int flags = ::fcntl(masterFd_, F_GETFL);
+    ::fcntl(masterFd_, F_SETFL, flags | O_NONBLOCK);
+    slavePath_ = std::move(hostPath);
 }
 
 SimulatedInstrument::~SimulatedInstrument() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceInfoResponder.h"
+#include "LogbookResponder.h"
 #include "SimLink.h"
 #include "SimRequestHandler.h"
 #include "support/Bytes.h"
@@ -22,6 +23,10 @@ namespace tdl::sim {
 class SimulatedInstrument {
 public:
     SimulatedInstrument();
+    // Serves the master side `masterFd` of a pseudo-terminal made elsewhere
+    // (a device testbed's emulated node), which the host opens as
+    // `hostPath`. Takes ownership of the descriptor.
+    SimulatedInstrument(int masterFd, std::string hostPath);
     ~SimulatedInstrument();
     SimulatedInstrument(const SimulatedInstrument&) = delete;
     SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
@@ -31,6 +36,8 @@ public:
     const std::string& error() const { return error_; }
 
     DeviceInfoResponder& deviceInfo() { return *deviceInfo_; }
+    // The logbook and the tracks of its flights; empty at first.
+    LogbookResponder& logbook() { return *logbook_; }
 
     // Handlers are consulted in the order added; add before start().
     template <class Handler, class... Args> Handler& emplaceHandler(Args&&... args) {
@@ -67,6 +74,7 @@ private:
     int masterFd_ = -1;
     int slaveFd_ = -1;
     DeviceInfoResponder* deviceInfo_ = nullptr;
+    LogbookResponder* logbook_ = nullptr;
     std::vector<std::unique_ptr<SimRequestHandler>> handlers_;
     Bytes strayBytes_;
     std::chrono::milliseconds straySpacing_{};

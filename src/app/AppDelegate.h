@@ -1,0 +1,135 @@
+#pragma once
+
+#include "app/Prompt.h"
+#include "app/SaveDialog.h"
+#include "device/TovrinDevice.h"
+#include "device/TovrinDeviceDelegate.h"
+#include "update/qt/UpdateWindowController.h"
+
+#include <QMainWindow>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace tdl {
+
+class BackgroundView;
+class BuiltInInstrument;
+class DeviceNotificationPump;
+
+// The application's controller: owns the main window and its controls and
+// the one device object, whose delegate it is. Runs the launch, the
+// connection set-up and the return to the disconnected state, and the
+// export commands of the main window. Main thread only.
+class AppDelegate : public QObject, public TovrinDeviceDelegate {
+    Q_OBJECT
+
+public:
+    // How the instrument is reached beyond the hot-plug notices.
+    struct LaunchOptions {
+        QString port;          // a serial device opened as a hot-plug match would be
+        bool simulate = false; // the built-in simulated instrument
+    };
+
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void setLaunchOptions(LaunchOptions options) { launchOptions_ = std::move(options); }
+    // Replace the alerts and the save dialog (tests answer them).
+    void setPrompt(std::unique_ptr<Prompt> prompt);
+    void setSaveDialog(std::unique_ptr<SaveDialog> dialog);
+    // The clock of the IGC download time (UTC seconds since 1970).
+    void setClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
+    // Launch sequence; called once, after the window has been shown.
+    void applicationDidFinishLaunching();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+
+    void deviceConnected() override;
+    void deviceDisconnected() override;
+    void updateBatteryIndicator();
+
+    // The part of a flight title before its first colon (the whole title
+    // without one); none for an absent or empty title.
+    static std::optional<QString>
+    getPartOfComboBoxTitleThatContainsFlightNumber(const std::optional<QString>& title);
+    // The decimal number at the start of a title, 0 when there is none.
+    static std::int64_t flightNumberFromTitle(const QString& title);
+    // The level of an indicator with `maximum` for a battery voltage in
+    // tenths of a volt, held within 0 and `maximum`.
+    static int batteryLevel(std::uint32_t tenthsOfVolt, int maximum);
+    // The pilot's name as the label shows it.
+    static QString pilotNameText(const PilotData& pilotData);
+
+    QMainWindow* window() const { return window_.get(); }
+    TovrinDevice* device() const { return device_.get(); }
+    UpdateWindowController& updateWC() { return *updateWC_; }
+
+    QLabel* serialLabel() const;
+    QLabel* pilotNameLabel() const;
+    QWidget* logTypeMatrix() const;
+    QComboBox* logEntriesCombo() const;
+    QPushButton* downloadTracklogButton() const;
+    QPushButton* downloadLogbookButton() const;
+    QPushButton* editPilotDataButton() const;
+    QProgressBar* batteryVoltageIndicator() const;
+    QLabel* activityLabel() const;
+    BackgroundView* backgroundView() const;
+
+    // The column of the checked cell of `logTypeMatrix` (0: KML, else IGC),
+    // -1 when none is checked.
+    int selectedLogTypeColumn() const;
+
+    static constexpr const char* kConnectedBackground = "CloudsBackground.png";
+    static constexpr const char* kDisconnectedBackground = "CloudsBackgroundGrayscale.png";
+
+public slots:
+    void downloadTracklog();
+    void downloadLogbook();
+    void editPilotData();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The firmware update flow takes over from here on "Update".
+    virtual void startFirmwareUpdate(const QUrl& firmwareUrl);
+    // "Download" of the software offer: open the address and quit.
+    virtual void openUrlInBrowser(const QUrl& url);
+    virtual void quitApplication();
+
+private:
+    int alert(const QString& title, const QStringList& buttons, const QString& informativeText);
+    void connectBuiltInInstrument();
+    void setActivity(const QString& text);
+    void saveExport(const QString& title, const QString& proposedName, const QString& extension,
+                    const std::string& text);
+
+    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<Ui::MainWindow> ui_;
+    UpdateWindowController* updateWC_;
+    std::unique_ptr<Prompt> prompt_;
+    std::unique_ptr<SaveDialog> saveDialog_;
+    std::function<std::int64_t()> clock_;
+    LaunchOptions launchOptions_;
+    // Declared before the device object, which must close its port first.
+    std::unique_ptr<BuiltInInstrument> builtInInstrument_;
+    std::unique_ptr<TovrinDevice> device_;
+    // Goes before the device object it feeds.
+    std::unique_ptr<DeviceNotificationPump> notificationPump_;
+};
+
+} // namespace tdl

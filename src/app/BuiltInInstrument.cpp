@@ -1,0 +1,67 @@
+#include "app/BuiltInInstrument.h"
+
+#include "FlightGenerator.h"
+#include "LogbookResponder.h"
+#include "PilotDataResponder.h"
+#include "SimFlight.h"
+#include "SimulatedInstrument.h"
+#include "protocol/PilotData.h"
+
+namespace tdl {
+
+namespace {
+
+PilotData demoPilot() {
+    PilotData pilot;
+    pilot.setHeaderByte(1);
+    pilot.setFieldText(PilotData::kPilot, "Demo Pilot");
+    pilot.setFieldText(PilotData::kGliderType, "Demo Glider 2");
+    pilot.setFieldText(PilotData::kGliderId, "D-1234");
+    pilot.setFieldText(PilotData::kCompetitionClass, "Sport");
+    pilot.setFieldText(PilotData::kCompetitionId, "42");
+    pilot.setFieldText(PilotData::kSite, "Home hill");
+    return pilot;
+}
+
+// A few afternoons of thermalling, of different lengths.
+std::vector<sim::SimFlight> demoFlights() {
+    std::vector<sim::SimFlight> flights;
+    constexpr int kMinutes[] = {25, 48, 72, 35};
+    std::uint16_t number = 1;
+    for (const int minutes : kMinutes) {
+        sim::FlightGenerator::Settings settings;
+        settings.minutes = minutes;
+        settings.seed = number;
+        flights.push_back(sim::SimFlight::fromPoints(
+            number, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{}));
+        ++number;
+    }
+    return flights;
+}
+
+} // namespace
+
+BuiltInInstrument::BuiltInInstrument() : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
+    instrument_->emplaceHandler<sim::PilotDataResponder>().setRecord(demoPilot());
+    instrument_->logbook().setFlights(demoFlights());
+}
+
+BuiltInInstrument::~BuiltInInstrument() = default;
+
+bool BuiltInInstrument::start() {
+    if (instrument_->slavePath().empty()) {
+        return false;
+    }
+    instrument_->start();
+    return true;
+}
+
+const std::string& BuiltInInstrument::portPath() const {
+    return instrument_->slavePath();
+}
+
+const std::string& BuiltInInstrument::error() const {
+    return instrument_->error();
+}
+
+} // namespace tdl

@@ -1,0 +1,51 @@
+#include "app/DeviceNotificationPump.h"
+
+#include "device/TovrinDevice.h"
+
+#include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
+#include <QThread>
+
+namespace tdl {
+namespace {
+
+// QApplication::exec() runs at level 1; a modal dialog's exec() or any local
+// QEventLoop runs deeper.
+constexpr int kTopLevelLoop = 1;
+
+} // namespace
+
+DeviceNotificationPump::DeviceNotificationPump(TovrinDevice& device, QObject* parent)
+    : QObject(parent), device_(device) {
+    const int descriptor = device_.notificationDescriptor();
+    if (descriptor < 0) {
+        return;
+    }
+    notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &DeviceNotificationPump::receive);
+    // Delivery waits for the moment the dispatcher is about to sleep with the
+    // loop at its top level: then nothing else is running, neither a nested
+    // loop nor an exchange (exchanges block the main thread, and a
+    // processEvents() call made during one never waits, so it never gets
+    // here). The socket notifier itself only queues, because it may fire in
+    // any nested loop. A zero timer would spin inside nested loops; this
+    // signal costs nothing while they run.
+    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
+            this, &DeviceNotificationPump::deliverAtTopLevel);
+}
+
+DeviceNotificationPump::~DeviceNotificationPump() = default;
+
+void DeviceNotificationPump::receive() {
+    device_.receivePendingNotifications();
+}
+
+void DeviceNotificationPump::deliverAtTopLevel() {
+    if (!device_.hasQueuedNotifications() ||
+        QThread::currentThread()->loopLevel() != kTopLevelLoop) {
+        return;
+    }
+    device_.deliverQueuedNotifications();
+}
+
+} // namespace tdl

@@ -1,0 +1,34 @@
+#include "app/Prompt.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace tdl {
+
+int MessageBoxPrompt::ask(const QString& title, const QStringList& buttons,
+                          const QString& informativeText) {
+    QMessageBox box(window_);
+    box.setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Warning);
+    box.setText(title);
+    box.setInformativeText(informativeText);
+    std::vector<QPushButton*> pushButtons;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        pushButtons.push_back(box.addButton(buttons[i], role));
+    }
+    if (!pushButtons.empty()) {
+        box.setDefaultButton(pushButtons.front());
+        box.setEscapeButton(pushButtons.back());
+    }
+    box.exec();
+    for (std::size_t i = 0; i < pushButtons.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(pushButtons.size()) - 1;
+}
+
+} // namespace tdl

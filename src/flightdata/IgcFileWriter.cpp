@@ -1,0 +1,138 @@
+#include "flightdata/IgcFileWriter.h"
+
+#include "flightdata/NumberText.h"
+#include "flightdata/UtcTime.h"
+
+#include <ctime>
+#include <string_view>
+
+namespace tdl {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// "B" + 6 + 8 + 9 + "A" + 5 + 5 + CR LF with every number at its usual width.
+constexpr std::size_t kUsualBRecordLength = 37;
+// The header lines: the fixed parts and the widest texts the records can hold.
+constexpr std::size_t kHeaderAllowance = 1024;
+// A B record of the widest 32-bit numbers.
+constexpr std::size_t kBRecordBufferSize = 128;
+
+void appendLine(std::string& out, std::string_view prefix, std::string_view text) {
+    out += prefix;
+    out += text;
+    out += kLineEnd;
+}
+
+void appendNumberLine(std::string& out, std::string_view prefix, std::int64_t value, int width) {
+    out += prefix;
+    NumberText::appendZeroPadded(out, value, width);
+    out += kLineEnd;
+}
+
+// A sample without a time (a track point before the first block header)
+// keeps its place in the track at 00:00:00.
+void appendBRecord(std::string& out, const LocationSample& sample) {
+    char line[kBRecordBufferSize];
+    char* end = line;
+    *end++ = 'B';
+    if (sample.sampleDate) {
+        UtcTime::writeTimeOfDay(*sample.sampleDate, end);
+    } else {
+        std::fill_n(end, 6, '0');
+    }
+    end += 6;
+    end = NumberText::writeZeroPadded(end, sample.deviceLatitudeInt, 4);
+    end = NumberText::writeZeroPadded(end, sample.deviceLatitudeFract / 10, 3);
+    *end++ = sample.latitude >= 0 ? 'N' : 'S';
+    end = NumberText::writeZeroPadded(end, sample.deviceLongitudeInt, 5);
+    end = NumberText::writeZeroPadded(end, sample.deviceLongitudeFract / 10, 3);
+    *end++ = sample.longitude >= 0 ? 'E' : 'W';
+    *end++ = 'A';
+    end = NumberText::writeZeroPadded(end, sample.barometerElevation, 5);
+    end = NumberText::writeZeroPadded(end, sample.gpsElevation, 5);
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(line, end);
+}
+
+// "%Y-%m-%d %H:%M:%S" in the computer's time zone.
+std::string localDateTimeText(std::int64_t utcSeconds) {
+    const std::time_t time = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    UtcTime::Components c;
+    if (localtime_r(&time, &local)) {
+        c = {std::int64_t{local.tm_year} + 1900,
+             local.tm_mon + 1,
+             local.tm_mday,
+             local.tm_hour,
+             local.tm_min,
+             local.tm_sec};
+    } else {
+        c = UtcTime::components(utcSeconds);
+    }
+    std::string text;
+    NumberText::appendZeroPadded(text, c.year, 4);
+    for (const auto& [separator, value] :
+         {std::pair{'-', c.month}, std::pair{'-', c.day}, std::pair{' ', c.hour},
+          std::pair{':', c.minute}, std::pair{':', c.second}}) {
+        text += separator;
+        NumberText::appendZeroPadded(text, value, 2);
+    }
+    return text;
+}
+
+void appendHeader(std::string& out, const PilotData& pilotData, const HRecord& hRecord) {
+    appendLine(out, "A", hRecord.loggerIdText());
+    out += "HFDTE";
+    for (const std::uint8_t byte :
+         {hRecord.flightDay(), hRecord.flightMonth(), hRecord.flightYear()}) {
+        NumberText::appendZeroPadded(out, static_cast<std::int8_t>(byte), 2);
+    }
+    out += kLineEnd;
+    appendNumberLine(out, "HFFXA", hRecord.fixAccuracy(), 0);
+    appendLine(out, "HFPLTPILOTINCHARGE:", pilotData.pilot());
+    appendLine(out, "HFGTYGLIDERTYPE:", pilotData.gliderType());
+    appendLine(out, "HFGIDGLIDERID:", pilotData.gliderId());
+    appendLine(out, "HFDTM100GPSDATUM:", hRecord.gpsDatum());
+    appendNumberLine(out, "HFRFWFIRMWAREVERSION:", hRecord.firmwareVersion(), 4);
+    appendNumberLine(out, "HFRHWHARDWAREVERSION:", hRecord.hardwareVersion(), 4);
+    appendLine(out, "HFFTYFRTYPE:", hRecord.recorderType());
+    appendLine(out, "HFGPS", hRecord.gpsReceiver());
+    appendLine(out, "HFPRSPRESSALTSENSOR:", hRecord.pressureSensor());
+    appendLine(out, "HOCIDCOMPETITIONID:", pilotData.competitionId());
+    appendLine(out, "HOCCLCOMPETITIONCLASS:", pilotData.competitionClass());
+    appendLine(out, "HOSITSITE:", pilotData.site());
+}
+
+} // namespace
+
+std::string IgcFileWriter::generateIgcFileForSamples(const std::vector<LocationSample>& samples,
+                                                     const PilotData& pilotData,
+                                                     const HRecord& hRecord, const GRecord& gRecord,
+                                                     const Environment& environment) {
+    std::string out;
+    out.reserve(kHeaderAllowance + environment.applicationVersion.size() +
+                samples.size() * kUsualBRecordLength);
+    appendHeader(out, pilotData, hRecord);
+    for (const LocationSample& sample : samples) {
+        appendBRecord(out, sample);
+    }
+    appendLine(out, "LXTR TDL version Mac ", environment.applicationVersion);
+    appendLine(out, "LXTR Downloaded ", localDateTimeText(environment.downloadTime));
+    const ByteView securityCode = gRecord.securityCode();
+    appendLine(out, "G", hexStringWithData(securityCode.data(), securityCode.size()));
+    return out;
+}
+
+std::string IgcFileWriter::hexStringWithData(const std::uint8_t* bytes, std::size_t length) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(2 * length);
+    for (std::size_t i = 0; i < length; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+} // namespace tdl

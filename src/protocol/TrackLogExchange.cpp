@@ -1,0 +1,60 @@
+// The track download of TovrinDevice: the flight's sectors collected into
+// one buffer, then split into samples and the two IGC records.
+#include "device/TovrinDevice.h"
+#include "flightdata/LocationSample.h"
+#include "protocol/TrackDataSplitter.h"
+#include "protocol/UploadSectorMessage.h"
+#include "support/Log.h"
+
+namespace tdl {
+namespace {
+
+// Far more than an instrument's memory holds (about 4 million location
+// records); an instrument that never marks its last sector is given up on.
+constexpr std::size_t kMaximumSectors = 262144;
+
+} // namespace
+
+std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
+    std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
+    if (!deviceFile()) {
+        Log::write("deviceFile is nil");
+        return std::nullopt;
+    }
+    const auto request = UploadSectorMessage::request(flightNumber);
+    Bytes flightData;
+    for (std::size_t sectors = 0;; ++sectors) {
+        if (sectors == kMaximumSectors) {
+            Log::write("The track data does not end, giving up");
+            return std::nullopt;
+        }
+        deviceWriteData(request);
+        const std::optional<Bytes> uploadSectorHeaderData =
+            deviceReadDataOfLength(UploadSectorMessage::kHeadLength);
+        const std::optional<UploadSectorMessage::Head> head =
+            uploadSectorHeaderData ? UploadSectorMessage::decodeHead(*uploadSectorHeaderData)
+                                   : std::nullopt;
+        if (!head) {
+            Log::write("uploadSectorHeaderData is nil or has a wrong length");
+            return std::nullopt;
+        }
+        if (head->messageId != UploadSectorMessage::kMessageId) {
+            Log::write("This is not a DEV_DRV_UPLOAD_SECTOR");
+            return std::nullopt;
+        }
+        const std::optional<Bytes> response =
+            deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength);
+        if (!response) {
+            Log::write("response is nil!");
+            return std::nullopt;
+        }
+        UploadSectorMessage::appendPayload(*head, *response, flightData);
+        reportSectorProgress(flightData.size());
+        if (head->isLastSector()) {
+            break;
+        }
+    }
+    return TrackDataSplitter::split(flightData, returnHRecord, returnGRecord);
+}
+
+} // namespace tdl

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "LoopbackHttpServer.h"
+#include "PilotDataResponder.h"
+#include "SimulatedInstrument.h"
+#include "app/AppDelegate.h"
+#include "app/BackgroundView.h"
+#include "support/Log.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace tdl::test {
+
+// Answers alerts from a script and remembers what was asked. Without a
+// scripted answer it presses the last button ("Ok", "Cancel").
+class ScriptedPrompt final : public Prompt {
+public:
+    struct Question {
+        QString title;
+        QStringList buttons;
+        QString informativeText;
+    };
+
+    int ask(const QString& title, const QStringList& buttons,
+            const QString& informativeText) override {
+        questions.push_back({title, buttons, informativeText});
+        if (answers.empty()) {
+            return static_cast<int>(buttons.size()) - 1;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList titles() const {
+        QStringList list;
+        for (const Question& question : questions) {
+            list << question.title;
+        }
+        return list;
+    }
+
+    std::vector<Question> questions;
+    std::deque<int> answers;
+};
+
+// Confirms with `path` (none: cancels) and remembers how it was asked.
+class ScriptedSaveDialog final : public SaveDialog {
+public:
+    struct Call {
+        QString title;
+        QString proposedName;
+        QString extension;
+    };
+
+    std::optional<QString> run(const QString& title, const QString& proposedName,
+                               const QString& extension) override {
+        calls.push_back({title, proposedName, extension});
+        if (!path) {
+            return std::nullopt;
+        }
+        return withExtension(*path, extension);
+    }
+
+    std::optional<QString> path;
+    std::vector<Call> calls;
+};
+
+// The controller with the hand-over and the browser recorded instead of
+// run.
+class TestAppDelegate final : public AppDelegate {
+public:
+    std::vector<QUrl> firmwareHandOvers;
+    std::vector<QUrl> openedUrls;
+    int quits = 0;
+
+protected:
+    void startFirmwareUpdate(const QUrl& url) override {
+        AppDelegate::startFirmwareUpdate(url);
+        firmwareHandOvers.push_back(url);
+    }
+    void openUrlInBrowser(const QUrl& url) override { openedUrls.push_back(url); }
+    void quitApplication() override { ++quits; }
+};
+
+// A launched controller and a simulated instrument with a pilot; the
+// manifest server refuses connections unless a test serves a manifest.
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture() {
+        auto prompt = std::make_unique<ScriptedPrompt>();
+        auto dialog = std::make_unique<ScriptedSaveDialog>();
+        prompt_ = prompt.get();
+        dialog_ = dialog.get();
+        app.setPrompt(std::move(prompt));
+        app.setSaveDialog(std::move(dialog));
+        app.setClock([] { return std::int64_t{1367686989}; });
+        app.updateWC().setManifestUrl(LoopbackHttpServer::refusingUrl());
+        pilot_ = &instrument.emplaceHandler<sim::PilotDataResponder>();
+        PilotData record;
+        record.setHeaderByte(1);
+        record.setFieldText(PilotData::kPilot, "Test Pilot");
+        record.setFieldText(PilotData::kGliderType, "Wing 3");
+        pilot_->setRecord(record);
+    }
+
+    void launch() { app.applicationDidFinishLaunching(); }
+
+    // Starts the instrument and reports its port as a hot-plug match would.
+    void plugIn() {
+        ASSERT_FALSE(instrument.slavePath().empty()) << instrument.error();
+        instrument.start();
+        ASSERT_NE(app.device(), nullptr);
+        app.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
+    }
+
+    void pullOut() { app.device()->tovrinDeviceTerminatedAtBsdPath(instrument.slavePath()); }
+
+    void serveManifest(const QString& softwareVersion, const QString& firmwareVersion) {
+        manifestServer_.setBody(QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
+                                        "<product id=\"r5tcMac\" version=\"%1\" "
+                                        "url=\"https://downloads.example.org/tdl\"/>"
+                                        "<product id=\"r5fw\" version=\"%2\" "
+                                        "url=\"http://127.0.0.1:1/firmware.s19\"/>"
+                                        "</products></tovrin>\n")
+                                    .arg(softwareVersion, firmwareVersion)
+                                    .toUtf8());
+        ASSERT_TRUE(manifestServer_.listening());
+        app.updateWC().setManifestUrl(manifestServer_.url());
+    }
+
+    // Every control in its disconnected value.
+    void expectDisconnectedControls(const QString& serialText = "Device is not connected") {
+        EXPECT_EQ(app.serialLabel()->text(), serialText);
+        EXPECT_EQ(app.pilotNameLabel()->text(), "");
+        EXPECT_TRUE(app.editPilotDataButton()->isHidden());
+        EXPECT_EQ(app.backgroundView()->imageName(), AppDelegate::kDisconnectedBackground);
+        EXPECT_FALSE(app.logTypeMatrix()->isEnabled());
+        EXPECT_FALSE(app.downloadLogbookButton()->isEnabled());
+        EXPECT_FALSE(app.downloadTracklogButton()->isEnabled());
+        EXPECT_EQ(app.batteryVoltageIndicator()->value(), 0);
+        EXPECT_FALSE(app.batteryVoltageIndicator()->isEnabled());
+        EXPECT_FALSE(app.logEntriesCombo()->isEnabled());
+        EXPECT_EQ(app.logEntriesCombo()->count(), 0);
+    }
+
+    void expectConnectedControls() {
+        EXPECT_TRUE(app.pilotNameLabel()->text().startsWith("Pilot: "));
+        EXPECT_FALSE(app.editPilotDataButton()->isHidden());
+        EXPECT_EQ(app.backgroundView()->imageName(), AppDelegate::kConnectedBackground);
+        EXPECT_TRUE(app.logTypeMatrix()->isEnabled());
+        EXPECT_TRUE(app.downloadLogbookButton()->isEnabled());
+        EXPECT_TRUE(app.downloadTracklogButton()->isEnabled());
+        EXPECT_TRUE(app.batteryVoltageIndicator()->isEnabled());
+        EXPECT_TRUE(app.logEntriesCombo()->isEnabled());
+    }
+
+    QStringList comboTitles() const {
+        QStringList titles;
+        for (int i = 0; i < app.logEntriesCombo()->count(); ++i) {
+            titles << app.logEntriesCombo()->itemText(i);
+        }
+        return titles;
+    }
+
+    LogCapture log;
+    // Declared before the controller: the device object closes its port
+    // before the instrument goes.
+    sim::SimulatedInstrument instrument;
+    TestAppDelegate app;
+    sim::PilotDataResponder* pilot_ = nullptr;
+    ScriptedPrompt* prompt_ = nullptr;
+    ScriptedSaveDialog* dialog_ = nullptr;
+    LoopbackHttpServer manifestServer_;
+};
+
+} // namespace tdl::test

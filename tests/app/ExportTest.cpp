@@ -1,0 +1,246 @@
+#include "AppFixture.h"
+#include "FlightGenerator.h"
+#include "LogbookResponder.h"
+#include "SimFlight.h"
+#include "flightdata/FlightRecord.h"
+#include "flightdata/IgcFileWriter.h"
+#include "flightdata/KmlFileWriter.h"
+#include "flightdata/LocationSample.h"
+#include "flightdata/TrackFileName.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace tdl::test {
+namespace {
+
+using sim::LogbookResponder;
+
+constexpr std::int64_t kDownloadTime = 1367686989;
+
+std::vector<sim::SimFlight> shortFlights(int count) {
+    std::vector<sim::SimFlight> flights;
+    for (int i = 0; i < count; ++i) {
+        sim::FlightGenerator::Settings settings;
+        settings.minutes = 6 + i;
+        settings.sampleSeconds = 2;
+        settings.seed = static_cast<std::uint32_t>(i + 1);
+        flights.push_back(sim::SimFlight::fromPoints(static_cast<std::uint16_t>(i + 1),
+                                                     sim::FlightGenerator::generate(settings),
+                                                     sim::SimFlightHeader{}));
+    }
+    return flights;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bytesOf(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Counts the paints of one widget.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    int paints = 0;
+};
+
+class ExportTest : public AppFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        instrument.logbook().setFlights(shortFlights(3));
+        launch();
+        plugIn();
+        ASSERT_EQ(app.logEntriesCombo()->count(), 3);
+        prompt_->questions.clear();
+    }
+
+    QString inFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    void chooseFormat(const char* radioName) {
+        auto* radio = app.window()->findChild<QRadioButton*>(radioName);
+        ASSERT_NE(radio, nullptr);
+        radio->setChecked(true);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(AppFixture, SetUpListsTheFlightsOfTheLogbook) {
+    instrument.logbook().setFlights(shortFlights(3));
+    launch();
+    plugIn();
+    const auto flights = app.device()->listFlights();
+    ASSERT_TRUE(flights);
+    QStringList expected;
+    for (const FlightRecord& flight : *flights) {
+        expected << QString::fromStdString(flight.recordStringTitle());
+    }
+    EXPECT_EQ(expected.size(), 3);
+    EXPECT_EQ(comboTitles(), expected);
+    EXPECT_TRUE(comboTitles().value(0).startsWith("1:"));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(AppFixture, FailedFlightListEndsConnectedWithAnEmptyPopUp) {
+    instrument.logbook().setFlights(shortFlights(2));
+    instrument.logbook().setListFault(LogbookResponder::ListFault::WrongId);
+    launch();
+    plugIn();
+
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "Error downloading flights list");
+    EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
+    EXPECT_EQ(prompt_->questions[0].informativeText,
+              "Make sure device has the latest firmware version");
+    expectConnectedControls();
+    EXPECT_EQ(app.logEntriesCombo()->count(), 0);
+    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+}
+
+TEST_F(ExportTest, TrackIsSavedAsTheChosenFormatUnderItsProposedName) {
+    struct Case {
+        const char* radio;
+        const char* title;
+        const char* extension;
+        bool igc;
+    };
+    for (const Case c : {Case{"igcRadioButton", "Exporting IGC file", "igc", true},
+                         Case{"kmlRadioButton", "Exporting KML file", "kml", false}}) {
+        SCOPED_TRACE(c.extension);
+        chooseFormat(c.radio);
+        app.logEntriesCombo()->setCurrentIndex(1);
+        dialog_->calls.clear();
+        dialog_->path = inFolder(QString("track-") + c.extension);
+        const std::size_t pilotReadsBefore = pilot_->requests().size();
+        log.clear();
+
+        app.downloadTracklog();
+
+        // The pilot data are read for every export, KML too.
+        EXPECT_GT(pilot_->requests().size(), pilotReadsBefore);
+        EXPECT_TRUE(log.contains("Selected record number: 2"));
+        EXPECT_TRUE(log.contains("2"));
+        EXPECT_TRUE(prompt_->questions.empty());
+
+        HRecord hRecord;
+        GRecord gRecord;
+        const auto samples =
+            app.device()->downloadLocationSamplesForFlightNumber(2, hRecord, gRecord);
+        ASSERT_TRUE(samples);
+        ASSERT_FALSE(samples->empty());
+        const PilotData pilotData = app.device()->downloadPilotData();
+        const std::string expected =
+            c.igc ? IgcFileWriter::generateIgcFileForSamples(*samples, pilotData, hRecord, gRecord,
+                                                             {TDL_VERSION_TEXT, kDownloadTime})
+                  : KmlFileWriter::generateKmlFileForSamples(*samples, pilotData, hRecord, gRecord);
+
+        ASSERT_EQ(dialog_->calls.size(), 1u);
+        EXPECT_EQ(dialog_->calls[0].title, c.title);
+        EXPECT_EQ(dialog_->calls[0].extension, c.extension);
+        EXPECT_EQ(dialog_->calls[0].proposedName,
+                  QString::fromStdString(TrackFileName::proposedName(hRecord, 2)));
+        EXPECT_TRUE(dialog_->calls[0].proposedName.endsWith("-02"));
+        const QString saved = SaveDialog::withExtension(*dialog_->path, c.extension);
+        EXPECT_EQ(fileBytes(saved), bytesOf(expected));
+        EXPECT_TRUE(log.contains(expected));
+    }
+}
+
+TEST_F(ExportTest, LogbookIsSavedAsCsv) {
+    dialog_->path = inFolder("logbook");
+    app.downloadLogbook();
+
+    const auto flights = app.device()->listFlights();
+    ASSERT_TRUE(flights);
+    std::string expected = FlightRecord::recordCsvStringTitle() + "\n";
+    for (const FlightRecord& flight : *flights) {
+        expected += flight.recordCsvString() + "\n";
+    }
+    ASSERT_EQ(dialog_->calls.size(), 1u);
+    EXPECT_EQ(dialog_->calls[0].title, "Exporting flight records into a CSV file");
+    EXPECT_EQ(dialog_->calls[0].proposedName, "Tovrin Log Book");
+    EXPECT_EQ(dialog_->calls[0].extension, "csv");
+    EXPECT_EQ(fileBytes(inFolder("logbook.csv")), bytesOf(expected));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(ExportTest, EmptyLogbookWritesTheTitleLineAlone) {
+    instrument.logbook().setFlights({});
+    dialog_->path = inFolder("empty");
+    app.downloadLogbook();
+    EXPECT_EQ(fileBytes(inFolder("empty.csv")),
+              bytesOf(FlightRecord::recordCsvStringTitle() + "\n"));
+}
+
+TEST_F(ExportTest, CancelledDialogWritesNothing) {
+    dialog_->path.reset();
+    app.downloadTracklog();
+    app.downloadLogbook();
+    EXPECT_EQ(dialog_->calls.size(), 2u);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(ExportTest, FileThatCannotBeWrittenIsReportedAndLeavesNothing) {
+    const QString path = inFolder("no-such-folder/track");
+    dialog_->path = path;
+    app.downloadTracklog();
+
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "The file could not be saved");
+    EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
+    EXPECT_TRUE(prompt_->questions[0].informativeText.contains(path + ".igc"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ExportTest, FailedDownloadsAreReportedAndWriteNothing) {
+    dialog_->path = inFolder("never");
+    instrument.logbook().setSectorFault(LogbookResponder::SectorFault::ShortHead, 1);
+    app.downloadTracklog();
+    instrument.logbook().setListFault(LogbookResponder::ListFault::WrongId);
+    app.downloadLogbook();
+
+    ASSERT_EQ(prompt_->questions.size(), 2u);
+    EXPECT_EQ(prompt_->questions[0].title, "Error dowloading track log");
+    EXPECT_EQ(prompt_->questions[1].title, "Error dowloading logbook");
+    for (const auto& question : prompt_->questions) {
+        EXPECT_EQ(question.buttons, QStringList{"Ok"});
+        EXPECT_EQ(question.informativeText, "Make sure device has the latest firmware version");
+    }
+    EXPECT_TRUE(dialog_->calls.empty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnce) {
+    app.window()->show();
+    for (int i = 0; i < 10 && !app.window()->windowHandle()->isExposed(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    PaintCounter counter(app.activityLabel());
+    dialog_->path.reset();
+    app.logEntriesCombo()->setCurrentIndex(2);
+    app.downloadTracklog();
+    // One paint when it starts, one per sector, one when it ends; no event
+    // loop ran in between.
+    EXPECT_GT(counter.paints, 10);
+    EXPECT_EQ(app.activityLabel()->text(), "");
+}
+
+} // namespace
+} // namespace tdl::test

@@ -1,0 +1,157 @@
+#include "FlightGenerator.h"
+#include "SimConnection.h"
+#include "SimFlight.h"
+#include "protocol/TrackDataSplitter.h"
+#include "support/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace tdl {
+namespace {
+
+using sim::LogbookResponder;
+using sim::SimFlight;
+using Fault = LogbookResponder::SectorFault;
+
+std::vector<sim::SimTrackPoint> generated(int minutes, bool south, bool west) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = minutes;
+    settings.south = south;
+    settings.west = west;
+    settings.seed = 7;
+    return sim::FlightGenerator::generate(settings);
+}
+
+struct Download {
+    std::optional<std::vector<LocationSample>> samples;
+    HRecord h;
+    GRecord g;
+};
+
+Download download(test::SimConnection& link, std::int64_t flightNumber) {
+    Download d;
+    d.samples = link.device.downloadLocationSamplesForFlightNumber(flightNumber, d.h, d.g);
+    return d;
+}
+
+// The whole chain: points, track data, sectors over the line, samples.
+TEST(TrackDownload, SamplesAreThePointsOfTheFlightInEveryHemisphere) {
+    for (const bool south : {false, true}) {
+        for (const bool west : {false, true}) {
+            const auto points = generated(8, south, west);
+            const SimFlight flight = SimFlight::fromPoints(42, points, {});
+            test::SimConnection link;
+            link.instrument.logbook().setFlights({flight});
+            link.connect();
+            const Download d = download(link, 42);
+            ASSERT_TRUE(d.samples);
+            ASSERT_EQ(d.samples->size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const LocationSample& s = (*d.samples)[i];
+                const sim::SimTrackPoint& p = points[i];
+                ASSERT_EQ(s.sampleDate, p.time) << i;
+                ASSERT_EQ(s.deviceLatitudeInt, p.latitudeInt);
+                ASSERT_EQ(s.deviceLatitudeFract, p.latitudeFract);
+                ASSERT_EQ(s.deviceLongitudeInt, p.longitudeInt);
+                ASSERT_EQ(s.deviceLongitudeFract, p.longitudeFract);
+                ASSERT_EQ(s.latitude < 0, south);
+                ASSERT_EQ(s.longitude < 0, west);
+                ASSERT_EQ(s.barometerElevation, p.barometerElevation);
+                ASSERT_EQ(s.gpsElevation, p.gpsElevation);
+            }
+            const Bytes& data = flight.trackData;
+            EXPECT_EQ(d.h, HRecord(ByteView(data).subspan(data.size() - 201, 166)));
+            EXPECT_EQ(d.g, GRecord(ByteView(data).subspan(data.size() - 35, 35)));
+            EXPECT_EQ(link.instrument.logbook().sectorRequests(),
+                      static_cast<int>((data.size() + 254) / 255));
+        }
+    }
+}
+
+TEST(TrackDownload, OnlyTheLowSixteenBitsOfTheFlightNumberTravel) {
+    test::SimConnection link;
+    link.instrument.logbook().setFlights(
+        {SimFlight::fromPoints(300, generated(1, false, false), {})});
+    link.connect();
+    const Download d = download(link, 65836);
+    ASSERT_TRUE(d.samples);
+    EXPECT_FALSE(d.samples->empty());
+}
+
+// Broken heads end the download with nothing; the caller's records stay.
+TEST(TrackDownload, BrokenSectorHeadsFail) {
+    struct Case {
+        Fault fault;
+        std::size_t sector;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Fault::ShortHead, 0, "uploadSectorHeaderData is nil or has a wrong length"},
+        {Fault::ShortHead, 3, "uploadSectorHeaderData is nil or has a wrong length"},
+        {Fault::WrongHeadId, 2, "This is not a DEV_DRV_UPLOAD_SECTOR"},
+    };
+    for (const Case& c : cases) {
+        test::SimConnection link;
+        link.instrument.logbook().setFlights(
+            {SimFlight::fromPoints(1, generated(2, false, false), {})});
+        link.instrument.logbook().setSectorFault(c.fault, c.sector);
+        link.connect();
+        const LogCapture log;
+        Download d;
+        d.h.bytes().fill(0x11);
+        EXPECT_FALSE(link.device.downloadLocationSamplesForFlightNumber(1, d.h, d.g));
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+        EXPECT_EQ(link.instrument.logbook().sectorRequests(), static_cast<int>(c.sector + 1));
+        EXPECT_EQ(d.h.bytes()[0], 0x11);
+        EXPECT_TRUE(d.g.isAllZero());
+    }
+}
+
+// A sector that brings fewer bytes than its head counts keeps what came;
+// the split skips what no longer lines up and the download succeeds.
+TEST(TrackDownload, ShortSectorKeepsTheBytesThatCame) {
+    const auto points = generated(2, false, false);
+    test::SimConnection link;
+    link.instrument.logbook().setFlights({SimFlight::fromPoints(1, points, {})});
+    link.instrument.logbook().setSectorFault(Fault::ShortSector, 1);
+    link.connect();
+    const LogCapture log;
+    const Download d = download(link, 1);
+    ASSERT_TRUE(d.samples);
+    EXPECT_LT(d.samples->size(), points.size());
+    EXPECT_GT(d.samples->size(), points.size() - 20);
+    EXPECT_TRUE(log.containsPrefix("skipping unrecognized byte 0x"));
+    EXPECT_TRUE(log.contains("Found HRecord"));
+}
+
+TEST(TrackDownload, SilentInstrumentAndMissingPort) {
+    test::SimConnection link;
+    link.connect();
+    {
+        const LogCapture log;
+        EXPECT_FALSE(download(link, 5).samples); // no such flight: no answer
+        EXPECT_TRUE(log.contains("uploadSectorHeaderData is nil or has a wrong length"));
+    }
+    TovrinDevice unopened(&link.delegate);
+    const LogCapture log;
+    HRecord h;
+    GRecord g;
+    EXPECT_FALSE(unopened.downloadLocationSamplesForFlightNumber(1, h, g));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"deviceFile is nil"}));
+}
+
+TEST(TrackDownload, EmptyTrackIsASuccess) {
+    SimFlight flight;
+    flight.entry.flightNumber = 3;
+    flight.trackData = {0xFE, 0, 0, 0, 0, 0, 0, 0, 0};
+    test::SimConnection link;
+    link.instrument.logbook().setFlights({flight});
+    link.connect();
+    const Download d = download(link, 3);
+    ASSERT_TRUE(d.samples);
+    EXPECT_TRUE(d.samples->empty());
+    EXPECT_TRUE(d.h.isAllZero());
+}
+
+} // namespace
+} // namespace tdl

@@ -1,0 +1,62 @@
+#include "ProgramRun.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace tdl {
+namespace {
+
+TEST(CliInfo, PrintsWhatTheSimulatedInstrumentReports) {
+    const test::SimProcess sim(
+        {"--serial", "ABC123", "--firmware", "1420", "--battery", "41", "--units", "63"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    const test::ProgramResult run = test::runProgram("tdl-cli", {"--port", sim.port(), "info"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), "Serial number: ABC123\n"
+                                     "Firmware:      1.420 (1420)\n"
+                                     "Battery:       4.1 V\n"
+                                     "Units byte:    0x3F\n");
+}
+
+TEST(CliInfo, SilentInstrumentFailsWithAClearMessage) {
+    const test::SimProcess sim({"--fault", "silent:2"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    const test::ProgramResult run = test::runProgram("tdl-cli", {"info", "--port", sim.port()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(sim.port())) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("does not answer")) << run.err.toStdString();
+}
+
+TEST(CliInfo, PortThatCannotBeOpenedNamesPathAndReason) {
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", "/dev/tdl-no-such-port", "info"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              "tdl-cli: cannot open /dev/tdl-no-such-port: No such file or directory\n");
+}
+
+TEST(CliInfo, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(test::runProgram("tdl-cli", {}).exitCode, 2);
+    EXPECT_EQ(test::runProgram("tdl-cli", {"no-such-command"}).exitCode, 2);
+    EXPECT_EQ(test::runProgram("tdl-cli", {"info", "--no-such-option"}).exitCode, 2);
+    EXPECT_EQ(test::runProgram("tdl-cli", {"info", "extra"}).exitCode, 2);
+    EXPECT_EQ(test::runProgram("tdl-cli", {"--help"}).exitCode, 0);
+}
+
+TEST(CliInfo, VerboseMirrorsTheDiagnosticLog) {
+    const test::SimProcess sim;
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--verbose", "--port", sim.port(), "info"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("tdl: Initializing device"));
+    EXPECT_TRUE(run.err.contains("tdl: deviceWriteData: 01"));
+}
+
+} // namespace
+} // namespace tdl
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,36 @@
+#include "Commands.h"
+#include "flightdata/FlightRecord.h"
+
+#include <cstdio>
+
+namespace tdl::cli {
+
+int runFlights(CliSession& session, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Lists the instrument's flights, one title a line, as the "
+                                     "flight pop-up of the window shows them.");
+    int status = kSuccess;
+    if (!parseCommandLine(parser, "flights", arguments, session, status)) {
+        return status;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        CliSession::fail("flights takes no arguments");
+        return kUsage;
+    }
+    if (!session.connect()) {
+        return kFailure;
+    }
+    const std::optional<std::vector<FlightRecord>> flights = session.device().listFlights();
+    if (!flights) {
+        CliSession::fail(QString("the logbook download from %1 failed (--verbose shows the "
+                                 "exchange)")
+                             .arg(session.port()));
+        return kFailure;
+    }
+    for (const FlightRecord& flight : *flights) {
+        std::printf("%s\n", flight.recordStringTitle().c_str());
+    }
+    return kSuccess;
+}
+
+} // namespace tdl::cli

@@ -17,6 +17,8 @@ std::span<const CliCommand> allCommands() {
                    &runTrack},
         CliCommand{"download-all", "every flight into a folder [--dir DIR] [--format] [--force]",
                    &runDownloadAll},
+        CliCommand{"pilot", "show the pilot data; 'pilot set' changes fields", &runPilot},
+        CliCommand{"firmware", "program a firmware image (FILE.s19)", &runFirmware},
     };
     return commands;
 }

@@ -13,6 +13,8 @@ int runFlights(CliSession& session, const QStringList& arguments);
 int runLogbook(CliSession& session, const QStringList& arguments);
 int runTrack(CliSession& session, const QStringList& arguments);
 int runDownloadAll(CliSession& session, const QStringList& arguments);
+int runPilot(CliSession& session, const QStringList& arguments);
+int runFirmware(CliSession& session, const QStringList& arguments);
 
 // Every command of tdl-cli, in the order the help lists them.
 std::span<const CliCommand> allCommands();

@@ -3,7 +3,6 @@
 #include "DeviceInfoResponder.h"
 #include "SimLink.h"
 #include "protocol/FirmwareLineMessage.h"
-#include "support/ByteOrder.h"
 
 #include <cctype>
 
@@ -75,19 +74,37 @@ bool FirmwareResponder::checksumHolds(const std::string& line) {
     return count * 2 + 4 == line.size() && (sum & 0xFF) == 0xFF;
 }
 
-void FirmwareResponder::handle(std::uint8_t, SimLink& link) {
-    link.paceRequestBytes(1);
-    const std::optional<Bytes> number = link.readExact(2);
-    if (!number) {
-        return;
+std::optional<std::string> FirmwareResponder::readLine(SimLink& link, std::uint16_t& number) {
+    const auto firstByteAt = std::chrono::steady_clock::now();
+    const std::optional<std::uint8_t> high = link.readByte(SimLink::defaultPatience());
+    const std::optional<std::uint8_t> low =
+        high ? link.readByte(SimLink::defaultPatience()) : std::nullopt;
+    if (!low) {
+        return std::nullopt;
     }
-    const std::optional<Bytes> text =
-        link.readUntil(FirmwareLineMessage::kTerminator, kLongestLine);
+    number = static_cast<std::uint16_t>((*high << 8) | *low);
+    std::string line;
+    while (line.size() < kLongestLine) {
+        const std::optional<std::uint8_t> byte = link.readByte(SimLink::defaultPatience());
+        if (!byte) {
+            return std::nullopt;
+        }
+        if (*byte == FirmwareLineMessage::kTerminator) {
+            link.paceRequestBytes(FirmwareLineMessage::kTextOffset + line.size() + 1, firstByteAt);
+            return line;
+        }
+        line.push_back(static_cast<char>(*byte));
+    }
+    return std::nullopt;
+}
+
+void FirmwareResponder::handle(std::uint8_t, SimLink& link) {
+    std::uint16_t wireNumber = 0;
+    const std::optional<std::string> text = readLine(link, wireNumber);
     if (!text) {
         return;
     }
-    const std::uint16_t wireNumber = ByteOrder::bigEndian16(*number, 0);
-    const std::string line(text->begin(), text->end() - 1);
+    const std::string& line = *text;
     if (line == FirmwareLineMessage::kClosingRecord) {
         {
             const std::lock_guard lock(mutex_);

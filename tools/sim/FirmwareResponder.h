@@ -47,6 +47,9 @@ public:
     static bool checksumHolds(const std::string& line);
 
 private:
+    // The rest of a line request: number and text, paced as one request
+    // that began when its command byte came.
+    static std::optional<std::string> readLine(SimLink& link, std::uint16_t& number);
     void restart(SimLink& link);
 
     DeviceInfoResponder& deviceInfo_;

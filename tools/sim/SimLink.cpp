@@ -88,6 +88,16 @@ void SimLink::paceBytes(std::size_t count) {
     std::this_thread::sleep_until(lineFreeAt_);
 }
 
+void SimLink::paceRequestBytes(std::size_t count, Clock::time_point firstByteAt) {
+    if (bytesPerSecond_ <= 0) {
+        return;
+    }
+    const auto start = std::max(firstByteAt, lineFreeAt_);
+    lineFreeAt_ = start + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(count / bytesPerSecond_));
+    std::this_thread::sleep_until(lineFreeAt_);
+}
+
 void SimLink::send(ByteView bytes) {
     // The answer's bytes follow each other on the line from the moment it
     // begins: a late wake-up between two chunks delays no later byte.

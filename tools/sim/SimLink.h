@@ -26,9 +26,12 @@ public:
     // Waits for the next byte for at most `patience`.
     std::optional<std::uint8_t> readByte(std::chrono::milliseconds patience);
 
-    // Paces request bytes that were read one by one with readByte (the
-    // command byte that chose the handler).
+    // Paces request bytes that were read with readByte (the command byte
+    // that chose the handler, or a whole request). With the time its first
+    // byte came, the reading overlaps the bytes' time on the line as it
+    // would on a serial line.
     void paceRequestBytes(std::size_t count) { paceBytes(count); }
+    void paceRequestBytes(std::size_t count, std::chrono::steady_clock::time_point firstByteAt);
 
     // Sends an answer (paced when a line rate is set).
     void send(ByteView bytes);

@@ -1,0 +1,167 @@
+// tdl-cli's pilot and firmware commands against the simulated instrument.
+#include "FirmwareResponder.h"
+#include "PilotDataResponder.h"
+#include "SimulatedInstrument.h"
+#include "common/SRecords.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tdl {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+PilotData sampleRecord() {
+    PilotData record;
+    record.setHeaderByte(0x7E);
+    record.setFieldText(PilotData::kPilot, "Test Pilot");
+    record.setFieldText(PilotData::kFrSerialNo, "001");
+    record.setFieldText(PilotData::kSite, "Home Hill");
+    // Bytes after a field's zero byte belong to the instrument: a change of
+    // other fields keeps them.
+    record.bytes()[PilotData::kGliderId.offset + 5] = 0x00;
+    record.bytes()[PilotData::kGliderId.offset + 6] = 0x41;
+    record.bytes()[PilotData::kGliderId.offset] = 0x42;
+    std::fill_n(record.bytes().begin() + PilotData::kPilotInfo.offset, 256, std::uint8_t{'i'});
+    return record;
+}
+
+class CliCommandsTest : public ::testing::Test {
+protected:
+    CliCommandsTest()
+        : pilot(instrument.emplaceHandler<sim::PilotDataResponder>()),
+          firmware(instrument.emplaceHandler<sim::FirmwareResponder>(instrument.deviceInfo())) {
+        pilot.setRecord(sampleRecord());
+        firmware.setRestartDuration(std::chrono::milliseconds(50));
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(instrument.slavePath().empty()) << instrument.error();
+        instrument.start();
+    }
+
+    CliRun run(QStringList arguments) {
+        arguments.prepend(QString::fromStdString(instrument.slavePath()));
+        arguments.prepend("--port");
+        QProcess process;
+        process.start(TDL_CLI_PATH, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    std::string writeImage(const std::string& text) {
+        const QString path = dir.filePath("image.s19");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path.toStdString();
+    }
+
+    bool anyWriteRequest() const {
+        for (const PilotDataRequest& request : pilot.requests()) {
+            if (request.direction == PilotDataMessage::kDirectionWrite) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    sim::SimulatedInstrument instrument;
+    sim::PilotDataResponder& pilot;
+    sim::FirmwareResponder& firmware;
+    QTemporaryDir dir;
+};
+
+TEST_F(CliCommandsTest, PilotShowsTheEightFields) {
+    const CliRun result = run({"pilot"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Pilot:              Test Pilot\n"), std::string::npos);
+    EXPECT_NE(result.out.find("FR serial number:   001\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Glider ID:          B\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Pilot info:         " + std::string(256, 'i') + "\n"),
+              std::string::npos);
+}
+
+TEST_F(CliCommandsTest, PilotSetChangesOnlyTheGivenFields) {
+    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe", "--site", ""});
+    EXPECT_EQ(result.status, 0) << result.err;
+    PilotData expected = sampleRecord();
+    expected.setFieldText(PilotData::kPilot, "Jane Roe");
+    expected.setFieldText(PilotData::kSite, "");
+    ASSERT_TRUE(pilot.record());
+    EXPECT_TRUE(*pilot.record() == expected);
+    EXPECT_NE(result.out.find("The instrument holds:\nPilot:              Jane Roe\n"),
+              std::string::npos);
+}
+
+TEST_F(CliCommandsTest, PilotSetRefusesBeforeSendingAnything) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"PilotOf64", {"--pilot", QString(64, 'p')}, "--pilot: the text has 64 characters"},
+        {"SerialOf4", {"--fr-serial", "1234"}, "--fr-serial: the text has 4 characters"},
+        {"GliderTypeOf32", {"--glider-type", QString(32, 'g')}, "takes at most 31"},
+        {"InfoOf256", {"--info", QString(256, 'x')}, "takes at most 255"},
+        {"Accent", {"--site", QString::fromUtf8("Col d\xC3\xA9")}, "outside 7-bit text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun result = run(QStringList{"pilot", "set"} + c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_TRUE(pilot.requests().empty());
+    }
+    const CliRun longest = run({"pilot", "set", "--pilot", QString(63, 'p')});
+    EXPECT_EQ(longest.status, 0) << longest.err;
+}
+
+TEST_F(CliCommandsTest, PilotSetWritesNothingAfterAFailedRead) {
+    pilot.setChunkPlan({{513, 100, 3}});
+    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
+    EXPECT_FALSE(anyWriteRequest());
+}
+
+TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
+    const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(120)))});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("100 %"), std::string::npos);
+    EXPECT_EQ(firmware.lines().size(), 120u);
+    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{120});
+}
+
+TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
+    firmware.setRejectLine(4, 7);
+    const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("firmware line number 4 (of 20 lines) was not accepted: status 7"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{4});
+}
+
+TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
+    const std::string text = test::s19Text(5) + "S1130000FFFF\n";
+    const CliRun result = run({"firmware", QString::fromStdString(writeImage(text))});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("The firmware file is not correct"), std::string::npos);
+    EXPECT_NE(result.err.find("line number 5 is not a well-formed S-record"), std::string::npos)
+        << result.err;
+    EXPECT_TRUE(firmware.lines().empty());
+    EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+} // namespace
+} // namespace tdl

@@ -1,0 +1,83 @@
+// tdl-cli firmware FILE.s19: programs a firmware image.
+#include "Commands.h"
+#include "update/FirmwareImage.h"
+#include "update/FirmwareProgrammer.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace tdl::cli {
+namespace {
+
+constexpr int kBarWidth = 40;
+
+void drawBar(int percent) {
+    const int filled = percent * kBarWidth / 100;
+    std::fprintf(stderr, "\rProgramming [%s%s] %3d %%", std::string(filled, '#').c_str(),
+                 std::string(kBarWidth - filled, '-').c_str(), percent);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int runFirmware(CliSession& session, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Programs a firmware image (S-record text) into the instrument, line by line, and "
+        "sends the closing record on which the instrument restarts. Exits with 0 only when "
+        "every line was accepted.");
+    parser.addPositionalArgument("file", "The firmware image.", "FILE.s19");
+    int status = kSuccess;
+    if (!parseCommandLine(parser, "firmware", arguments, session, status)) {
+        return status;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        CliSession::fail("firmware takes one argument: the image file");
+        return kUsage;
+    }
+    const QString path = parser.positionalArguments().first();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CliSession::fail(QString("cannot read %1: %2").arg(path, file.errorString()));
+        return kFailure;
+    }
+    const QByteArray bytes = file.readAll();
+    FirmwareImageRefusal refusal;
+    const std::optional<FirmwareImage> image =
+        FirmwareImage::prepare(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())),
+                               &refusal);
+    if (!image) {
+        CliSession::fail(QString("%1 (%2): %3; nothing was sent")
+                             .arg(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
+                                                    FirmwareImage::kNotCorrectTitle.size()),
+                                  path, QString::fromStdString(refusal.description())));
+        return kFailure;
+    }
+    if (!session.connect()) {
+        return kFailure;
+    }
+    int shown = 0;
+    drawBar(shown);
+    FirmwareProgrammer programmer(session.device(), [&shown](int percent) {
+        if (percent != shown) {
+            shown = percent;
+            drawBar(percent);
+        }
+    });
+    const FirmwareProgrammingResult result = programmer.program(*image);
+    std::fprintf(stderr, "\n");
+    if (!result.succeeded()) {
+        CliSession::fail(QString("firmware line number %1 (of %2 lines) was not accepted: %3")
+                             .arg(*result.failedLine)
+                             .arg(result.total)
+                             .arg(QString("status %1").arg(result.failedStatus)));
+        return kFailure;
+    }
+    std::printf("Programmed %zu lines; the instrument restarts.\n", result.total);
+    // The instrument restarts on the closing record: this connection is over.
+    session.device().tovrinDeviceTerminatedAtBsdPath(session.device().deviceBsdPath());
+    return kSuccess;
+}
+
+} // namespace tdl::cli

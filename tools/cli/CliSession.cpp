@@ -96,6 +96,15 @@ bool CliSession::connect() {
     return true;
 }
 
+std::optional<std::vector<FlightRecord>> CliSession::listFlights() {
+    std::optional<std::vector<FlightRecord>> flights = device_.listFlights();
+    if (!flights) {
+        fail(QString("the logbook download from %1 failed (--verbose shows the exchange)")
+                 .arg(port_));
+    }
+    return flights;
+}
+
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, CliSession& session, int& status) {
     CliSession::addGlobalOptions(parser);

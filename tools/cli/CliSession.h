@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/TovrinDevice.h"
+#include "flightdata/FlightRecord.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -30,6 +31,9 @@ public:
     // Connects and configures the line; on failure prints a one-line
     // message on standard error and returns false.
     bool connect();
+
+    // The logbook; on failure says so on standard error and returns none.
+    std::optional<std::vector<FlightRecord>> listFlights();
 
     TovrinDevice& device() { return device_; }
     const QString& port() const { return port_; }

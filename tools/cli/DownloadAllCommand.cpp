@@ -77,11 +77,8 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     if (!session.connect()) {
         return kFailure;
     }
-    const std::optional<std::vector<FlightRecord>> flights = session.device().listFlights();
+    const std::optional<std::vector<FlightRecord>> flights = session.listFlights();
     if (!flights) {
-        CliSession::fail(QString("the logbook download from %1 failed (--verbose shows the "
-                                 "exchange)")
-                             .arg(session.port()));
         return kFailure;
     }
     const bool overwrite = parser.isSet(force);

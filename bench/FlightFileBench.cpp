@@ -3,6 +3,7 @@
 #include "SyntheticTrack.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
+#include "protocol/TrackDataSplitter.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -171,6 +172,12 @@ struct Stage {
 };
 
 const Stage kOurStages[] = {
+    {"split",
+     [](Pipeline& p) {
+         p.splitSamples = TrackDataSplitter::split(p.track->trackData, p.hRecord, p.gRecord)
+                              .value_or(std::vector<LocationSample>{});
+         p.samples = &p.splitSamples;
+     }},
     {"igc",
      [](Pipeline& p) {
          p.igc = IgcFileWriter::generateIgcFileForSamples(*p.samples, PilotData{}, p.hRecord,

@@ -6,8 +6,49 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <cstring>
+
+namespace {
+
+const QCommandLineOption port("port", "Open the instrument's serial device at PATH.", "PATH");
+const QCommandLineOption simulate("simulate", "Connect to a built-in simulated instrument.");
+const QCommandLineOption manifest("manifest-url",
+                                  "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
+const QCommandLineOption verbose("verbose", "Mirror the diagnostic log to standard error.");
+
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription("Desktop companion of the Tovrin flight instrument.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({port, simulate, manifest, verbose});
+}
+
+// Help and version need no window system: answer them before one is
+// looked for, so that they work on a console without a display.
+bool asksForInformationOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], word) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (asksForInformationOnly(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        QCoreApplication::setApplicationName("tdl");
+        QCoreApplication::setApplicationVersion(TDL_VERSION_TEXT);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(console);
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName("TDL");
     QApplication::setApplicationVersion(TDL_VERSION_TEXT);
@@ -15,15 +56,7 @@ int main(int argc, char** argv) {
         tdl::AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Desktop companion of the Tovrin flight instrument.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption port("port", "Open the instrument's serial device at PATH.", "PATH");
-    const QCommandLineOption simulate("simulate", "Connect to a built-in simulated instrument.");
-    const QCommandLineOption manifest(
-        "manifest-url", "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
-    const QCommandLineOption verbose("verbose", "Mirror the diagnostic log to standard error.");
-    parser.addOptions({port, simulate, manifest, verbose});
+    describeOptions(parser);
     parser.process(application);
 
     if (parser.isSet(verbose)) {

@@ -12,6 +12,10 @@ namespace tdl {
 namespace {
 
 constexpr std::uint32_t kUploadChunkLimit = 278;
+// Every answer but the empty ones brings at least one of the 513 bytes; an
+// instrument that keeps announcing empty chunks with more to come would
+// otherwise hold the read, and the main thread, for ever.
+constexpr std::size_t kMostReadAnswers = 1024;
 
 PilotDataRead failed() {
     return {PilotData{}, PilotDataReadOutcome::Failed};
@@ -29,7 +33,11 @@ PilotDataRead readPilotData(TovrinDevice& device) {
     PilotDataRequest request{PilotDataMessage::kCommand, PilotDataMessage::kDirectionRead, 0, 0,
                              kPilotDataStatusOk};
     std::size_t received = 0;
-    for (;;) {
+    for (std::size_t answers = 0;; ++answers) {
+        if (answers == kMostReadAnswers) {
+            Log::writef("downloadPilotData: no end of data after %zu answers", answers);
+            return failed();
+        }
         if (!device.deviceWriteData(PilotDataMessage::encode(request))) {
             Log::write("deviceWriteData devPilotDataReq failure");
             return failed();

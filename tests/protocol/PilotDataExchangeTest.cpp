@@ -202,6 +202,18 @@ TEST_F(PilotDataExchangeTest, ChunkBeyondTheRecordLeavesItsBytesUnread) {
     EXPECT_EQ(channel->pendingBytes(), 200u);
 }
 
+TEST_F(PilotDataExchangeTest, EndlessEmptyChunksEndTheRead) {
+    // Empty chunks ask again, but not for ever.
+    channel->setResponder([](ByteView, ScriptedByteChannel& answering) {
+        answering.feed(response(0, 0, kPilotDataStatusMoreData));
+    });
+    const PilotDataRead read = readPilotData(device);
+    EXPECT_EQ(read.outcome, PilotDataReadOutcome::Failed);
+    EXPECT_TRUE(read.record.isAllZero());
+    EXPECT_EQ(channel->writes().size(), 1024u);
+    EXPECT_TRUE(log.contains("downloadPilotData: no end of data after 1024 answers"));
+}
+
 TEST_F(PilotDataExchangeTest, FailedRequestWrite) {
     channel->failWrite(0);
     EXPECT_TRUE(device.downloadPilotData().isAllZero());

@@ -6,7 +6,9 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace tdl {
 namespace {
@@ -135,11 +137,23 @@ TEST_F(CliCommandsTest, PilotSetWritesNothingAfterAFailedRead) {
 }
 
 TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
-    const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(120)))});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.err.find("100 %"), std::string::npos);
-    EXPECT_EQ(firmware.lines().size(), 120u);
-    EXPECT_EQ(firmware.closingNumbers(), std::vector<std::uint16_t>{120});
+    // With 251 lines the last progress step comes at 99 %; the bar of a
+    // finished run still ends full.
+    std::vector<std::uint16_t> closing;
+    std::size_t sent = 0;
+    for (const std::uint16_t lines : {std::uint16_t{120}, std::uint16_t{251}}) {
+        SCOPED_TRACE(lines);
+        const CliRun result =
+            run({"firmware", QString::fromStdString(writeImage(test::s19Text(lines)))});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.err.find("100 %"), std::string::npos) << result.err;
+        sent += lines;
+        closing.push_back(lines);
+        EXPECT_EQ(firmware.lines().size(), sent);
+        EXPECT_EQ(firmware.closingNumbers(), closing);
+        // The instrument restarts on the closing record (50 ms here).
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
 }
 
 TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {

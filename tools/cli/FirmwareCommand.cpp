@@ -66,6 +66,10 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
         }
     });
     const FirmwareProgrammingResult result = programmer.program(*image);
+    // The last step can fall short of the last line (99 % after 250 of 251).
+    if (result.succeeded() && shown != 100) {
+        drawBar(100);
+    }
     std::fprintf(stderr, "\n");
     if (!result.succeeded()) {
         CliSession::fail(QString("firmware line number %1 (of %2 lines) was not accepted: %3")

@@ -5,6 +5,8 @@
 #include "device/SerialPort.h"
 #include "support/Log.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tdl::cli {
@@ -118,7 +120,13 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
         return false;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // The parser names the program by its path; the user typed a command.
+        QString text = parser.helpText();
+        const QString program = QCoreApplication::arguments().value(0);
+        if (!program.isEmpty()) {
+            text.replace("Usage: " + program, "Usage: tdl-cli " + command);
+        }
+        std::fputs(qPrintable(text), stdout);
         status = kSuccess;
         return false;
     }

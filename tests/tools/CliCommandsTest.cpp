@@ -48,6 +48,16 @@ protected:
         instrument.start();
     }
 
+    // The program ends once the closing record is written; the instrument's
+    // thread may take it a moment later.
+    void waitForClosingRecords(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (firmware.closingNumbers().size() < count &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     CliRun run(QStringList arguments) {
         arguments.prepend(QString::fromStdString(instrument.slavePath()));
         arguments.prepend("--port");
@@ -149,6 +159,7 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
         EXPECT_NE(result.err.find("100 %"), std::string::npos) << result.err;
         sent += lines;
         closing.push_back(lines);
+        waitForClosingRecords(closing.size());
         EXPECT_EQ(firmware.lines().size(), sent);
         EXPECT_EQ(firmware.closingNumbers(), closing);
         // The instrument restarts on the closing record (50 ms here).
@@ -160,6 +171,7 @@ TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
     firmware.setRejectLine(4, 7);
     const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
     EXPECT_EQ(result.status, 1);
+    waitForClosingRecords(1);
     EXPECT_NE(result.err.find("firmware line number 4 (of 20 lines) was not accepted: status 7"),
               std::string::npos)
         << result.err;

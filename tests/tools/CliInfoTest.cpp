@@ -70,6 +70,15 @@ TEST(CliInfo, UsageErrorsExitWithTwo) {
     EXPECT_EQ(test::runProgram("tdl-cli", {"--help"}).exitCode, 0);
 }
 
+TEST(CliInfo, CommandHelpNamesTheCommand) {
+    for (const char* command : {"info", "devices"}) {
+        const test::ProgramResult run = test::runProgram("tdl-cli", {command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(QString("Usage: tdl-cli %1 [options]").arg(command)))
+            << run.out.toStdString();
+    }
+}
+
 TEST(CliInfo, VerboseMirrorsTheDiagnosticLog) {
     const test::SimProcess sim;
     const test::ProgramResult run =

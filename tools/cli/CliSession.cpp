@@ -5,6 +5,7 @@
 #include "device/SerialPort.h"
 #include "support/Log.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace tdl::cli {
@@ -118,7 +119,14 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
         return false;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // The parser names the program by its path; the usage line names the
+        // command.
+        QString text = parser.helpText();
+        const QString usage = "Usage: " + QCoreApplication::arguments().value(0);
+        if (text.startsWith(usage)) {
+            text.replace(0, usage.size(), "Usage: tdl-cli " + command);
+        }
+        std::fputs(qPrintable(text), stdout);
         status = kSuccess;
         return false;
     }

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -131,6 +133,59 @@ TEST(Transport, WriteToAHungUpPortFailsAndIsLogged) {
     const LogCapture log;
     EXPECT_FALSE(link.device.deviceWriteData(Bytes{0x01}));
     EXPECT_TRUE(log.containsPrefix("deviceWriteData: exception "));
+}
+
+// A far end that has hung up and reads as end-of-file (a pulled-out USB
+// port does that, as does a pipe whose writer is gone): the read returns
+// what had arrived at once and does not go round on the empty reads.
+TEST(Transport, HungUpPortThatReadsNothingEndsTheReadAtOnce) {
+    for (const Bytes& arrived : {Bytes{}, Bytes{0x02, 0x00, 0x01}}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::write(ends[1], arrived.data(), arrived.size()),
+                  static_cast<ssize_t>(arrived.size()));
+        ::close(ends[1]);
+        SerialPort port(ends[0]);
+        std::string error;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = Clock::now();
+            const std::optional<Bytes> data = port.read(18, error);
+            EXPECT_LT(since(start), milliseconds(90));
+            ASSERT_TRUE(data.has_value()) << error;
+            EXPECT_EQ(*data, i == 0 ? arrived : Bytes{});
+        }
+    }
+}
+
+// A driver that takes a few bytes at a time (here a full, non-blocking pipe
+// that a slow reader empties): every byte goes out, in order.
+TEST(Transport, PartialWritesAreContinuedUntilEveryByteIsOut) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    Bytes payload(1 << 20);
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+        payload[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    }
+    Bytes received;
+    std::thread reader([&] {
+        std::uint8_t buffer[1000];
+        while (received.size() < payload.size()) {
+            const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+            if (got > 0) {
+                received.insert(received.end(), buffer, buffer + got);
+            } else if (got == 0) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+    });
+    SerialPort port(ends[1]);
+    std::string error;
+    EXPECT_TRUE(port.write(payload, error)) << error;
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(received, payload);
 }
 
 TEST(LineConfiguration, WithoutAPortFailsAndSaysSo) {

@@ -1,6 +1,8 @@
 #include "ProgramRun.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tdl {
@@ -16,6 +18,31 @@ TEST(CliInfo, PrintsWhatTheSimulatedInstrumentReports) {
                                      "Firmware:      1.420 (1420)\n"
                                      "Battery:       4.1 V\n"
                                      "Units byte:    0x3F\n");
+}
+
+// The command line takes on the user's locale; a German one writes decimal
+// commas, which must not reach the figures.
+TEST(CliInfo, FiguresKeepTheirDecimalPointInAnyLocale) {
+    const QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    QProcess build;
+    build.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.path() + "/de_DE.UTF-8"});
+    if (!build.waitForFinished(30000) || build.exitStatus() != QProcess::NormalExit ||
+        build.exitCode() != 0) {
+        GTEST_SKIP() << "no German locale can be built here";
+    }
+    const test::SimProcess sim({"--firmware", "1420", "--battery", "41"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LOCPATH", locales.path());
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    cli.setProcessEnvironment(environment);
+    cli.start(test::programPath("tdl-cli"), {"--port", sim.port(), "info"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(cli.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("Firmware:      1.420 (1420)\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Battery:       4.1 V\n")) << out.toStdString();
 }
 
 TEST(CliInfo, SilentInstrumentFailsWithAClearMessage) {
@@ -41,6 +68,15 @@ TEST(CliInfo, UsageErrorsExitWithTwo) {
     EXPECT_EQ(test::runProgram("tdl-cli", {"info", "--no-such-option"}).exitCode, 2);
     EXPECT_EQ(test::runProgram("tdl-cli", {"info", "extra"}).exitCode, 2);
     EXPECT_EQ(test::runProgram("tdl-cli", {"--help"}).exitCode, 0);
+}
+
+TEST(CliInfo, CommandHelpNamesTheCommand) {
+    for (const char* command : {"info", "devices"}) {
+        const test::ProgramResult run = test::runProgram("tdl-cli", {command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(QString("Usage: tdl-cli %1 [options]").arg(command)))
+            << run.out.toStdString();
+    }
 }
 
 TEST(CliInfo, VerboseMirrorsTheDiagnosticLog) {

@@ -6,7 +6,6 @@
 #include "support/Log.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 namespace tdl::cli {
@@ -120,11 +119,12 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
         return false;
     }
     if (parser.isSet(help)) {
-        // The parser names the program by its path; the user typed a command.
+        // The parser names the program by its path; the usage line names the
+        // command.
         QString text = parser.helpText();
-        const QString program = QCoreApplication::arguments().value(0);
-        if (!program.isEmpty()) {
-            text.replace("Usage: " + program, "Usage: tdl-cli " + command);
+        const QString usage = "Usage: " + QCoreApplication::arguments().value(0);
+        if (text.startsWith(usage)) {
+            text.replace(0, usage.size(), "Usage: tdl-cli " + command);
         }
         std::fputs(qPrintable(text), stdout);
         status = kSuccess;

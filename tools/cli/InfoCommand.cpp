@@ -1,6 +1,8 @@
 #include "Commands.h"
+#include "support/CFormat.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tdl::cli {
 
@@ -28,10 +30,12 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     }
     const std::uint8_t units = session.device().downloadMeasurementUnitsBitfield();
     const std::uint32_t firmware = info->at(kFirmwareVerKey);
-    std::printf("Serial number: %X\n", info->at(kDeviceIdKey));
-    std::printf("Firmware:      %.3f (%u)\n", firmware / 1000.0, firmware);
-    std::printf("Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
-    std::printf("Units byte:    0x%02X\n", units);
+    // QCoreApplication adopts the user's locale; the decimals must not follow it.
+    std::string text = cformat("Serial number: %X\n", info->at(kDeviceIdKey));
+    cformatAppend(text, "Firmware:      %.3f (%u)\n", firmware / 1000.0, firmware);
+    cformatAppend(text, "Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
+    cformatAppend(text, "Units byte:    0x%02X\n", units);
+    std::fputs(text.c_str(), stdout);
     return kSuccess;
 }
 

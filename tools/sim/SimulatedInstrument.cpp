@@ -49,6 +49,7 @@ SimulatedInstrument::SimulatedInstrument() {
 
 SimulatedInstrument::SimulatedInstrument(int masterFd, std::string hostPath) : masterFd_(masterFd) {
     deviceInfo_ = &emplaceHandler<DeviceInfoResponder>();
+    logbook_ = &emplaceHandler<LogbookResponder>();
     if (masterFd_ < 0) {
         error_ = "no pseudo-terminal to serve";
         return;

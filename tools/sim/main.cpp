@@ -10,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -364,8 +363,9 @@ int main(int argc, char** argv) {
         const QStringList parts = parser.value(fault).split(':');
         const auto kind = faultNamed(parts.value(0));
         const auto count = number(parts.value(1, "1"));
-        if (!kind || !count) {
-            return usage("--fault takes KIND:COUNT, KIND one of silent, short, wrong-id, vanish");
+        if (parts.size() > 2 || !kind || !count || *count > 1000000) {
+            return usage("--fault takes KIND:COUNT, KIND one of silent, short, wrong-id, vanish, "
+                         "COUNT up to 1000000");
         }
         info.setFault(*kind, static_cast<int>(*count));
     }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <vector>
 
 namespace tdl {
@@ -11,8 +12,15 @@ int MessageBoxPrompt::ask(const QString& title, const QStringList& buttons,
     QMessageBox box(window_);
     box.setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);
     box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Warning);
+    // Alerts carry texts from outside (the manifest's version, the
+    // instrument's, file names): they are shown as written, never as markup
+    // with links to open. The informative text has no format setting of its
+    // own, so it goes in as escaped markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(title);
-    box.setInformativeText(informativeText);
+    if (!informativeText.isEmpty()) {
+        box.setInformativeText(Qt::convertFromPlainText(informativeText));
+    }
     std::vector<QPushButton*> pushButtons;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;

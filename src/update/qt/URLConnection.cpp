@@ -7,7 +7,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace tdl {
 namespace {
@@ -23,6 +27,24 @@ URLResponse responseOf(const QNetworkReply& reply) {
     const qint64 announced = length.toLongLong(&valid);
     response.expectedContentLength = length.isValid() && valid ? announced : -1;
     return response;
+}
+
+// The main thread's running transfers and the network managers not yet
+// destroyed, which must all go before the application object does.
+struct MainThreadTransfers {
+    std::set<URLConnection*> running;
+    std::vector<QPointer<QNetworkAccessManager>> managers;
+    bool endRoutineAdded = false;
+};
+
+MainThreadTransfers& mainThreadTransfers() {
+    static MainThreadTransfers transfers;
+    return transfers;
+}
+
+bool onMainThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
 }
 
 } // namespace
@@ -79,6 +101,17 @@ void URLConnection::start() {
     signalContext_ = std::make_unique<QObject>();
     connection_ = manager_->get(request);
     connectReply();
+    if (onMainThread()) {
+        MainThreadTransfers& transfers = mainThreadTransfers();
+        std::erase_if(transfers.managers, [](const auto& manager) { return manager.isNull(); });
+        transfers.managers.emplace_back(manager_.get());
+        transfers.running.insert(this);
+        tracked_ = true;
+        if (!transfers.endRoutineAdded) {
+            qAddPostRoutine(&URLConnection::endTransfersOfTheApplication);
+            transfers.endRoutineAdded = true;
+        }
+    }
 }
 
 void URLConnection::connectReply() {
@@ -204,6 +237,10 @@ void URLConnection::cancel() {
 }
 
 void URLConnection::detachTransfer() {
+    if (tracked_) {
+        mainThreadTransfers().running.erase(this);
+        tracked_ = false;
+    }
     signalContext_.reset();
     if (connection_) {
         connection_->abort();
@@ -222,6 +259,20 @@ void URLConnection::endTransfer() {
     uploadBlock_ = nullptr;
     downloadBlock_ = nullptr;
     self_.reset();
+}
+
+void URLConnection::endTransfersOfTheApplication() {
+    MainThreadTransfers& transfers = mainThreadTransfers();
+    transfers.endRoutineAdded = false;
+    const std::set<URLConnection*> running = std::exchange(transfers.running, {});
+    for (URLConnection* connection : running) {
+        const std::shared_ptr<URLConnection> keep = connection->self_;
+        connection->endTransfer();
+    }
+    // Managers of ended transfers may still wait for their deleteLater.
+    for (const QPointer<QNetworkAccessManager>& manager : std::exchange(transfers.managers, {})) {
+        delete manager.data();
+    }
 }
 
 } // namespace tdl

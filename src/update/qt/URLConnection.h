@@ -37,7 +37,10 @@ struct URLResponse {
 // calls nothing.
 //
 // Only GET requests are made. Redirects are followed to http and https
-// addresses only. Needs a QCoreApplication (or QApplication).
+// addresses only. Needs a QCoreApplication (or QApplication). A transfer of
+// the main thread still running when that application object goes is
+// stopped then, calling nothing: its network manager must not outlive the
+// application, or its network thread runs on into the process's exit.
 class URLConnection : public std::enable_shared_from_this<URLConnection> {
 public:
     // Body and response of an ended transfer; both are none after `cancel`.
@@ -103,6 +106,9 @@ private:
     // Marks the end, detaches and lets go of the callbacks and of the
     // self-reference (the caller holds its own until it returns).
     void endTransfer();
+    // Run as the application object goes: stops every transfer of the main
+    // thread, calling nothing, and destroys every network manager left.
+    static void endTransfersOfTheApplication();
     // Ends the transfer, then calls `block` (taken by value before the end
     // lets go of the callbacks) while this object is still alive.
     template <typename Block, typename... Arguments>
@@ -130,6 +136,7 @@ private:
     qint64 uploadedSoFar_ = 0;
     bool started_ = false;
     bool ended_ = false;
+    bool tracked_ = false; // among the main thread's running transfers
     // Held while the transfer runs, so that the creator may let go.
     std::shared_ptr<URLConnection> self_;
 };

@@ -1,5 +1,4 @@
-#include "common/RecordingDelegate.h"
-#include "common/ScriptedByteChannel.h"
+#include "common/ScriptedDevice.h"
 #include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
 #include "support/Log.h"
@@ -23,17 +22,8 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-class FirmwareExchangeTest : public ::testing::Test {
+class FirmwareExchangeTest : public ::testing::Test, protected test::ScriptedDevice {
 protected:
-    FirmwareExchangeTest() : device(&delegate) {
-        auto owned = std::make_unique<ScriptedByteChannel>();
-        channel = owned.get();
-        device.setDeviceFile(std::move(owned));
-    }
-
-    test::RecordingDelegate delegate;
-    TovrinDevice device;
-    ScriptedByteChannel* channel = nullptr;
     LogCapture log;
 };
 

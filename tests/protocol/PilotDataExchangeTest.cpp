@@ -1,7 +1,6 @@
 #include "protocol/PilotDataExchange.h"
 
-#include "common/RecordingDelegate.h"
-#include "common/ScriptedByteChannel.h"
+#include "common/ScriptedDevice.h"
 #include "device/TovrinDevice.h"
 #include "protocol/PilotDataMessage.h"
 #include "support/Log.h"
@@ -40,17 +39,8 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
-class PilotDataExchangeTest : public ::testing::Test {
+class PilotDataExchangeTest : public ::testing::Test, protected test::ScriptedDevice {
 protected:
-    PilotDataExchangeTest() : device(&delegate) {
-        auto owned = std::make_unique<ScriptedByteChannel>();
-        channel = owned.get();
-        device.setDeviceFile(std::move(owned));
-    }
-
-    test::RecordingDelegate delegate;
-    TovrinDevice device;
-    ScriptedByteChannel* channel = nullptr;
     LogCapture log;
 };
 
@@ -175,9 +165,7 @@ std::vector<ReadCase> readCases() {
 TEST_F(PilotDataExchangeTest, ReadCases) {
     for (const ReadCase& c : readCases()) {
         SCOPED_TRACE(c.name);
-        auto owned = std::make_unique<ScriptedByteChannel>();
-        channel = owned.get();
-        device.setDeviceFile(std::move(owned));
+        useFreshChannel();
         channel->answerWrites(c.answers);
         log.clear();
 
@@ -286,9 +274,7 @@ TEST_F(PilotDataExchangeTest, WriteCases) {
     const PilotData record(recordBytes(0, 513));
     for (const WriteCase& c : writeCases()) {
         SCOPED_TRACE(c.name);
-        auto owned = std::make_unique<ScriptedByteChannel>();
-        channel = owned.get();
-        device.setDeviceFile(std::move(owned));
+        useFreshChannel();
         channel->answerWrites(c.answers);
         log.clear();
 

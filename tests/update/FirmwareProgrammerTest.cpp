@@ -1,8 +1,7 @@
 #include "update/FirmwareProgrammer.h"
 
-#include "common/RecordingDelegate.h"
 #include "common/SRecords.h"
-#include "common/ScriptedByteChannel.h"
+#include "common/ScriptedDevice.h"
 #include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
 #include "support/ByteOrder.h"
@@ -28,12 +27,9 @@ std::string textOf(const Bytes& request) {
 
 // An instrument that accepts every line, or answers one line (counted from
 // 0) with `status`, or falls silent there.
-class FirmwareProgrammerTest : public ::testing::Test {
+class FirmwareProgrammerTest : public ::testing::Test, protected test::ScriptedDevice {
 protected:
-    FirmwareProgrammerTest() : device(&delegate) {
-        auto owned = std::make_unique<ScriptedByteChannel>();
-        channel = owned.get();
-        device.setDeviceFile(std::move(owned));
+    FirmwareProgrammerTest() {
         channel->setResponder([this](ByteView written, ScriptedByteChannel& line) {
             const std::size_t index = lineCount++;
             if (textOf(Bytes(written.begin(), written.end())) ==
@@ -62,9 +58,6 @@ protected:
         return ByteOrder::bigEndian16(last, 1);
     }
 
-    test::RecordingDelegate delegate;
-    TovrinDevice device;
-    ScriptedByteChannel* channel = nullptr;
     std::size_t lineCount = 0;
     std::optional<std::size_t> rejectAt;
     std::optional<std::size_t> silentAt;

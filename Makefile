@@ -1,5 +1,5 @@
 # The two set-up commands: `make demo` and `make test`.
-.PHONY: demo test build build-asan deps bench fuzz clean
+.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke clean
 
 JOBS ?= $(shell nproc)
 
@@ -26,6 +26,9 @@ bench: build
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-smoke: fuzz
+	./scripts/fuzz-smoke
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -70,12 +70,8 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
     parser.addOption(software);
     parser.addOption(firmware);
     int status = kSuccess;
-    if (!parseCommandLine(parser, "check-updates", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "check-updates", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("check-updates takes no arguments");
-        return kUsage;
     }
     UpdateWindowController controller;
     controller.setManifestUrl(UpdateWindowController::manifestUrlSetting(session.manifestUrl()));

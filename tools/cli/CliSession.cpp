@@ -134,4 +134,18 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
     return true;
 }
 
+bool parseCommandLineWithoutArguments(QCommandLineParser& parser, const QString& command,
+                                      const QStringList& arguments, CliSession& session,
+                                      int& status) {
+    if (!parseCommandLine(parser, command, arguments, session, status)) {
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        CliSession::fail(command + " takes no arguments");
+        status = kUsage;
+        return false;
+    }
+    return true;
+}
+
 } // namespace tdl::cli

@@ -68,4 +68,10 @@ struct CliCommand {
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, CliSession& session, int& status);
 
+// The same for a command that takes options only: words beyond them are a
+// usage error ("COMMAND takes no arguments").
+bool parseCommandLineWithoutArguments(QCommandLineParser& parser, const QString& command,
+                                      const QStringList& arguments, CliSession& session,
+                                      int& status);
+
 } // namespace tdl::cli

@@ -11,12 +11,8 @@ int runDevices(CliSession& session, const QStringList& arguments) {
     parser.setApplicationDescription("Lists the attached instruments: serial device, USB port "
                                      "(bus and port chain) and USB serial number.");
     int status = kSuccess;
-    if (!parseCommandLine(parser, "devices", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "devices", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("devices takes no arguments");
-        return kUsage;
     }
     const std::vector<AttachedInstrument> instruments = listAttachedInstruments();
     if (instruments.empty()) {

@@ -57,12 +57,8 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     const QCommandLineOption force("force", "Overwrite existing files.");
     parser.addOptions({dir, format, force});
     int status = kSuccess;
-    if (!parseCommandLine(parser, "download-all", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "download-all", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("download-all takes no arguments");
-        return kUsage;
     }
     const std::optional<TrackFormat> kind = trackFormatNamed(parser.value(format));
     if (!kind) {

@@ -10,12 +10,8 @@ int runFlights(CliSession& session, const QStringList& arguments) {
     parser.setApplicationDescription("Lists the instrument's flights, one title a line, as the "
                                      "flight pop-up of the window shows them.");
     int status = kSuccess;
-    if (!parseCommandLine(parser, "flights", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "flights", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("flights takes no arguments");
-        return kUsage;
     }
     if (!session.connect()) {
         return kFailure;

@@ -11,12 +11,8 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     parser.setApplicationDescription("Prints the instrument's serial number, firmware, battery "
                                      "voltage and units byte.");
     int status = kSuccess;
-    if (!parseCommandLine(parser, "info", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "info", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("info takes no arguments");
-        return kUsage;
     }
     if (!session.connect()) {
         return kFailure;

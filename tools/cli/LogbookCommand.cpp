@@ -26,12 +26,8 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
     const QCommandLineOption output({"o", "output"}, "Write the CSV file FILE.", "FILE");
     parser.addOption(output);
     int status = kSuccess;
-    if (!parseCommandLine(parser, "logbook", arguments, session, status)) {
+    if (!parseCommandLineWithoutArguments(parser, "logbook", arguments, session, status)) {
         return status;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        CliSession::fail("logbook takes no arguments");
-        return kUsage;
     }
     if (!session.connect()) {
         return kFailure;

@@ -2,7 +2,6 @@
 // offered at connection, programming from a file, and the programming
 // itself.
 #include "app/AppDelegate.h"
-
 #include "app/BuiltInInstrument.h"
 #include "support/Log.h"
 #include "update/FirmwareImage.h"
@@ -22,7 +21,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
-
 #include <algorithm>
 #include <chrono>
 

@@ -1,6 +1,5 @@
 // The pilot data editor of the application controller.
 #include "app/AppDelegate.h"
-
 #include "app/PilotDataWindowController.h"
 #include "support/Log.h"
 

@@ -1,7 +1,6 @@
 #include "app/MaxLengthFormatter.h"
 
 #include <QLineEdit>
-
 #include <algorithm>
 
 namespace tdl {

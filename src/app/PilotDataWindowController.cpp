@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 #include <string>
 

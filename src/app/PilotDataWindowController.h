@@ -3,7 +3,6 @@
 #include "protocol/PilotData.h"
 
 #include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>

@@ -197,6 +197,8 @@ void TovrinDevice::deliverQueuedNotifications() {
     }
 }
 
-bool TovrinDevice::hasQueuedNotifications() const { return watcher_ && watcher_->hasQueued(); }
+bool TovrinDevice::hasQueuedNotifications() const {
+    return watcher_ && watcher_->hasQueued();
+}
 
 } // namespace tdl

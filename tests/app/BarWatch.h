@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QProgressBar>
-
 #include <vector>
 
 namespace tdl::test {

@@ -11,9 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

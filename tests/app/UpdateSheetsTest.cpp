@@ -8,9 +8,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tdl::test {

@@ -1,12 +1,10 @@
-#include "update/qt/UpdateWindowController.h"
-
 #include "ui_UpdateWindowController.h"
+#include "update/qt/UpdateWindowController.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QProgressBar>
 #include <QStackedWidget>
-
 #include <algorithm>
 #include <memory>
 #include <tuple>

@@ -3,7 +3,7 @@
 // bytes (1 byte out, 18 back), so that any waiting the transport adds shows.
 #include "SimulatedInstrument.h"
 #include "device/SerialPort.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 #include "support/Log.h"
 
 #include <atomic>

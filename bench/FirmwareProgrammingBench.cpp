@@ -4,8 +4,8 @@
 // against the time the bytes themselves take on the wire.
 #include "FirmwareResponder.h"
 #include "SimulatedInstrument.h"
-#include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "protocol/TovrinDevice.h"
 #include "update/FirmwareProgrammer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "flightdata/LocationSample.h"
-#include "flightdata/UtcTime.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
 #include "support/ByteOrder.h"
+#include "support/UtcTime.h"
 
 #include <cmath>
 #include <numbers>

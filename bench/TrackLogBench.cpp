@@ -5,7 +5,7 @@
 #include "FlightGenerator.h"
 #include "SimFlight.h"
 #include "SimulatedInstrument.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 #include "protocol/TrackDataSplitter.h"
 #include "protocol/UploadSectorMessage.h"
 

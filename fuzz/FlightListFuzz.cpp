@@ -1,7 +1,7 @@
 // One logbook answer as the instrument might garble it: the first byte is
 // the units bitfield, the rest the answer.
-#include "flightdata/FlightRecord.h"
 #include "protocol/FlightListMessage.h"
+#include "records/FlightRecord.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The pilot data read and write sequences fed by a transport whose answers
 // come from the fuzzer's bytes. The first byte picks which writes fail;
 // every read then takes up to the bytes it asks for from the rest.
-#include "device/TovrinDevice.h"
 #include "protocol/PilotDataExchange.h"
+#include "protocol/TovrinDevice.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     tdl::TovrinDevice device(nullptr);
     device.setDeviceFile(std::make_unique<FuzzedChannel>(data + 1, size - 1, data[0]));
-    const tdl::PilotDataRead read = tdl::readPilotData(device);
+    const tdl::PilotDataRead read = tdl::exchange::readPilotData(device);
     if (read.outcome != tdl::PilotDataReadOutcome::Complete && !read.record.isAllZero()) {
         std::abort();
     }

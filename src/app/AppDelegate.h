@@ -3,8 +3,8 @@
 #include "app/OpenDialog.h"
 #include "app/Prompt.h"
 #include "app/SaveDialog.h"
-#include "device/TovrinDevice.h"
 #include "device/TovrinDeviceDelegate.h"
+#include "protocol/TovrinDevice.h"
 #include "update/qt/UpdateWindowController.h"
 
 #include <QMainWindow>

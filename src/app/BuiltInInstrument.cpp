@@ -6,7 +6,7 @@
 #include "PilotDataResponder.h"
 #include "SimFlight.h"
 #include "SimulatedInstrument.h"
-#include "protocol/PilotData.h"
+#include "records/PilotData.h"
 
 namespace tdl {
 

@@ -1,6 +1,6 @@
 #include "app/DeviceNotificationPump.h"
 
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>

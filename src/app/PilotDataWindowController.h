@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/PilotData.h"
+#include "records/PilotData.h"
 
 #include <QDialog>
 #include <array>

@@ -22,7 +22,20 @@ public:
     // Writes every byte; false with the reason in `error` on failure.
     virtual bool write(ByteView bytes, std::string& error) = 0;
 
-    // The descriptor behind the channel, or -1 when there is none.
+    // Which steps of a line set-up failed. A channel without a line to set up
+    // (a stand-in) reports no line at all.
+    struct LineSetup {
+        bool hasLine = false;
+        bool readAttributesFailed = false;
+        bool writeAttributesFailed = false;
+        bool flushFailed = false;
+    };
+    // Raw 8N1 at 115,200 baud without flow control, reads ending after 0.1 s
+    // of silence; then both directions flushed.
+    virtual LineSetup configureLine() { return {}; }
+
+    // The descriptor behind the channel, for a poller that watches it; -1
+    // when there is none.
     virtual int fileDescriptor() const = 0;
 };
 

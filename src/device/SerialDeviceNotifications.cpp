@@ -1,6 +1,6 @@
 #include "device/SerialDeviceNotifications.h"
 
-#include "device/TovrinDevice.h"
+#include "device/DeviceConnection.h"
 
 #include <charconv>
 #include <cstring>
@@ -67,7 +67,7 @@ RegistryHandle makeRegistryHandle(udev_device* device) {
     });
 }
 
-void SerialDeviceMatchedCallback(TovrinDevice& device, SerialClients clients,
+void SerialDeviceMatchedCallback(DeviceConnection& device, SerialClients clients,
                                  ReportedPorts& reported) {
     for (udev_device* const client : clients) {
         if (!client || !isInstrument(client)) {
@@ -87,7 +87,7 @@ void SerialDeviceMatchedCallback(TovrinDevice& device, SerialClients clients,
     }
 }
 
-void SerialDeviceTerminatedCallback(TovrinDevice& device, SerialClients clients,
+void SerialDeviceTerminatedCallback(DeviceConnection& device, SerialClients clients,
                                     ReportedPorts& reported) {
     for (udev_device* const client : clients) {
         const char* const syspath = client ? udev_device_get_syspath(client) : nullptr;

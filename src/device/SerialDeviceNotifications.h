@@ -12,7 +12,7 @@
 
 namespace tdl {
 
-class TovrinDevice;
+class DeviceConnection;
 
 // The instrument's USB numbers.
 inline constexpr std::int32_t kInstrumentVendorId = 0x2504;
@@ -31,13 +31,13 @@ using ReportedPorts = std::map<std::string, std::string>;
 // (device node, a reference on the udev device) and records its port.
 // Other devices, devices without a node and ports already reported are
 // skipped.
-void SerialDeviceMatchedCallback(TovrinDevice& device, SerialClients clients,
+void SerialDeviceMatchedCallback(DeviceConnection& device, SerialClients clients,
                                  ReportedPorts& reported);
 
 // Reports each recorded port among `clients` with
 // tovrinDeviceTerminatedAtBsdPath (the node recorded at arrival) and forgets
 // it. Reads nothing from sysfs.
-void SerialDeviceTerminatedCallback(TovrinDevice& device, SerialClients clients,
+void SerialDeviceTerminatedCallback(DeviceConnection& device, SerialClients clients,
                                     ReportedPorts& reported);
 
 // The USB numbers of the nearest device from `entry` upward that carries

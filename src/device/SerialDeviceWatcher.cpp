@@ -1,6 +1,6 @@
 #include "device/SerialDeviceWatcher.h"
 
-#include "device/TovrinDevice.h"
+#include "device/DeviceConnection.h"
 
 #include <cstring>
 #include <utility>
@@ -21,7 +21,7 @@ UdevMonitorPtr startMonitor(udev* context) {
 
 } // namespace
 
-SerialDeviceWatcher::SerialDeviceWatcher(TovrinDevice& device) : device_(device) {}
+SerialDeviceWatcher::SerialDeviceWatcher(DeviceConnection& device) : device_(device) {}
 
 SerialDeviceWatcher::~SerialDeviceWatcher() = default;
 

@@ -7,7 +7,7 @@
 
 namespace tdl {
 
-class TovrinDevice;
+class DeviceConnection;
 
 // Watches the system's serial ports ("tty" devices) for the instrument and
 // reports arrivals and removals to the device object. The instruments
@@ -19,7 +19,7 @@ class TovrinDevice;
 // to run a whole connection set-up: received notices wait in order.
 class SerialDeviceWatcher {
 public:
-    explicit SerialDeviceWatcher(TovrinDevice& device);
+    explicit SerialDeviceWatcher(DeviceConnection& device);
     ~SerialDeviceWatcher();
     SerialDeviceWatcher(const SerialDeviceWatcher&) = delete;
     SerialDeviceWatcher& operator=(const SerialDeviceWatcher&) = delete;
@@ -48,7 +48,7 @@ private:
         bool arrival;
     };
 
-    TovrinDevice& device_;
+    DeviceConnection& device_;
     UdevContextPtr context_;
     UdevMonitorPtr monitor_;
     ReportedPorts reported_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace tdl {
@@ -74,6 +75,28 @@ std::optional<Bytes> SerialPort::read(std::uint64_t count, std::string& error) {
         return std::nullopt;
     }
     return out;
+}
+
+ByteChannel::LineSetup SerialPort::configureLine() {
+    LineSetup setup;
+    setup.hasLine = fd_ > 0;
+    if (!setup.hasLine) {
+        return setup;
+    }
+    termios attributes{};
+    setup.readAttributesFailed = ::tcgetattr(fd_, &attributes) != 0;
+    ::cfmakeraw(&attributes);
+    attributes.c_cc[VMIN] = 0;
+    attributes.c_cc[VTIME] = 1;
+    // 8N1 without flow control. The receiver stays enabled and the modem
+    // lines are ignored; the speed lives in c_cflag here, so it is set
+    // after the flag word.
+    attributes.c_cflag = CS8 | CREAD | CLOCAL;
+    ::cfsetispeed(&attributes, B115200);
+    ::cfsetospeed(&attributes, B115200);
+    setup.writeAttributesFailed = ::tcsetattr(fd_, TCSANOW, &attributes) != 0;
+    setup.flushFailed = ::tcflush(fd_, TCIOFLUSH) != 0;
+    return setup;
 }
 
 bool SerialPort::write(ByteView bytes, std::string& error) {

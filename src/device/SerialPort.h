@@ -23,6 +23,7 @@ public:
 
     std::optional<Bytes> read(std::uint64_t count, std::string& error) override;
     bool write(ByteView bytes, std::string& error) override;
+    LineSetup configureLine() override;
     int fileDescriptor() const override { return fd_; }
 
 private:

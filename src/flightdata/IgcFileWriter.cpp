@@ -1,7 +1,7 @@
 #include "flightdata/IgcFileWriter.h"
 
-#include "flightdata/NumberText.h"
-#include "flightdata/UtcTime.h"
+#include "support/NumberText.h"
+#include "support/UtcTime.h"
 
 #include <ctime>
 #include <string_view>

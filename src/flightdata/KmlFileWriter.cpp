@@ -1,6 +1,6 @@
 #include "flightdata/KmlFileWriter.h"
 
-#include "flightdata/NumberText.h"
+#include "support/NumberText.h"
 
 #include <string_view>
 

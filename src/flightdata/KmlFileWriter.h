@@ -1,9 +1,9 @@
 #pragma once
 
-#include "flightdata/LocationSample.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
-#include "protocol/PilotData.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
+#include "records/PilotData.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/HRecord.h"
+#include "records/HRecord.h"
 
 #include <cstdint>
 #include <string>

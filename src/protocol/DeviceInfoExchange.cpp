@@ -1,10 +1,12 @@
 // The device information and measurement-units exchanges of TovrinDevice.
-#include "device/TovrinDevice.h"
+#include "protocol/DeviceInfoExchange.h"
+
+#include "device/DeviceConnection.h"
 #include "protocol/DeviceInfoMessage.h"
 #include "support/HexText.h"
 #include "support/Log.h"
 
-namespace tdl {
+namespace tdl::exchange {
 namespace {
 
 constexpr int kAttempts = 2;
@@ -15,16 +17,16 @@ const char* retryText(int attempt) {
 
 } // namespace
 
-std::optional<DeviceInfo> TovrinDevice::getDeviceInfo() {
-    if (!deviceFile()) {
+std::optional<DeviceInfo> getDeviceInfo(DeviceConnection& device) {
+    if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
     }
     const Bytes request{DeviceInfoMessage::kRequest};
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        deviceWriteData(request);
+        device.deviceWriteData(request);
         const std::optional<Bytes> response =
-            deviceReadDataOfLength(DeviceInfoMessage::kResponseLength);
+            device.deviceReadDataOfLength(DeviceInfoMessage::kResponseLength);
         if (response) {
             if (std::optional<DeviceInfo> info = DeviceInfoMessage::decode(*response)) {
                 return info;
@@ -37,12 +39,12 @@ std::optional<DeviceInfo> TovrinDevice::getDeviceInfo() {
     return std::nullopt;
 }
 
-std::uint8_t TovrinDevice::downloadMeasurementUnitsBitfield() {
+std::uint8_t downloadMeasurementUnitsBitfield(DeviceConnection& device) {
     const Bytes request{DeviceInfoMessage::kUnitsRequest};
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        deviceWriteData(request);
+        device.deviceWriteData(request);
         const std::optional<Bytes> response =
-            deviceReadDataOfLength(DeviceInfoMessage::kUnitsResponseLength);
+            device.deviceReadDataOfLength(DeviceInfoMessage::kUnitsResponseLength);
         if (response) {
             if (const std::optional<std::uint8_t> bits =
                     DeviceInfoMessage::decodeUnits(*response)) {
@@ -54,4 +56,4 @@ std::uint8_t TovrinDevice::downloadMeasurementUnitsBitfield() {
     return 0;
 }
 
-} // namespace tdl
+} // namespace tdl::exchange

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/DeviceInfo.h"
+#include "records/DeviceInfo.h"
 #include "support/Bytes.h"
 
 #include <cstdint>

@@ -1,13 +1,16 @@
 // The logbook download of TovrinDevice.
-#include "device/TovrinDevice.h"
-#include "flightdata/FlightRecord.h"
+#include "protocol/FlightListExchange.h"
+
+#include "device/DeviceConnection.h"
+#include "protocol/DeviceInfoExchange.h"
 #include "protocol/FlightListMessage.h"
+#include "records/FlightRecord.h"
 #include "support/HexText.h"
 #include "support/Log.h"
 
 #include <algorithm>
 
-namespace tdl {
+namespace tdl::exchange {
 namespace {
 
 // More answers than there are flight numbers: an instrument that never ends
@@ -16,13 +19,13 @@ constexpr std::size_t kMaximumAnswers = 65536;
 
 } // namespace
 
-std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
-    if (!deviceFile()) {
+std::optional<std::vector<FlightRecord>> listFlights(DeviceConnection& device) {
+    if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
     }
     Log::write("Getting unit measurement units");
-    const std::uint8_t units = downloadMeasurementUnitsBitfield();
+    const std::uint8_t units = downloadMeasurementUnitsBitfield(device);
     Log::writef("bitfield: %x", units);
     Log::write("Downloading a list of flights");
 
@@ -33,9 +36,9 @@ std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
             Log::write("The flight list does not end, giving up");
             return std::nullopt;
         }
-        deviceWriteData(FlightListMessage::kRequest);
+        device.deviceWriteData(FlightListMessage::kRequest);
         const std::optional<Bytes> listTracksData =
-            deviceReadDataOfLength(FlightListMessage::kReadLength);
+            device.deviceReadDataOfLength(FlightListMessage::kReadLength);
         if (!listTracksData) {
             Log::write("listTracksData is nil");
             return std::nullopt;
@@ -74,4 +77,4 @@ std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
     return flights;
 }
 
-} // namespace tdl
+} // namespace tdl::exchange

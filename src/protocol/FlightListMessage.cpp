@@ -1,7 +1,7 @@
 #include "protocol/FlightListMessage.h"
 
-#include "flightdata/LocationSample.h"
 #include "protocol/MeasurementUnits.h"
+#include "records/LocationSample.h"
 #include "support/ByteOrder.h"
 
 namespace tdl {

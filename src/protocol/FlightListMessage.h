@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flightdata/FlightRecord.h"
+#include "records/FlightRecord.h"
 #include "support/Bytes.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "protocol/MeasurementUnits.h"
 
-#include "flightdata/FlightRecord.h"
+#include "records/FlightRecord.h"
 
 namespace tdl {
 

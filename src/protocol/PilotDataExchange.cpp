@@ -2,13 +2,13 @@
 // each acknowledged by the next request.
 #include "protocol/PilotDataExchange.h"
 
-#include "device/TovrinDevice.h"
+#include "device/DeviceConnection.h"
 #include "protocol/PilotDataMessage.h"
 #include "support/Log.h"
 
 #include <algorithm>
 
-namespace tdl {
+namespace tdl::exchange {
 namespace {
 
 constexpr std::uint32_t kUploadChunkLimit = 278;
@@ -23,7 +23,7 @@ PilotDataRead failed() {
 
 } // namespace
 
-PilotDataRead readPilotData(TovrinDevice& device) {
+PilotDataRead readPilotData(DeviceConnection& device) {
     if (!device.deviceFile()) {
         Log::write("Fatal ERROR! deviceFile is nil");
         return failed();
@@ -89,11 +89,7 @@ PilotDataRead readPilotData(TovrinDevice& device) {
     }
 }
 
-PilotData TovrinDevice::downloadPilotData() {
-    return readPilotData(*this).record;
-}
-
-bool TovrinDevice::uploadPilotData(const PilotData& pilotData) {
+bool uploadPilotData(DeviceConnection& device, const PilotData& pilotData) {
     PilotDataRequest request{PilotDataMessage::kCommand, PilotDataMessage::kDirectionWrite, 0, 0,
                              0};
     const ByteView source = pilotData.view();
@@ -107,10 +103,11 @@ bool TovrinDevice::uploadPilotData(const PilotData& pilotData) {
         Bytes message = PilotDataMessage::encode(request);
         const ByteView chunk = source.subspan(position, chunkSize);
         message.insert(message.end(), chunk.begin(), chunk.end());
-        if (!deviceWriteData(message)) {
+        if (!device.deviceWriteData(message)) {
             return false;
         }
-        const std::optional<Bytes> head = deviceReadDataOfLength(PilotDataMessage::kResponseLength);
+        const std::optional<Bytes> head =
+            device.deviceReadDataOfLength(PilotDataMessage::kResponseLength);
         if (!head || head->empty()) {
             return false;
         }
@@ -136,4 +133,4 @@ bool TovrinDevice::uploadPilotData(const PilotData& pilotData) {
     }
 }
 
-} // namespace tdl
+} // namespace tdl::exchange

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "protocol/PilotData.h"
+#include "records/PilotData.h"
 
 namespace tdl {
 
-class TovrinDevice;
+class DeviceConnection;
 
 // How a read of the pilot data record ended. downloadPilotData gives only
 // the record; callers that must not mistake a failed read for an empty
@@ -21,7 +21,13 @@ struct PilotDataRead {
     PilotDataReadOutcome outcome = PilotDataReadOutcome::Failed;
 };
 
-// The read that TovrinDevice::downloadPilotData runs, with its outcome.
-PilotDataRead readPilotData(TovrinDevice& device);
+namespace exchange {
+
+// The record read in chunks, with its outcome.
+PilotDataRead readPilotData(DeviceConnection& device);
+// The record written in chunks; false when the instrument did not take it.
+bool uploadPilotData(DeviceConnection& device, const PilotData& pilotData);
+
+} // namespace exchange
 
 } // namespace tdl

@@ -1,8 +1,8 @@
 #include "protocol/TrackDataSplitter.h"
 
-#include "flightdata/UtcTime.h"
 #include "support/HexText.h"
 #include "support/Log.h"
+#include "support/UtcTime.h"
 
 namespace tdl {
 namespace {

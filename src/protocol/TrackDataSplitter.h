@@ -1,8 +1,8 @@
 #pragma once
 
-#include "flightdata/LocationSample.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
 #include "support/Bytes.h"
 
 #include <cstddef>

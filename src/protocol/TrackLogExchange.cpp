@@ -1,12 +1,14 @@
 // The track download of TovrinDevice: the flight's sectors collected into
 // one buffer, then split into samples and the two IGC records.
-#include "device/TovrinDevice.h"
-#include "flightdata/LocationSample.h"
+#include "protocol/TrackLogExchange.h"
+
+#include "device/DeviceConnection.h"
 #include "protocol/TrackDataSplitter.h"
 #include "protocol/UploadSectorMessage.h"
+#include "records/LocationSample.h"
 #include "support/Log.h"
 
-namespace tdl {
+namespace tdl::exchange {
 namespace {
 
 // Far more than an instrument's memory holds (about 4 million location
@@ -15,9 +17,11 @@ constexpr std::size_t kMaximumSectors = 262144;
 
 } // namespace
 
-std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
-    std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
-    if (!deviceFile()) {
+std::optional<std::vector<LocationSample>>
+downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
+                                       HRecord& returnHRecord, GRecord& returnGRecord,
+                                       const SectorProgress& progress) {
+    if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
     }
@@ -28,9 +32,9 @@ std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamples
             Log::write("The track data does not end, giving up");
             return std::nullopt;
         }
-        deviceWriteData(request);
+        device.deviceWriteData(request);
         const std::optional<Bytes> uploadSectorHeaderData =
-            deviceReadDataOfLength(UploadSectorMessage::kHeadLength);
+            device.deviceReadDataOfLength(UploadSectorMessage::kHeadLength);
         const std::optional<UploadSectorMessage::Head> head =
             uploadSectorHeaderData ? UploadSectorMessage::decodeHead(*uploadSectorHeaderData)
                                    : std::nullopt;
@@ -43,13 +47,15 @@ std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamples
             return std::nullopt;
         }
         const std::optional<Bytes> response =
-            deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength);
+            device.deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength);
         if (!response) {
             Log::write("response is nil!");
             return std::nullopt;
         }
         UploadSectorMessage::appendPayload(*head, *response, flightData);
-        reportSectorProgress(flightData.size());
+        if (progress) {
+            progress(flightData.size());
+        }
         if (head->isLastSector()) {
             break;
         }
@@ -57,4 +63,4 @@ std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamples
     return TrackDataSplitter::split(flightData, returnHRecord, returnGRecord);
 }
 
-} // namespace tdl
+} // namespace tdl::exchange

@@ -1,7 +1,7 @@
 #include "update/FirmwareProgrammer.h"
 
-#include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "protocol/TovrinDevice.h"
 
 #include <algorithm>
 

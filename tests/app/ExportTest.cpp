@@ -2,11 +2,11 @@
 #include "FlightGenerator.h"
 #include "LogbookResponder.h"
 #include "SimFlight.h"
-#include "flightdata/FlightRecord.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
-#include "flightdata/LocationSample.h"
 #include "flightdata/TrackFileName.h"
+#include "records/FlightRecord.h"
+#include "records/LocationSample.h"
 
 #include <QCoreApplication>
 #include <QDir>

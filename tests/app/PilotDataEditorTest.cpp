@@ -2,7 +2,7 @@
 // and the record, and how the sheet ends.
 #include "app/MaxLengthFormatter.h"
 #include "app/PilotDataWindowController.h"
-#include "protocol/PilotData.h"
+#include "records/PilotData.h"
 
 #include <QApplication>
 #include <QClipboard>

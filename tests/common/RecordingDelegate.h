@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 #include <string>
 #include <vector>

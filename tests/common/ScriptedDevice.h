@@ -2,7 +2,7 @@
 
 #include "RecordingDelegate.h"
 #include "ScriptedByteChannel.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 namespace tdl::test {
 

@@ -2,7 +2,7 @@
 
 #include "RecordingDelegate.h"
 #include "SimulatedInstrument.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Testbed.h"
 #include "common/RecordingDelegate.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 #include <gtest/gtest.h>
 #include <memory>

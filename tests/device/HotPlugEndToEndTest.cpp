@@ -1,7 +1,7 @@
 #include "SimulatedInstrument.h"
 #include "Testbed.h"
 #include "common/RecordingDelegate.h"
-#include "device/TovrinDevice.h"
+#include "protocol/TovrinDevice.h"
 
 #include <unistd.h>
 

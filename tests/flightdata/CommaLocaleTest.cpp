@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
-#include "flightdata/FlightRecord.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
+#include "records/FlightRecord.h"
 
 #include <clocale>
 #include <cstdio>

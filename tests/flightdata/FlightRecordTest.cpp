@@ -1,4 +1,4 @@
-#include "flightdata/FlightRecord.h"
+#include "records/FlightRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
-#include "flightdata/UtcTime.h"
+#include "support/UtcTime.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "flightdata/IgcFileWriter.h"
 
-#include "flightdata/UtcTime.h"
+#include "support/UtcTime.h"
 
 #include <ctime>
 #include <gtest/gtest.h>

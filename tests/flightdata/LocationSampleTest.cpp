@@ -1,6 +1,6 @@
-#include "flightdata/LocationSample.h"
+#include "records/LocationSample.h"
 
-#include "flightdata/UtcTime.h"
+#include "support/UtcTime.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

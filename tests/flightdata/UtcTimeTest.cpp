@@ -1,4 +1,4 @@
-#include "flightdata/UtcTime.h"
+#include "support/UtcTime.h"
 
 #include <cstdlib>
 #include <ctime>

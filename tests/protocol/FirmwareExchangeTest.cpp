@@ -1,6 +1,6 @@
 #include "common/ScriptedDevice.h"
-#include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "protocol/TovrinDevice.h"
 #include "support/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SimConnection.h"
-#include "flightdata/FlightRecord.h"
 #include "protocol/FlightListMessage.h"
+#include "records/FlightRecord.h"
 #include "support/Log.h"
 
 #include <gtest/gtest.h>

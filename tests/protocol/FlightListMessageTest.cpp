@@ -1,7 +1,7 @@
 #include "protocol/FlightListMessage.h"
 
-#include "flightdata/FlightRecord.h"
 #include "protocol/MeasurementUnits.h"
+#include "records/FlightRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "protocol/PilotDataExchange.h"
 
 #include "common/ScriptedDevice.h"
-#include "device/TovrinDevice.h"
 #include "protocol/PilotDataMessage.h"
+#include "protocol/TovrinDevice.h"
 #include "support/Log.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ TEST_F(PilotDataExchangeTest, ReadCases) {
         channel->answerWrites(c.answers);
         log.clear();
 
-        const PilotDataRead read = readPilotData(device);
+        const PilotDataRead read = exchange::readPilotData(device);
 
         EXPECT_EQ(read.outcome, c.outcome);
         PilotData expected(c.record);
@@ -195,7 +195,7 @@ TEST_F(PilotDataExchangeTest, EndlessEmptyChunksEndTheRead) {
     channel->setResponder([](ByteView, ScriptedByteChannel& answering) {
         answering.feed(response(0, 0, kPilotDataStatusMoreData));
     });
-    const PilotDataRead read = readPilotData(device);
+    const PilotDataRead read = exchange::readPilotData(device);
     EXPECT_EQ(read.outcome, PilotDataReadOutcome::Failed);
     EXPECT_TRUE(read.record.isAllZero());
     EXPECT_EQ(channel->writes().size(), 1024u);
@@ -211,7 +211,7 @@ TEST_F(PilotDataExchangeTest, FailedRequestWrite) {
 
 TEST_F(PilotDataExchangeTest, NoPortReadsNothing) {
     device.setDeviceFile(nullptr);
-    const PilotDataRead read = readPilotData(device);
+    const PilotDataRead read = exchange::readPilotData(device);
     EXPECT_EQ(read.outcome, PilotDataReadOutcome::Failed);
     EXPECT_TRUE(read.record.isAllZero());
     EXPECT_TRUE(log.contains("Fatal ERROR! deviceFile is nil"));

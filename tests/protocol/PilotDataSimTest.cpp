@@ -50,7 +50,7 @@ TEST_F(PilotDataSimTest, ReadsInEveryChunkPlan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pilot.setChunkPlan(c.plan);
-        const PilotDataRead read = readPilotData(sim.device);
+        const PilotDataRead read = exchange::readPilotData(sim.device);
         EXPECT_EQ(read.outcome, PilotDataReadOutcome::Complete);
         EXPECT_TRUE(read.record == sampleRecord());
         const std::vector<PilotDataRequest> requests = pilot.requests();
@@ -82,12 +82,12 @@ TEST_F(PilotDataSimTest, FailedReadsGiveTheAllZeroRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pilot.setChunkPlan(c.plan);
-        const PilotDataRead read = readPilotData(sim.device);
+        const PilotDataRead read = exchange::readPilotData(sim.device);
         EXPECT_EQ(read.outcome, c.outcome);
         EXPECT_TRUE(read.record.isAllZero());
     }
     pilot.setRecord(std::nullopt);
-    const PilotDataRead none = readPilotData(sim.device);
+    const PilotDataRead none = exchange::readPilotData(sim.device);
     EXPECT_EQ(none.outcome, PilotDataReadOutcome::NoData);
     EXPECT_TRUE(none.record.isAllZero());
 }

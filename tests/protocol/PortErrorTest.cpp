@@ -2,12 +2,12 @@
 // the download fails with its own line and keeps nothing it had read.
 #include "RecordingDelegate.h"
 #include "device/ByteChannel.h"
-#include "device/TovrinDevice.h"
-#include "flightdata/LocationSample.h"
 #include "protocol/FlightListMessage.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
+#include "protocol/TovrinDevice.h"
 #include "protocol/UploadSectorMessage.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
 #include "support/Log.h"
 
 #include <deque>

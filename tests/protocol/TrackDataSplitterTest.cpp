@@ -1,9 +1,9 @@
 #include "protocol/TrackDataSplitter.h"
 
-#include "flightdata/UtcTime.h"
 #include "protocol/UploadSectorMessage.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/UtcTime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "common/SRecords.h"
 #include "common/ScriptedDevice.h"
-#include "device/TovrinDevice.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "protocol/TovrinDevice.h"
 #include "support/ByteOrder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/TovrinDevice.h"
-#include "flightdata/FlightRecord.h"
+#include "protocol/TovrinDevice.h"
+#include "records/FlightRecord.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

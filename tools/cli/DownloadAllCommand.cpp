@@ -8,8 +8,8 @@
 // own HRecord gives, and an existing file is kept unless --force.
 #include "Commands.h"
 #include "TrackExport.h"
-#include "flightdata/FlightRecord.h"
 #include "flightdata/TrackFileName.h"
+#include "records/FlightRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "flightdata/FlightRecord.h"
+#include "records/FlightRecord.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "Commands.h"
 #include "TrackExport.h"
-#include "flightdata/FlightRecord.h"
+#include "records/FlightRecord.h"
 
 #include <cstdio>
 

@@ -53,7 +53,7 @@ void printRecord(const PilotData& record) {
 
 // Reads the record; false with a message when the read failed.
 bool readRecord(CliSession& session, PilotDataRead& read) {
-    read = readPilotData(session.device());
+    read = exchange::readPilotData(session.device());
     if (read.outcome == PilotDataReadOutcome::Failed) {
         CliSession::fail(
             QString("the instrument on %1 did not send its pilot data").arg(session.port()));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CliSession.h"
-#include "flightdata/LocationSample.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
-#include "protocol/PilotData.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
+#include "records/PilotData.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "FlightGenerator.h"
 
-#include "flightdata/UtcTime.h"
+#include "support/UtcTime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "IgcFlightReader.h"
 
-#include "flightdata/UtcTime.h"
-#include "protocol/HRecord.h"
+#include "records/HRecord.h"
+#include "support/UtcTime.h"
 
 #include <algorithm>
 #include <cctype>

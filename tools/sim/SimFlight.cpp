@@ -1,10 +1,10 @@
 #include "SimFlight.h"
 
-#include "flightdata/UtcTime.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
 #include "protocol/TrackDataSplitter.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
 #include "support/ByteOrder.h"
+#include "support/UtcTime.h"
 
 #include <algorithm>
 #include <cmath>

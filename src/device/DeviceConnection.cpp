@@ -1,4 +1,4 @@
-#include "device/TovrinDevice.h"
+#include "device/DeviceConnection.h"
 
 #include "device/CallStack.h"
 #include "device/SerialDeviceWatcher.h"
@@ -6,7 +6,6 @@
 #include "support/HexText.h"
 #include "support/Log.h"
 
-#include <termios.h>
 #include <thread>
 
 namespace tdl {
@@ -21,16 +20,16 @@ constexpr std::uint64_t kDrainChunk = 4096;
 
 } // namespace
 
-TovrinDevice::TovrinDevice(TovrinDeviceDelegate* delegate)
+DeviceConnection::DeviceConnection(TovrinDeviceDelegate* delegate)
     : delegate_(delegate),
       sleep_([](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }),
       portOpener_([](const std::string& path, std::string& error) -> std::unique_ptr<ByteChannel> {
           return SerialPort::open(path, error);
       }) {}
 
-TovrinDevice::~TovrinDevice() = default;
+DeviceConnection::~DeviceConnection() = default;
 
-std::optional<Bytes> TovrinDevice::deviceReadDataOfLength(std::uint64_t count) {
+std::optional<Bytes> DeviceConnection::deviceReadDataOfLength(std::uint64_t count) {
     if (!deviceFile_) {
         Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count), "");
         return std::nullopt;
@@ -46,7 +45,7 @@ std::optional<Bytes> TovrinDevice::deviceReadDataOfLength(std::uint64_t count) {
     return data;
 }
 
-bool TovrinDevice::deviceWriteData(ByteView bytes) {
+bool DeviceConnection::deviceWriteData(ByteView bytes) {
     Log::writef("deviceWriteData: %s", hexText(bytes).c_str());
     if (!deviceFile_) {
         return false; // nothing was written: not a success
@@ -60,8 +59,8 @@ bool TovrinDevice::deviceWriteData(ByteView bytes) {
     return true;
 }
 
-void TovrinDevice::tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
-                                                RegistryHandle leaf) {
+void DeviceConnection::tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
+                                                    RegistryHandle leaf) {
     if (!path) {
         return;
     }
@@ -75,7 +74,7 @@ void TovrinDevice::tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>
     deviceHasBeenConnected();
 }
 
-void TovrinDevice::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::string>& path) {
+void DeviceConnection::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::string>& path) {
     if (!path) {
         return;
     }
@@ -88,11 +87,11 @@ void TovrinDevice::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::stri
     deviceHasBeenDisconnected();
 }
 
-void TovrinDevice::closePort() {
+void DeviceConnection::closePort() {
     deviceFile_.reset();
 }
 
-void TovrinDevice::deviceHasBeenConnected() {
+void DeviceConnection::deviceHasBeenConnected() {
     closePort();
     if (!deviceBsdPath_) {
         return;
@@ -119,40 +118,30 @@ void TovrinDevice::deviceHasBeenConnected() {
     }
 }
 
-void TovrinDevice::deviceHasBeenDisconnected() {
+void DeviceConnection::deviceHasBeenDisconnected() {
     closePort();
     if (delegate_) {
         delegate_->deviceDisconnected();
     }
 }
 
-bool TovrinDevice::initializeDevice() {
+bool DeviceConnection::initializeDevice() {
     if (!deviceFile_) {
         Log::write("deviceFile is nil");
         return false;
     }
     Log::write("Initializing device");
-    const int fd = deviceFile_->fileDescriptor();
-    if (fd <= 0) {
+    const ByteChannel::LineSetup setup = deviceFile_->configureLine();
+    if (!setup.hasLine) {
         return false;
     }
-    termios attributes{};
-    if (tcgetattr(fd, &attributes) != 0) {
+    if (setup.readAttributesFailed) {
         Log::write("tcgetattr() error");
     }
-    cfmakeraw(&attributes);
-    attributes.c_cc[VMIN] = 0;
-    attributes.c_cc[VTIME] = 1;
-    // 8N1 without flow control. The receiver stays enabled and the modem
-    // lines are ignored; the speed lives in c_cflag here, so it is set
-    // after the flag word.
-    attributes.c_cflag = CS8 | CREAD | CLOCAL;
-    cfsetispeed(&attributes, B115200);
-    cfsetospeed(&attributes, B115200);
-    if (tcsetattr(fd, TCSANOW, &attributes) != 0) {
+    if (setup.writeAttributesFailed) {
         Log::write("tcsetattr() error");
     }
-    if (tcflush(fd, TCIOFLUSH) != 0) {
+    if (setup.flushFailed) {
         Log::write("tcflush() error");
     }
     Bytes drained;
@@ -168,36 +157,36 @@ bool TovrinDevice::initializeDevice() {
     return true;
 }
 
-void TovrinDevice::registerForSerialDeviceNotifications() {
+void DeviceConnection::registerForSerialDeviceNotifications() {
     if (!watcher_) {
         watcher_ = std::make_unique<SerialDeviceWatcher>(*this);
     }
     watcher_->start();
 }
 
-int TovrinDevice::notificationDescriptor() const {
+int DeviceConnection::notificationDescriptor() const {
     return watcher_ ? watcher_->descriptor() : -1;
 }
 
-void TovrinDevice::handlePendingNotifications() {
+void DeviceConnection::handlePendingNotifications() {
     if (watcher_) {
         watcher_->handlePending();
     }
 }
 
-void TovrinDevice::receivePendingNotifications() {
+void DeviceConnection::receivePendingNotifications() {
     if (watcher_) {
         watcher_->receivePending();
     }
 }
 
-void TovrinDevice::deliverQueuedNotifications() {
+void DeviceConnection::deliverQueuedNotifications() {
     if (watcher_) {
         watcher_->deliverQueued();
     }
 }
 
-bool TovrinDevice::hasQueuedNotifications() const {
+bool DeviceConnection::hasQueuedNotifications() const {
     return watcher_ && watcher_->hasQueued();
 }
 

@@ -3,10 +3,6 @@
 #include "device/ByteChannel.h"
 #include "device/RegistryHandle.h"
 #include "device/TovrinDeviceDelegate.h"
-#include "protocol/DeviceInfo.h"
-#include "protocol/GRecord.h"
-#include "protocol/HRecord.h"
-#include "protocol/PilotData.h"
 #include "support/Bytes.h"
 
 #include <chrono>
@@ -20,14 +16,13 @@
 
 namespace tdl {
 
-class FlightRecord;
-class LocationSample;
 class SerialDeviceWatcher;
 
-// The one device object: at most one instrument connection (device node
-// path, open port, registry entry), the byte transport and every protocol
-// operation. Main thread only.
-class TovrinDevice {
+// The connection half of the device object: at most one instrument
+// connection (device node path, open port, registry entry), the byte
+// transport with its log lines and the hot-plug notices. The instrument's
+// exchanges are built on it one layer up. Main thread only.
+class DeviceConnection {
 public:
     // The modal alert of a port that cannot be opened: title, the one
     // button, informative text. The owner shows it.
@@ -37,26 +32,15 @@ public:
     // Opens a device node; the serial port by default, a stand-in in tests.
     using PortOpener =
         std::function<std::unique_ptr<ByteChannel>(const std::string& path, std::string& error)>;
-    // Told the bytes received so far after each sector of a track download,
-    // so that the window can show a long download progressing.
-    using SectorProgressCallback = std::function<void(std::size_t bytesSoFar)>;
 
-    explicit TovrinDevice(TovrinDeviceDelegate* delegate);
-    ~TovrinDevice();
-    TovrinDevice(const TovrinDevice&) = delete;
-    TovrinDevice& operator=(const TovrinDevice&) = delete;
+    explicit DeviceConnection(TovrinDeviceDelegate* delegate);
+    virtual ~DeviceConnection();
+    DeviceConnection(const DeviceConnection&) = delete;
+    DeviceConnection& operator=(const DeviceConnection&) = delete;
 
     void setAlertHook(AlertHook hook) { alertHook_ = std::move(hook); }
     void setSleepFunction(SleepFunction sleep) { sleep_ = std::move(sleep); }
     void setPortOpener(PortOpener opener) { portOpener_ = std::move(opener); }
-    void setSectorProgressCallback(SectorProgressCallback callback) {
-        sectorProgress_ = std::move(callback);
-    }
-    void reportSectorProgress(std::size_t bytesSoFar) const {
-        if (sectorProgress_) {
-            sectorProgress_(bytesSoFar);
-        }
-    }
 
     // Transport.
     std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
@@ -83,26 +67,8 @@ public:
     void deviceHasBeenConnected();
     void deviceHasBeenDisconnected();
 
-    // Device information and units.
-    std::optional<DeviceInfo> getDeviceInfo();
-    std::uint8_t downloadMeasurementUnitsBitfield();
-
-    // Logbook and track.
-    std::optional<std::vector<FlightRecord>> listFlights();
-    std::optional<std::vector<LocationSample>>
-    downloadLocationSamplesForFlightNumber(std::int64_t flightNumber, HRecord& returnHRecord,
-                                           GRecord& returnGRecord);
-
-    // Firmware.
-    std::int64_t uploadFirmwareLine(std::string_view line, std::uint64_t number);
-    void rebootDeviceAfterFirmwareUpdate(std::string_view line, std::uint64_t number);
-
     bool deviceIsConnected() const { return deviceBsdPath_.has_value(); }
     bool initializeDevice();
-
-    // Pilot data.
-    PilotData downloadPilotData();
-    bool uploadPilotData(const PilotData& pilotData);
 
     // Accessors.
     const std::optional<std::string>& deviceBsdPath() const { return deviceBsdPath_; }
@@ -123,7 +89,6 @@ private:
     AlertHook alertHook_;
     SleepFunction sleep_;
     PortOpener portOpener_;
-    SectorProgressCallback sectorProgress_;
     std::unique_ptr<SerialDeviceWatcher> watcher_;
 };
 

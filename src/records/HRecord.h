@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/RecordField.h"
+#include "records/RecordField.h"
 #include "support/ByteOrder.h"
 
 namespace tdl {

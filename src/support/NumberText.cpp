@@ -1,4 +1,4 @@
-#include "flightdata/NumberText.h"
+#include "support/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

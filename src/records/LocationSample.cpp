@@ -1,8 +1,8 @@
-#include "flightdata/LocationSample.h"
+#include "records/LocationSample.h"
 
-#include "flightdata/UtcTime.h"
 #include "support/ByteOrder.h"
 #include "support/CFormat.h"
+#include "support/UtcTime.h"
 
 namespace tdl {
 namespace {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/DeviceInfo.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tdl {
+
+class DeviceConnection;
+
+namespace exchange {
+
+// The device information request, tried twice; none when both fail.
+std::optional<DeviceInfo> getDeviceInfo(DeviceConnection& device);
+// The measurement-units bitfield, tried twice; 0 when both fail.
+std::uint8_t downloadMeasurementUnitsBitfield(DeviceConnection& device);
+
+} // namespace exchange
+} // namespace tdl

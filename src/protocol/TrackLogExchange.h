@@ -1,0 +1,30 @@
+#pragma once
+
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tdl {
+
+class DeviceConnection;
+
+namespace exchange {
+
+// Told the bytes received so far after each sector.
+using SectorProgress = std::function<void(std::size_t bytesSoFar)>;
+
+// One flight's track: its sectors collected, then split into samples and the
+// two IGC records; none when the exchange fails.
+std::optional<std::vector<LocationSample>>
+downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
+                                       HRecord& returnHRecord, GRecord& returnGRecord,
+                                       const SectorProgress& progress = {});
+
+} // namespace exchange
+} // namespace tdl

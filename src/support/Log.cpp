@@ -80,25 +80,4 @@ void Log::setSink(Sink sink) {
     s.sink = std::move(sink);
 }
 
-LogCapture::LogCapture() {
-    Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
-}
-
-LogCapture::~LogCapture() {
-    Log::setSink({});
-}
-
-bool LogCapture::contains(std::string_view line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
-}
-
-std::size_t LogCapture::count(std::string_view line) const {
-    return static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), line));
-}
-
-bool LogCapture::containsPrefix(std::string_view prefix) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const std::string& l) { return l.starts_with(prefix); });
-}
-
 } // namespace tdl

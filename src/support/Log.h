@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tdl {
 
@@ -22,24 +21,6 @@ public:
     static bool mirrorsToStandardError();
     // Replaces the test sink; an empty function removes it.
     static void setSink(Sink sink);
-};
-
-// Collects every log line written while it lives (tests).
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(std::string_view line) const;
-    std::size_t count(std::string_view line) const;
-    bool containsPrefix(std::string_view prefix) const;
-    void clear() { lines_.clear(); }
-
-private:
-    std::vector<std::string> lines_;
 };
 
 } // namespace tdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "PilotDataResponder.h"
 #include "SimulatedInstrument.h"

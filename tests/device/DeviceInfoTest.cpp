@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SimConnection.h"
 #include "protocol/DeviceInfoMessage.h"
 #include "support/Log.h"

@@ -1,4 +1,5 @@
 #include "DiscoveryFixture.h"
+#include "LogCapture.h"
 #include "device/AttachedInstruments.h"
 #include "device/SerialDeviceNotifications.h"
 #include "device/UdevHandles.h"

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SimConnection.h"
 #include "device/SerialPort.h"
 #include "support/Log.h"

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "common/ScriptedDevice.h"
 #include "protocol/FirmwareLineMessage.h"
 #include "protocol/TovrinDevice.h"

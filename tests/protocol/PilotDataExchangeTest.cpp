@@ -1,5 +1,6 @@
 #include "protocol/PilotDataExchange.h"
 
+#include "LogCapture.h"
 #include "common/ScriptedDevice.h"
 #include "protocol/PilotDataMessage.h"
 #include "protocol/TovrinDevice.h"

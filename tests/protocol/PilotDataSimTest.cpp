@@ -1,5 +1,6 @@
 // The pilot data exchanges against the simulated instrument over a
 // pseudo-terminal: real reads with their 0.1 s of patience.
+#include "LogCapture.h"
 #include "PilotDataResponder.h"
 #include "common/SimConnection.h"
 #include "protocol/PilotDataExchange.h"

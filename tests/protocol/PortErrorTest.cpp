@@ -1,5 +1,6 @@
 // A port that reports an error in the middle of a logbook or track download:
 // the download fails with its own line and keeps nothing it had read.
+#include "LogCapture.h"
 #include "RecordingDelegate.h"
 #include "device/ByteChannel.h"
 #include "protocol/FlightListMessage.h"

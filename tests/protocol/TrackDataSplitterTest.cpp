@@ -1,5 +1,6 @@
 #include "protocol/TrackDataSplitter.h"
 
+#include "LogCapture.h"
 #include "protocol/UploadSectorMessage.h"
 #include "support/CFormat.h"
 #include "support/Log.h"

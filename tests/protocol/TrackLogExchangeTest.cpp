@@ -1,4 +1,5 @@
 #include "FlightGenerator.h"
+#include "LogCapture.h"
 #include "SimConnection.h"
 #include "SimFlight.h"
 #include "protocol/TrackDataSplitter.h"

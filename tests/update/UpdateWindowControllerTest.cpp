@@ -1,5 +1,6 @@
 #include "update/qt/UpdateWindowController.h"
 
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "support/Log.h"
 #include "update/VersionManifest.h"

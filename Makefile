@@ -1,5 +1,5 @@
 # The two set-up commands: `make demo` and `make test`.
-.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke clean
+.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check clean
 
 JOBS ?= $(shell nproc)
 
@@ -17,8 +17,12 @@ build-asan: deps
 demo: build
 	./scripts/demo
 
-test: build-asan
+test: build-asan format-check
 	ctest --preset asan
+
+# Every tracked C++ source as .clang-format lays it out.
+format-check: deps
+	./scripts/check-format
 
 bench: build
 	./scripts/bench

@@ -1,7 +1,9 @@
-# Runs at install time: the udev rules go where udev reads them for the
-# prefix being installed to. /usr is a distribution's package, so its rules
-# folder; any other prefix (/usr/local, /opt/...) is a local install, whose
-# rules udev reads only from /etc. TDL_UDEV_RULES_INSTALL_DIR, when set, wins.
+# Runs at install time, so the folder follows the prefix given then
+# (cmake --install --prefix), not the one the build was configured with. The
+# prefix /usr is a distribution's package: its rules folder. Any other prefix
+# is a local installation: /etc/udev/rules.d, the administrator's folder that
+# every udev reads (none reads a folder under /opt or a home folder).
+# TDL_UDEV_RULES_INSTALL_DIR, when set, wins.
 if(TDL_UDEV_RULES_INSTALL_DIR)
   set(rules_dir "${TDL_UDEV_RULES_INSTALL_DIR}")
 elseif(CMAKE_INSTALL_PREFIX MATCHES "^/usr/*$")

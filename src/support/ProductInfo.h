@@ -6,8 +6,9 @@
 namespace tdl {
 
 // What the programs say about themselves. The application id names the
-// desktop entry, the AppStream file and the icon (the packaging reads it from
-// this file); the licence lines close every program's --version.
+// desktop entry, the AppStream file and the icon; the licence lines close
+// every program's --version. The packaging reads the id and the licence name
+// from this file.
 struct ProductInfo {
     static constexpr std::string_view kApplicationId = "example.tovrin_instruments.TDL";
     static constexpr std::string_view kLicence = "GPL-3.0-or-later";

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,12 +67,17 @@ QString applicationId() {
                              static_cast<qsizetype>(tdl::ProductInfo::kApplicationId.size()));
 }
 
-// The icon theme's copy when the package installed one, else the copy built
+// The icon theme's copy when the package installed one, else the sizes built
 // into the program.
 QIcon applicationIcon() {
     QIcon builtIn;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        builtIn.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    // Named by their size in pixels (16.png, 24.png, ...). Smallest first:
+    // the X11 window icon property takes sizes in order until it is full.
+    QFileInfoList files = QDir(":/window-icon").entryInfoList(QDir::Files);
+    const auto pixels = [](const QFileInfo& file) { return file.baseName().toInt(); };
+    std::ranges::sort(files, {}, pixels);
+    for (const QFileInfo& file : files) {
+        builtIn.addFile(file.filePath(), QSize(pixels(file), pixels(file)));
     }
     return QIcon::fromTheme(applicationId(), builtIn);
 }

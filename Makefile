@@ -1,5 +1,5 @@
 # The two set-up commands: `make demo` and `make test`.
-.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check clean
+.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check package package-check clean
 
 JOBS ?= $(shell nproc)
 
@@ -17,12 +17,21 @@ build-asan: deps
 demo: build
 	./scripts/demo
 
-test: build-asan format-check
+test: build-asan format-check package-check
 	ctest --preset asan
 
 # Every tracked C++ source as .clang-format lays it out.
 format-check: deps
 	./scripts/check-format
+
+# tdl_<version>_<arch>.deb in this folder, from the release build (only the
+# programs and what the package carries are built for it).
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target deb
+
+package-check: package
+	./scripts/check-package build
 
 bench: build
 	./scripts/bench
@@ -36,3 +45,4 @@ fuzz-smoke: fuzz
 
 clean:
 	rm -rf build build-asan build-fuzz
+	rm -f tdl_*.deb

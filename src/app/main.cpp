@@ -1,11 +1,18 @@
 // tdl: the application window.
 #include "app/AppDelegate.h"
 #include "support/Log.h"
+#include "support/ProductInfo.h"
 #include "update/qt/UpdateWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -15,11 +22,13 @@ const QCommandLineOption simulate("simulate", "Connect to a built-in simulated i
 const QCommandLineOption manifest("manifest-url",
                                   "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
 const QCommandLineOption verbose("verbose", "Mirror the diagnostic log to standard error.");
+// Our own, so that the version comes with the licence.
+const QCommandLineOption version({"v", "version"}, "Displays version information.");
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription("Desktop companion of the Tovrin flight instrument.");
     parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(version);
     parser.addOptions({port, simulate, manifest, verbose});
 }
 
@@ -36,6 +45,43 @@ bool asksForInformationOnly(int argc, char** argv) {
     return false;
 }
 
+// QApplication aborts when it finds no window system. A platform named on
+// purpose (QT_QPA_PLATFORM=offscreen, -platform) is left to Qt.
+bool hasWindowSystem(int argc, char** argv) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString applicationId() {
+    return QString::fromUtf8(tdl::ProductInfo::kApplicationId.data(),
+                             static_cast<qsizetype>(tdl::ProductInfo::kApplicationId.size()));
+}
+
+// The icon theme's copy when the package installed one, else the sizes built
+// into the program.
+QIcon applicationIcon() {
+    QIcon builtIn;
+    // Named by their size in pixels (16.png, 24.png, ...). Smallest first:
+    // the X11 window icon property takes sizes in order until it is full.
+    QFileInfoList files = QDir(":/window-icon").entryInfoList(QDir::Files);
+    const auto pixels = [](const QFileInfo& file) { return file.baseName().toInt(); };
+    std::ranges::sort(files, {}, pixels);
+    for (const QFileInfo& file : files) {
+        builtIn.addFile(file.filePath(), QSize(pixels(file), pixels(file)));
+    }
+    return QIcon::fromTheme(applicationId(), builtIn);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,12 +92,23 @@ int main(int argc, char** argv) {
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(console);
+        if (parser.isSet(version)) {
+            std::fputs(tdl::ProductInfo::versionText("tdl").c_str(), stdout);
+        }
         return 0;
+    }
+    if (!hasWindowSystem(argc, argv)) {
+        std::fputs("tdl: no display is set (DISPLAY or WAYLAND_DISPLAY); tdl-cli works without "
+                   "one\n",
+                   stderr);
+        return 1;
     }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("TDL");
     QApplication::setApplicationVersion(TDL_VERSION_TEXT);
+    QGuiApplication::setDesktopFileName(applicationId());
+    QApplication::setWindowIcon(applicationIcon());
     QApplication::setQuitOnLastWindowClosed(
         tdl::AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 

@@ -1,5 +1,6 @@
 // tdl-cli: the command line of TDL.
 #include "Commands.h"
+#include "support/ProductInfo.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     if (parser.isSet(version)) {
-        std::printf("tdl-cli %s\n", TDL_VERSION_TEXT);
+        std::fputs(tdl::ProductInfo::versionText("tdl-cli").c_str(), stdout);
         return kSuccess;
     }
     QStringList words = parser.positionalArguments();

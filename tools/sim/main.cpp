@@ -5,6 +5,7 @@
 #include "IgcFlightReader.h"
 #include "PilotDataResponder.h"
 #include "SimulatedInstrument.h"
+#include "support/ProductInfo.h"
 #include "support/SevenBitText.h"
 
 #include <QCommandLineParser>
@@ -240,7 +241,8 @@ int main(int argc, char** argv) {
         "Simulated flight instrument on a pseudo-terminal. Prints the path of the port to open "
         "on its first line of output, then answers requests until interrupted (Ctrl-C).");
     parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption version({"v", "version"}, "Displays version information.");
+    parser.addOption(version);
     const QCommandLineOption serial("serial", "Serial number, hexadecimal (default 1E240).", "HEX",
                                     "1E240");
     const QCommandLineOption firmware("firmware", "Firmware version times 1000 (default 1301).",
@@ -335,6 +337,10 @@ int main(int argc, char** argv) {
     parser.addOptions({flights, flightMinutes, sampleSeconds, south, west, seed, firstFlight, igc,
                        loggerId, endMarker, faultErased, faultList, faultSector});
     parser.process(app);
+    if (parser.isSet(version)) {
+        std::fputs(tdl::ProductInfo::versionText("tdl-sim").c_str(), stdout);
+        return 0;
+    }
 
     tdl::sim::SimulatedInstrument instrument;
     if (instrument.slavePath().empty()) {

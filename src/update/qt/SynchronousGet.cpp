@@ -46,8 +46,13 @@ std::optional<QByteArray> SynchronousGet::fetch(QNetworkAccessManager& network, 
     }
     // Qt's transfer time-out restarts with every byte and every redirect; the
     // timer bounds the fetch as a whole.
+    // It starts before the request is made: the first request of a manager
+    // loads the network and TLS back ends, which takes time of its own.
+    // Precise: a coarse timer may fire 5 % late, half a second of ten.
     QTimer wholeFetch;
     wholeFetch.setSingleShot(true);
+    wholeFetch.setTimerType(Qt::PreciseTimer);
+    wholeFetch.start(deadline);
     const QPointer<QNetworkReply> reply(network.get(manifestRequest(url, deadline)));
     QEventLoop loop;
     QByteArray body;
@@ -81,7 +86,6 @@ std::optional<QByteArray> SynchronousGet::fetch(QNetworkAccessManager& network, 
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) {
-        wholeFetch.start(deadline);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (tooLong) {

@@ -13,7 +13,7 @@ namespace tdl {
 // Why an image was refused.
 struct FirmwareImageRefusal {
     enum class Reason {
-        Empty,                  // no bytes at all: the caller does nothing
+        Empty,                  // no bytes at all (an empty file or body)
         NotSevenBit,            // a byte above 127
         NoLines,                // no line begins with S
         MalformedLine,          // a kept line is not a well-formed S-record

@@ -28,7 +28,8 @@ ProductCheck::Outcome outcomeOf(ManifestLookup::Status status) {
 }
 
 // The address that a newer product's check offers; none, with the log line,
-// when the manifest's address may not be offered.
+// when the manifest's address may not be offered. A firmware address text
+// that does not parse is handed on as a null address, which offers nothing.
 std::optional<QUrl> offeredUrl(ManifestProduct product, const QString& text) {
     const QUrl url = ManifestCheck::parsedUrl(text);
     const std::optional<std::string_view> refusal =

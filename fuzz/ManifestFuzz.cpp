@@ -3,9 +3,12 @@
 //   cmake --preset fuzz && cmake --build --preset fuzz
 //   build-fuzz/bin/tdl-fuzz-manifest -max_len=1100000 -rss_limit_mb=512 [corpus-dir]
 //
-// The whole input is looked up as a manifest for both products; its first
-// three lines are compared as version texts, and the comparison must be a
-// consistent order (reflexive, antisymmetric, transitive).
+// The whole input is looked up as a manifest for both products, through the
+// strict XML parse and the XPath queries the check itself runs (libxml2 is
+// the system's build, not instrumented: the guidance comes from our side of
+// the calls); its first three lines are compared as version texts, and the
+// comparison must be a consistent order (reflexive, antisymmetric,
+// transitive).
 #include "update/VersionComparison.h"
 #include "update/VersionManifest.h"
 

@@ -2,6 +2,7 @@
 // bytes of a run of sectors (4-byte heads that count their payload).
 #include "protocol/TrackDataSplitter.h"
 #include "protocol/UploadSectorMessage.h"
+#include "support/Log.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +30,18 @@ tdl::Bytes collectSectors(tdl::ByteView input) {
 }
 
 } // namespace
+
+// The splitter logs every byte it skips. This program's log drops its
+// lines: a sink that keeps nothing, and no system log, whose syslog(3) costs
+// a socket and a connect per line where no log daemon listens, many times
+// the work of the input itself.
+extern "C" void syslog(int, const char*, ...) {}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    tdl::Log::setMirrorToStandardError(false);
+    tdl::Log::setSink([](std::string_view) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tdl::ByteView input(data, size);

@@ -4,6 +4,7 @@
 #include "FlightGenerator.h"
 #include "LogbookResponder.h"
 #include "PilotDataResponder.h"
+#include "RefusingUrl.h"
 #include "SimFlight.h"
 #include "SimulatedInstrument.h"
 #include "app/AppDelegate.h"
@@ -12,8 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QHostAddress>
-#include <QTcpServer>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -50,14 +49,6 @@ double secondsSinceProcessStart() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
-}
-
-QUrl refusingManifestUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QString("http://127.0.0.1:%1/versions.xml").arg(port));
 }
 
 class SilentPrompt final : public tdl::Prompt {
@@ -113,7 +104,7 @@ int main(int argc, char** argv) {
     firstPaint.mainStart = mainStart;
     tdl::AppDelegate delegate;
     delegate.setPrompt(std::make_unique<SilentPrompt>());
-    delegate.updateWC().setManifestUrl(refusingManifestUrl());
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
     delegate.backgroundView()->installEventFilter(&firstPaint);
     delegate.window()->show();
     Clock::time_point launchEnd;

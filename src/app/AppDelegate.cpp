@@ -10,6 +10,7 @@
 #include "records/LocationSample.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/VisibleText.h"
 #include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
 #include "update/VersionComparison.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QNetworkAccessManager>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
@@ -57,6 +59,12 @@ template <class Element> std::string listDescription(const std::vector<Element>&
     return text;
 }
 
+// A text of the manifest as the alerts show it: characters that would steer
+// the display are written out.
+QString shownAsText(const QString& text) {
+    return QString::fromStdString(VisibleText::escaped(text.toStdString()));
+}
+
 void runEventLoopFor(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
@@ -92,7 +100,8 @@ void stylePanel(QWidget* panel) {
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent), window_(std::make_unique<QMainWindow>()),
-      ui_(std::make_unique<Ui::MainWindow>()), updateWC_(new UpdateWindowController(this)),
+      ui_(std::make_unique<Ui::MainWindow>()), network_(new QNetworkAccessManager(this)),
+      updateWC_(new UpdateWindowController(*network_, window_.get(), this)),
       clock_([] { return static_cast<std::int64_t>(std::time(nullptr)); }) {
     initialiseResources();
     ui_->setupUi(window_.get());
@@ -202,7 +211,7 @@ void AppDelegate::applicationDidFinishLaunching() {
                   QString("It is strongly recommended to use the latest software. Please click "
                           "\"Download\" to start downloading the new software (current version is "
                           "%1, new version is %2)")
-                      .arg(version, softwareVersion));
+                      .arg(version, shownAsText(softwareVersion)));
         if (answer == 0) {
             openUrlInBrowser(softwareUrl);
             quitApplication();
@@ -266,7 +275,7 @@ void AppDelegate::deviceConnected() {
                     "completed, it will be installed on the device automatically. Make sure you "
                     "do not disconnect the device during the update process (current version "
                     "is %1, new version is %2)")
-                .arg(QString::fromStdString(firmwareText), firmwareVersion));
+                .arg(QString::fromStdString(firmwareText), shownAsText(firmwareVersion)));
         if (answer == 0) {
             startFirmwareUpdate(firmwareUrl);
             return;

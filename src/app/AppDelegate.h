@@ -3,9 +3,10 @@
 #include "app/OpenDialog.h"
 #include "app/Prompt.h"
 #include "app/SaveDialog.h"
+#include "app/UpdateWindowController.h"
 #include "device/TovrinDeviceDelegate.h"
 #include "protocol/TovrinDevice.h"
-#include "update/qt/UpdateWindowController.h"
+#include "update/FirmwareImage.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -21,6 +22,7 @@ class QAction;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -125,6 +127,9 @@ private:
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<Ui::MainWindow> ui_;
+    // The one network manager, for the manifest checks and the downloads:
+    // a child of this object, so that no transfer outlives the application.
+    QNetworkAccessManager* network_;
     UpdateWindowController* updateWC_;
     std::unique_ptr<Prompt> prompt_;
     std::unique_ptr<SaveDialog> saveDialog_;
@@ -152,8 +157,9 @@ public:
 
     // Programs an image under the installation sheet, then sends the
     // closing record; on success the connection ends while the instrument
-    // restarts. An image that is not well-formed S-records, or holds no
-    // line to program, is refused before anything is sent.
+    // restarts. An image that is empty, not well-formed S-records or not
+    // complete is refused before anything is sent: an alert, then the
+    // connection set-up again.
     void updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes);
 
 public slots:
@@ -164,6 +170,9 @@ private:
     void installDeviceMenu();
     void downloadFirmware(const QUrl& firmwareUrl);
     void firmwareDownloadFailed(const QString& description);
+    // The alert for an image refused before anything was sent, then the
+    // connection set-up again.
+    void firmwareImageRefused(const FirmwareImageRefusal& refusal);
     // With the built-in instrument: once it answers again after the restart
     // that follows a programming, report it as a hot-plug arrival would.
     void rematchBuiltInInstrumentAfterRestart(int restartsBefore);

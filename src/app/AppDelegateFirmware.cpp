@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkRequest>
@@ -28,6 +29,13 @@ namespace tdl {
 namespace {
 
 constexpr std::chrono::milliseconds kDownloadTimeout{10000};
+// The largest image body held in memory. This instrument's images are a few
+// hundred kilobytes of S-record text (a 64 KiB program is about 180 KiB);
+// 16 MiB is far above any of them and still a small part of any desktop's
+// memory, while a server that sends without end is stopped there.
+constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+// The extension of firmware image files.
+constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
 constexpr std::chrono::milliseconds kExposeLimit{500};
@@ -108,7 +116,7 @@ void AppDelegate::downloadFirmware(const QUrl& firmwareUrl) {
     request.setTransferTimeout(static_cast<int>(kDownloadTimeout.count()));
     const QPointer<AppDelegate> self(this);
     URLConnection::asyncConnectionWithRequest(
-        request,
+        *network_, request,
         [self](const std::optional<QByteArray>& body, const std::optional<URLResponse>& response) {
             if (!self) {
                 return;
@@ -135,7 +143,8 @@ void AppDelegate::downloadFirmware(const QUrl& firmwareUrl) {
             }
             const float percent = std::max(fraction * 100.0f, 0.0f);
             self->updateWC_->setFirmwareDownloadProgressValue(static_cast<std::uint64_t>(percent));
-        });
+        },
+        kMaxFirmwareBytes);
 }
 
 void AppDelegate::firmwareDownloadFailed(const QString& description) {
@@ -146,13 +155,45 @@ void AppDelegate::firmwareDownloadFailed(const QString& description) {
     deviceConnected();
 }
 
+void AppDelegate::firmwareImageRefused(const FirmwareImageRefusal& refusal) {
+    // A byte above 127 gets the plain alert; the other refusals say what is
+    // wrong.
+    const bool sevenBit = refusal.reason != FirmwareImageRefusal::Reason::NotSevenBit;
+    const std::string reason = refusal.description();
+    alert(
+        QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
+                          static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
+        {"Ok"},
+        sevenBit
+            ? QString("Nothing was sent to the instrument: %1.").arg(QString::fromStdString(reason))
+            : QString());
+    // An offered download left the window disconnected-looking while it ran;
+    // the instrument is still attached, so it is set up again either way.
+    if (device_ && device_->deviceIsConnected()) {
+        deviceConnected();
+    }
+}
+
 void AppDelegate::updateFirmware() {
     if (!device_ || !device_->deviceIsConnected()) {
         return;
     }
-    const std::optional<QString> path = openDialog_->run("Update Firmware from File", "s19");
+    const std::optional<QString> path =
+        openDialog_->run("Update Firmware from File", kImageExtension);
     pauseEventLoop(kDialogGonePause);
     if (!path) {
+        return;
+    }
+    // The dialog admits .s19 files, but a name typed in it may be anything.
+    if (QFileInfo(*path).suffix().compare(QLatin1String(kImageExtension), Qt::CaseInsensitive) !=
+        0) {
+        Log::writef("Not programmed, not an .s19 file: %s", qPrintable(*path));
+        alert(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
+                                static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
+              {"Ok"},
+              QString("Firmware images are .s19 files; %1 was not read and nothing was sent to "
+                      "the instrument.")
+                  .arg(QFileInfo(*path).fileName()));
         return;
     }
     QFile file(*path);
@@ -164,22 +205,13 @@ void AppDelegate::updateFirmware() {
 }
 
 void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {
-    if (!bytes || bytes->isEmpty()) {
+    if (!bytes) {
         return;
     }
     FirmwareImageRefusal refusal;
     const std::optional<FirmwareImage> image = FirmwareImage::prepare(byteView(*bytes), &refusal);
     if (!image) {
-        // A byte above 127 gets the plain alert; the other refusals say
-        // what is wrong.
-        const bool sevenBit = refusal.reason != FirmwareImageRefusal::Reason::NotSevenBit;
-        const std::string reason = refusal.description();
-        alert(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
-                                static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
-              {"Ok"},
-              sevenBit ? QString("Nothing was sent to the instrument: %1.")
-                             .arg(QString::fromStdString(reason))
-                       : QString());
+        firmwareImageRefused(refusal);
         return;
     }
 

@@ -2,7 +2,7 @@
 #include "app/AppDelegate.h"
 #include "support/Log.h"
 #include "support/ProductInfo.h"
-#include "update/qt/UpdateWindowController.h"
+#include "update/qt/ManifestCheck.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     }
     tdl::AppDelegate delegate;
     delegate.updateWC().setManifestUrl(
-        tdl::UpdateWindowController::manifestUrlSetting(parser.value(manifest)));
+        tdl::ManifestCheck::manifestUrlSetting(parser.value(manifest)));
     delegate.setLaunchOptions({parser.value(port), parser.isSet(simulate)});
     delegate.window()->show();
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });

@@ -53,21 +53,48 @@ std::string FirmwareImageRefusal::description() const {
     case Reason::NoLines:
         return "the image holds no line beginning with S";
     case Reason::MalformedLine:
-        return cformat("line number %zu is not a well-formed S-record", lineIndex);
+        return cformat("line number %zu is not a well-formed S-record", lineNumber);
+    case Reason::NoDataRecord:
+        return "the image holds no data record (S1, S2 or S3)";
+    case Reason::NoTermination:
+        return "the image ends without a termination record (S7, S8 or S9): it may be cut short";
+    case Reason::SecondTermination:
+        return cformat("line number %zu is a second termination record", lineNumber);
+    case Reason::RecordAfterTermination:
+        return cformat("line number %zu comes after the termination record", lineNumber);
+    case Reason::CountMismatch:
+        return cformat("line number %zu counts other data records than the image holds",
+                       lineNumber);
     }
     return {};
 }
 
-std::vector<std::string> FirmwareImage::sRecordLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<FirmwareImage::NumberedLine>
+FirmwareImage::numberedSRecordLines(std::string_view text) {
+    std::vector<NumberedLine> lines;
     std::size_t start = 0;
+    std::size_t lineNumber = 1;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find_first_of(kLineBreaks, start), text.size());
         const std::string_view piece = text.substr(start, end - start);
         if (!piece.empty() && piece.front() == 'S') {
-            lines.emplace_back(trimmed(piece));
+            lines.push_back({std::string(trimmed(piece)), lineNumber});
         }
+        // VT and FF split pieces but do not end a line; CR LF ends one.
+        const bool endsLine =
+            end < text.size() &&
+            (text[end] == '\n' ||
+             (text[end] == '\r' && (end + 1 >= text.size() || text[end + 1] != '\n')));
+        lineNumber += endsLine ? 1 : 0;
         start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> FirmwareImage::sRecordLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (NumberedLine& line : numberedSRecordLines(text)) {
+        lines.push_back(std::move(line.text));
     }
     return lines;
 }
@@ -102,6 +129,64 @@ bool FirmwareImage::isWellFormedSRecord(std::string_view line) {
     return (sum & 0xFF) == 0xFF;
 }
 
+namespace {
+
+bool isDataRecord(char type) {
+    return type == '1' || type == '2' || type == '3';
+}
+
+bool isTerminationRecord(char type) {
+    return type == '7' || type == '8' || type == '9';
+}
+
+// The record count an S5 (16-bit) or S6 (24-bit) line carries; none when
+// the line holds anything but the count.
+std::optional<std::size_t> recordCount(std::string_view line) {
+    const std::size_t digits = line[1] == '5' ? 4 : 6;
+    if (line.size() != 4 + digits + 2) {
+        return std::nullopt;
+    }
+    std::size_t count = 0;
+    for (std::size_t i = 4; i < 4 + digits; ++i) {
+        count = count * 16 + static_cast<std::size_t>(*hexDigit(line[i]));
+    }
+    return count;
+}
+
+// Data records first, then exactly one termination record and nothing after
+// it; an S5 or S6 counts the data records before it.
+std::optional<FirmwareImageRefusal>
+incompleteness(const std::vector<FirmwareImage::NumberedLine>& lines) {
+    using Reason = FirmwareImageRefusal::Reason;
+    std::size_t dataRecords = 0;
+    const FirmwareImage::NumberedLine* termination = nullptr;
+    for (const FirmwareImage::NumberedLine& line : lines) {
+        const char type = line.text[1];
+        if (termination != nullptr) {
+            const Reason reason = isTerminationRecord(type) ? Reason::SecondTermination
+                                                            : Reason::RecordAfterTermination;
+            return FirmwareImageRefusal{reason, line.lineNumber, line.text};
+        }
+        if (isDataRecord(type)) {
+            ++dataRecords;
+        } else if (isTerminationRecord(type)) {
+            termination = &line;
+        } else if ((type == '5' || type == '6') &&
+                   recordCount(line.text) != std::optional(dataRecords)) {
+            return FirmwareImageRefusal{Reason::CountMismatch, line.lineNumber, line.text};
+        }
+    }
+    if (dataRecords == 0) {
+        return FirmwareImageRefusal{Reason::NoDataRecord, 0, {}};
+    }
+    if (termination == nullptr) {
+        return FirmwareImageRefusal{Reason::NoTermination, 0, {}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<FirmwareImage> FirmwareImage::prepare(ByteView bytes, FirmwareImageRefusal* refusal) {
     using Reason = FirmwareImageRefusal::Reason;
     if (bytes.empty()) {
@@ -111,16 +196,24 @@ std::optional<FirmwareImage> FirmwareImage::prepare(ByteView bytes, FirmwareImag
         return refuse(refusal, {Reason::NotSevenBit, 0, {}});
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::vector<std::string> lines = sRecordLines(text);
+    std::vector<NumberedLine> lines = numberedSRecordLines(text);
     if (lines.empty()) {
         return refuse(refusal, {Reason::NoLines, 0, {}});
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!isWellFormedSRecord(lines[i])) {
-            return refuse(refusal, {Reason::MalformedLine, i, lines[i]});
+    for (const NumberedLine& line : lines) {
+        if (!isWellFormedSRecord(line.text)) {
+            return refuse(refusal, {Reason::MalformedLine, line.lineNumber, line.text});
         }
     }
-    return FirmwareImage(std::move(lines));
+    if (std::optional<FirmwareImageRefusal> incomplete = incompleteness(lines)) {
+        return refuse(refusal, std::move(*incomplete));
+    }
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    for (NumberedLine& line : lines) {
+        texts.push_back(std::move(line.text));
+    }
+    return FirmwareImage(std::move(texts));
 }
 
 } // namespace tdl

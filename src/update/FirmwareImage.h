@@ -13,24 +13,32 @@ namespace tdl {
 // Why an image was refused.
 struct FirmwareImageRefusal {
     enum class Reason {
-        Empty,         // no bytes at all: the caller does nothing
-        NotSevenBit,   // a byte above 127
-        NoLines,       // no line begins with S
-        MalformedLine, // a kept line is not a well-formed S-record
+        Empty,                  // no bytes at all (an empty file or body)
+        NotSevenBit,            // a byte above 127
+        NoLines,                // no line begins with S
+        MalformedLine,          // a kept line is not a well-formed S-record
+        NoDataRecord,           // no S1, S2 or S3 record
+        NoTermination,          // no S7, S8 or S9 record
+        SecondTermination,      // a termination record after the first one
+        RecordAfterTermination, // any other record after the termination
+        CountMismatch,          // an S5 or S6 count that differs from the data records
     };
     Reason reason = Reason::Empty;
-    // For MalformedLine: the line's index among the kept lines (its
-    // programming number) and its text.
-    std::size_t lineIndex = 0;
+    // For the reasons about one line: its line number in the file (from 1,
+    // as an editor shows it) and its text.
+    std::size_t lineNumber = 0;
     std::string line;
     // One sentence for a command line or a log.
     std::string description() const;
 };
 
 // A firmware image made ready for programming: the S-record lines in file
-// order, trimmed, each one checked. An image that would program nothing or
-// carries a broken record is refused before anything reaches the
-// instrument.
+// order, trimmed, each one checked. An image that would program nothing,
+// carries a broken record or is not complete (data records, then exactly one
+// termination record at the end, any record counts agreeing) is refused
+// before anything reaches the instrument: an image cut in transit at a line
+// boundary reads like a complete one line by line, and would leave the
+// instrument half-programmed.
 class FirmwareImage {
 public:
     // The alert title for every refused image that has bytes.
@@ -40,9 +48,16 @@ public:
     static std::optional<FirmwareImage> prepare(ByteView bytes,
                                                 FirmwareImageRefusal* refusal = nullptr);
 
+    // A kept line and where it stands in the file.
+    struct NumberedLine {
+        std::string text;
+        std::size_t lineNumber; // from 1; LF, CR LF and a lone CR end a line
+    };
+
     // The pieces of `text` split at LF, CR, VT and FF whose first character
     // is 'S', trimmed of blanks and line ends at both ends.
     static std::vector<std::string> sRecordLines(std::string_view text);
+    static std::vector<NumberedLine> numberedSRecordLines(std::string_view text);
 
     // 'S', a type digit, pairs of hexadecimal digits, a byte count that
     // matches the line and a checksum that matches the bytes.

@@ -1,54 +1,108 @@
 #include "update/VersionManifest.h"
 
-#include <exception>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xpath.h>
+#include <memory>
 #include <optional>
-#include <pugixml.hpp>
 
 namespace tdl {
 namespace {
 
 using Status = ManifestLookup::Status;
 
-// A well-formed document has exactly one element at its top level.
-bool hasOneDocumentElement(const pugi::xml_document& document) {
-    int elements = 0;
-    for (const pugi::xml_node child : document.children()) {
-        if (child.type() == pugi::node_element) {
-            ++elements;
-        }
-    }
-    return elements == 1;
+// Strict XML 1.0: no recovery, nothing fetched from the network, no external
+// DTD or entity loaded, entities never substituted, no diagnostics printed.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct ParserContextFree {
+    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+struct DocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+struct XPathContextFree {
+    void operator()(xmlXPathContext* context) const { xmlXPathFreeContext(context); }
+};
+struct XPathObjectFree {
+    void operator()(xmlXPathObject* object) const { xmlXPathFreeObject(object); }
+};
+struct XmlCharFree {
+    void operator()(xmlChar* text) const { xmlFree(text); }
+};
+
+using ParserContext = std::unique_ptr<xmlParserCtxt, ParserContextFree>;
+using Document = std::unique_ptr<xmlDoc, DocumentFree>;
+
+// What the parse met besides well-formedness errors.
+struct ParseWatch {
+    bool declaresEntity = false;
+    bool undeclaredEntity = false;
+};
+
+// A manifest has no use for entities of its own, and declared ones are what
+// expansion bombs are built from: a document that declares any is refused
+// as the declaration is read, before anything refers to it.
+void refuseEntityDeclaration(void* userData, const xmlChar*, int, const xmlChar*, const xmlChar*,
+                             xmlChar*) {
+    auto* const context = static_cast<xmlParserCtxt*>(userData);
+    static_cast<ParseWatch*>(context->_private)->declaresEntity = true;
+    xmlStopParser(context);
 }
 
-std::optional<std::string> firstAttributeValue(const pugi::xml_document& document,
-                                               std::string_view query) {
-    const pugi::xpath_query compiled(std::string(query).c_str());
-    const pugi::xpath_node_set nodes = compiled.evaluate_node_set(document);
-    if (nodes.empty()) {
-        return std::nullopt;
+// libxml2 takes a reference to an entity it has not seen for a warning when
+// the document has an external subset it did not load; such a value is not
+// the text the manifest holds.
+void watchErrors(void* userData, xmlError* error) {
+    auto* const context = static_cast<xmlParserCtxt*>(userData);
+    if (error != nullptr &&
+        (error->code == XML_WAR_UNDECLARED_ENTITY || error->code == XML_ERR_UNDECLARED_ENTITY)) {
+        static_cast<ParseWatch*>(context->_private)->undeclaredEntity = true;
     }
-    const pugi::xml_attribute attribute = nodes.first().attribute();
-    if (!attribute) {
-        return std::nullopt;
-    }
-    return std::string(attribute.value());
 }
 
-ManifestLookup lookUpParsed(std::string_view body, ManifestProduct product) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(body.data(), body.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!parsed || !hasOneDocumentElement(document)) {
-        return {Status::NotXml, {}, {}};
+Document parseStrictly(std::string_view body) {
+    static const bool initialised = [] {
+        xmlInitParser();
+        return true;
+    }();
+    static_cast<void>(initialised);
+    const ParserContext context(xmlNewParserCtxt());
+    if (!context || context->sax == nullptr) {
+        return nullptr;
     }
-    std::optional<std::string> version =
-        firstAttributeValue(document, VersionManifest::versionQuery(product));
-    std::optional<std::string> url =
-        firstAttributeValue(document, VersionManifest::urlQuery(product));
-    if (!version || !url) {
-        return {Status::EntryNotFound, {}, {}};
+    ParseWatch watch;
+    context->_private = &watch;
+    context->sax->entityDecl = refuseEntityDeclaration;
+    context->sax->serror = watchErrors;
+    Document document(xmlCtxtReadMemory(context.get(), body.data(), static_cast<int>(body.size()),
+                                        nullptr, nullptr, kParseOptions));
+    if (!document || context->wellFormed == 0 || watch.declaresEntity || watch.undeclaredEntity) {
+        return nullptr;
     }
-    return {Status::Found, std::move(*version), std::move(*url)};
+    return document;
+}
+
+std::optional<std::string> firstNodeText(xmlDoc* document, std::string_view query) {
+    const std::unique_ptr<xmlXPathContext, XPathContextFree> context(xmlXPathNewContext(document));
+    if (!context) {
+        return std::nullopt;
+    }
+    const std::string expression(query);
+    const std::unique_ptr<xmlXPathObject, XPathObjectFree> result(xmlXPathEvalExpression(
+        reinterpret_cast<const xmlChar*>(expression.c_str()), context.get()));
+    if (!result || result->type != XPATH_NODESET || result->nodesetval == nullptr ||
+        result->nodesetval->nodeNr == 0) {
+        return std::nullopt;
+    }
+    // Node sets of a location path come in document order.
+    const std::unique_ptr<xmlChar, XmlCharFree> text(
+        xmlNodeGetContent(result->nodesetval->nodeTab[0]));
+    if (!text) {
+        return std::string();
+    }
+    return std::string(reinterpret_cast<const char*>(text.get()));
 }
 
 } // namespace
@@ -71,13 +125,16 @@ ManifestLookup VersionManifest::lookUp(std::string_view body, ManifestProduct pr
     if (body.size() > kMaxBodySize) {
         return {Status::NotXml, {}, {}};
     }
-    // The parser and the queries report exhausted memory by throwing; a body
-    // that cannot be held is no manifest we can read.
-    try {
-        return lookUpParsed(body, product);
-    } catch (const std::exception&) {
+    const Document document = parseStrictly(body);
+    if (!document) {
         return {Status::NotXml, {}, {}};
     }
+    std::optional<std::string> version = firstNodeText(document.get(), versionQuery(product));
+    std::optional<std::string> url = firstNodeText(document.get(), urlQuery(product));
+    if (!version || !url) {
+        return {Status::EntryNotFound, {}, {}};
+    }
+    return {Status::Found, std::move(*version), std::move(*url)};
 }
 
 } // namespace tdl

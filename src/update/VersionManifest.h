@@ -16,7 +16,8 @@ enum class ManifestProduct {
 struct ManifestLookup {
     enum class Status {
         Found,
-        NotXml,        // not a well-formed document, or larger than kMaxBodySize
+        NotXml,        // not one well-formed XML 1.0 document, a document that declares
+                       // entities, or larger than kMaxBodySize
         EntryNotFound, // no `version` or no `url` for the product
     };
 
@@ -32,7 +33,11 @@ struct ManifestLookup {
 //     <product id="r5fw" version="..." url="..."/>
 //   </products></tovrin>
 //
-// Other elements, attributes and products are ignored.
+// Other elements, attributes and products are ignored. The body comes from
+// the network: it is parsed strictly as XML 1.0 (no recovery, no network, no
+// external DTD or entities, no entity declarations of its own) and queried
+// with XPath 1.0, so a default namespace on the root makes it another
+// document.
 class VersionManifest {
 public:
     // The manifest is a few hundred bytes; a larger body is not taken for

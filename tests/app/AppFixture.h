@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "PilotDataResponder.h"
+#include "RefusingUrl.h"
 #include "SimulatedInstrument.h"
 #include "app/AppDelegate.h"
 #include "app/BackgroundView.h"
@@ -104,7 +105,7 @@ protected:
         app.setPrompt(std::move(prompt));
         app.setSaveDialog(std::move(dialog));
         app.setClock([] { return std::int64_t{1367686989}; });
-        app.updateWC().setManifestUrl(LoopbackHttpServer::refusingUrl());
+        app.updateWC().setManifestUrl(refusingUrl());
         pilot_ = &instrument.emplaceHandler<sim::PilotDataResponder>();
         PilotData record;
         record.setHeaderByte(1);
@@ -126,16 +127,17 @@ protected:
     void pullOut() { app.device()->tovrinDeviceTerminatedAtBsdPath(instrument.slavePath()); }
 
     void serveManifest(const QString& softwareVersion, const QString& firmwareVersion) {
-        manifestServer_.setBody(QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
-                                        "<product id=\"r5tcMac\" version=\"%1\" "
-                                        "url=\"https://downloads.example.org/tdl\"/>"
-                                        "<product id=\"r5fw\" version=\"%2\" "
-                                        "url=\"http://127.0.0.1:1/firmware.s19\"/>"
-                                        "</products></tovrin>\n")
-                                    .arg(softwareVersion, firmwareVersion)
-                                    .toUtf8());
+        manifestServer_.serve("/versions.xml", 200,
+                              QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
+                                      "<product id=\"r5tcMac\" version=\"%1\" "
+                                      "url=\"https://downloads.example.org/tdl\"/>"
+                                      "<product id=\"r5fw\" version=\"%2\" "
+                                      "url=\"http://127.0.0.1:1/firmware.s19\"/>"
+                                      "</products></tovrin>\n")
+                                  .arg(softwareVersion, firmwareVersion)
+                                  .toUtf8());
         ASSERT_TRUE(manifestServer_.listening());
-        app.updateWC().setManifestUrl(manifestServer_.url());
+        app.updateWC().setManifestUrl(manifestServer_.url("/versions.xml"));
     }
 
     // Every control in its disconnected value.

@@ -232,7 +232,7 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
         SCOPED_TRACE(c.name);
         instrument.deviceInfo().setFirmwareVersion(1301);
         instrument.deviceInfo().setFault(DeviceInfoResponder::Fault::None, 0);
-        app.updateWC().setManifestUrl(LoopbackHttpServer::refusingUrl());
+        app.updateWC().setManifestUrl(refusingUrl());
         c.arrange();
         app.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
         pullOut();

@@ -2,7 +2,6 @@
 // file, against a simulated instrument and a loopback download server.
 #include "AppFixture.h"
 #include "BarWatch.h"
-#include "FirmwareDownloadServer.h"
 #include "FirmwareResponder.h"
 #include "SRecords.h"
 #include "SimLink.h"
@@ -100,16 +99,27 @@ protected:
         return responder;
     }
 
-    // A manifest that offers firmware 1.400 from `url`.
-    void offerFirmwareFrom(const QUrl& url) {
-        manifestServer_.setBody(QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
-                                        "<product id=\"r5tcMac\" version=\"0.0.1\" "
-                                        "url=\"https://downloads.example.org/tdl\"/>"
-                                        "<product id=\"r5fw\" version=\"1.400\" url=\"%1\"/>"
-                                        "</products></tovrin>\n")
-                                    .arg(url.toString())
-                                    .toUtf8());
-        app.updateWC().setManifestUrl(manifestServer_.url());
+    // A manifest that offers firmware `version` from `url`.
+    void offerFirmwareFrom(const QUrl& url, const QString& version = "1.400") {
+        manifestServer_.serve("/versions.xml", 200,
+                              QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
+                                      "<product id=\"r5tcMac\" version=\"0.0.1\" "
+                                      "url=\"https://downloads.example.org/tdl\"/>"
+                                      "<product id=\"r5fw\" version=\"%2\" url=\"%1\"/>"
+                                      "</products></tovrin>\n")
+                                  .arg(url.toString(), version)
+                                  .toUtf8());
+        app.updateWC().setManifestUrl(manifestServer_.url("/versions.xml"));
+    }
+
+    // A firmware download answered with `status` and `body`, announced by
+    // its length and sent in `pieces` a moment apart.
+    static LoopbackHttpServer::Route download(int status, const QByteArray& body, int pieces = 4) {
+        return {
+            LoopbackHttpServer::response(status, body,
+                                         {"Content-Type: application/octet-stream",
+                                          "Content-Length: " + QByteArray::number(body.size())}),
+            true, pieces};
     }
 
     QString writeImage(const QByteArray& bytes) {
@@ -129,9 +139,9 @@ protected:
 TEST_F(FirmwareUpdateTest, OfferedFirmwareIsDownloadedWithProgressThenProgrammed) {
     auto& firmware = addFirmwareResponder();
     const std::string image = s19Text(250);
-    FirmwareDownloadServer server;
-    server.serve(200, QByteArray::fromStdString(image), 5);
-    offerFirmwareFrom(server.url());
+    LoopbackHttpServer server;
+    server.serve("/firmware.s19", download(200, QByteArray::fromStdString(image), 5));
+    offerFirmwareFrom(server.url("/firmware.s19"));
     prompt_->answers = {0}; // "Update"
     launch();
     BarWatch download(app.updateWC().firmwareDownloadProgressBar());
@@ -170,7 +180,7 @@ TEST_F(FirmwareUpdateTest, OfferedFirmwareIsDownloadedWithProgressThenProgrammed
 
 TEST_F(FirmwareUpdateTest, AFailedDownloadIsReportedAndTheSetUpRunsAgain) {
     auto& firmware = addFirmwareResponder();
-    offerFirmwareFrom(LoopbackHttpServer::refusingUrl());
+    offerFirmwareFrom(refusingUrl("/firmware.s19"));
     prompt_->answers = {0, 0, 1}; // "Update", "Close", then "Cancel"
     launch();
     plugIn();
@@ -191,10 +201,10 @@ TEST_F(FirmwareUpdateTest, AFailedDownloadIsReportedAndTheSetUpRunsAgain) {
 
 TEST_F(FirmwareUpdateTest, AnErrorStatusIsAFailedDownloadNotAnImage) {
     auto& firmware = addFirmwareResponder();
-    FirmwareDownloadServer server;
+    LoopbackHttpServer server;
     // An error page whose lines would pass for records.
-    server.serve(404, QByteArray::fromStdString(s19Text(3)));
-    offerFirmwareFrom(server.url());
+    server.serve("/firmware.s19", download(404, QByteArray::fromStdString(s19Text(3))));
+    offerFirmwareFrom(server.url("/firmware.s19"));
     prompt_->answers = {0, 0, 1};
     launch();
     plugIn();
@@ -283,11 +293,18 @@ TEST_F(FirmwareUpdateTest, ImagesThatCannotBeProgrammedAreRefusedBeforeAnythingI
         bool withReason;
     };
     const std::string good = s1Record(0, {1, 2});
+    const std::string end = std::string(kS9Record) + "\n";
     const std::vector<Case> cases = {
         {"byte above 127", good + "\n" + "S1\xE9\n", false},
         {"no line beginning with S", "hello\n  S103000000FC\n", true},
         {"broken checksum", good + "\n" + "S1050000010200\n", true},
         {"odd length", good + "\nS10400000\n", true},
+        {"empty", "", true},
+        {"only a header", "S00600004844521B\n", true},
+        {"no termination record", good + "\n" + good + "\n", true},
+        {"data after the termination", good + "\n" + end + good + "\n", true},
+        {"two terminations", good + "\n" + end + end, true},
+        {"a count that disagrees", good + "\nS5030002FA\n" + end, true},
     };
     auto& firmware = addFirmwareResponder();
     launch();
@@ -297,22 +314,119 @@ TEST_F(FirmwareUpdateTest, ImagesThatCannotBeProgrammedAreRefusedBeforeAnythingI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompt_->questions.clear();
+        const std::size_t pilotReads = pilot_->requests().size();
         app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(c.bytes));
         ASSERT_EQ(prompt_->questions.size(), 1u);
         EXPECT_EQ(prompt_->questions[0].title, "The firmware file is not correct");
         EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
         EXPECT_EQ(prompt_->questions[0].informativeText.isEmpty(), !c.withReason);
+        // The connection is set up again: the pilot data is read anew.
+        EXPECT_GT(pilot_->requests().size(), pilotReads);
+        expectConnectedControls();
     }
     EXPECT_EQ(shows.shows, 0);
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());
     EXPECT_TRUE(connected());
 
-    // No bytes at all: nothing is shown or sent.
+    // No bytes at all (a file that cannot be read): nothing is shown or sent.
     prompt_->questions.clear();
     app.updateFirmwareWithFirmwareData(std::nullopt);
-    app.updateFirmwareWithFirmwareData(QByteArray());
     EXPECT_TRUE(prompt_->questions.empty());
+}
+
+// A downloaded body that is no image, or none at all, is refused like a bad
+// file; one without end is a failed download. Either way nothing reaches the
+// instrument and the connection is set up again, which offers the update
+// once more.
+TEST_F(FirmwareUpdateTest, ARefusedDownloadSetsTheConnectionUpAgain) {
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Route route;
+        const char* alert;
+    } cases[] = {
+        {"an HTML page with status 200",
+         download(200, "<html><body>Sorry, we moved</body></html>\n", 1),
+         "The firmware file is not correct"},
+        {"an empty body", download(200, "", 1), "The firmware file is not correct"},
+        {"a body cut at a line boundary",
+         download(200, QByteArray::fromStdString(s19Text(30)).chopped(11), 1),
+         "The firmware file is not correct"},
+        {"a body without end",
+         {LoopbackHttpServer::response(200, "S0", {}), true, 1, {}, true},
+         "Error downloading firmware"},
+    };
+    auto& firmware = addFirmwareResponder();
+    launch();
+    ASSERT_FALSE(instrument.slavePath().empty()) << instrument.error();
+    instrument.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server;
+        server.serve("/firmware.s19", c.route);
+        offerFirmwareFrom(server.url("/firmware.s19"));
+        prompt_->questions.clear();
+        prompt_->answers = {0, 0, 1}; // "Update", the alert's button, then "Cancel"
+        app.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompt_->questions.size() >= 3; }, 10000));
+        EXPECT_EQ(prompt_->titles(), (QStringList{"A firmware update is available", c.alert,
+                                                  "A firmware update is available"}));
+        EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
+        EXPECT_TRUE(connected());
+        expectConnectedControls(); // the second offer was cancelled
+        EXPECT_TRUE(firmware.lines().empty());
+        EXPECT_TRUE(firmware.closingNumbers().empty());
+        // The endless body was stopped at the cap, not read to its end.
+        EXPECT_LT(server.fillerSent(), 64 * 1024 * 1024);
+        pullOut();
+    }
+}
+
+// The open dialog admits .s19 files, but a typed name may be anything.
+TEST_F(FirmwareUpdateTest, OnlyS19FilesAreProgrammed) {
+    auto& firmware = addFirmwareResponder();
+    launch();
+    plugIn();
+    for (const char* name : {"image.hex", "image.s19.txt", "image"}) {
+        prompt_->questions.clear();
+        const QString path = directory_.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(s19Text(3)));
+        file.close();
+        openDialog_->path = path;
+        app.updateFirmware();
+        ASSERT_EQ(prompt_->questions.size(), 1u) << name;
+        EXPECT_EQ(prompt_->questions[0].title, "The firmware file is not correct");
+        EXPECT_TRUE(prompt_->questions[0].informativeText.contains(".s19")) << name;
+        EXPECT_TRUE(connected());
+    }
+    EXPECT_TRUE(firmware.lines().empty());
+    EXPECT_TRUE(firmware.closingNumbers().empty());
+
+    // Upper-case extensions are .s19 files too.
+    prompt_->questions.clear();
+    openDialog_->path = writeImage(QByteArray::fromStdString(s19Text(3)));
+    QFile::rename(*openDialog_->path, directory_.filePath("IMAGE.S19"));
+    openDialog_->path = directory_.filePath("IMAGE.S19");
+    app.updateFirmware();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 5000));
+    EXPECT_EQ(firmware.lines().size(), 3u);
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+// The manifest's version reaches the alert as text: bidi overrides and C1
+// controls are written out.
+TEST_F(FirmwareUpdateTest, TheOfferShowsTheManifestsVersionAsText) {
+    offerFirmwareFrom(refusingUrl("/firmware.s19"), QString::fromUtf8("1.400\xE2\x80\xAE\xC2\x9B"));
+    prompt_->answers = {1}; // "Cancel"
+    launch();
+    plugIn();
+    ASSERT_FALSE(prompt_->questions.empty());
+    EXPECT_EQ(prompt_->questions[0].title, "A firmware update is available");
+    EXPECT_TRUE(prompt_->questions[0].informativeText.endsWith(
+        "(current version is 1.301, new version is 1.400\\u202E\\u009B)"))
+        << qPrintable(prompt_->questions[0].informativeText);
 }
 
 TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {

@@ -1,9 +1,10 @@
 // The update progress sheets: one window, three views, bars that keep their
 // values and repaint at once when asked.
 #include "BarWatch.h"
-#include "update/qt/UpdateWindowController.h"
+#include "app/UpdateWindowController.h"
 
 #include <QDialog>
+#include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -26,7 +27,8 @@ protected:
     }
 
     std::unique_ptr<QWidget> mainWindow = std::make_unique<QWidget>();
-    UpdateWindowController controller;
+    QNetworkAccessManager network;
+    UpdateWindowController controller{network, mainWindow.get()};
 };
 
 TEST_F(UpdateSheetsTest, EachSheetShowsItsOwnViewInTheOneWindow) {

@@ -26,15 +26,23 @@ inline std::string s1Record(std::uint16_t address, const std::vector<std::uint8_
     return line;
 }
 
-// An image text of `count` S1 records with 16 data bytes each, LF ends.
+// The termination record of an image with a 16-bit start address of 0.
+inline constexpr const char* kS9Record = "S9030000FC";
+
+// A complete image text of `count` lines, LF ends: `count` - 1 S1 records
+// with 16 data bytes each, then the S9 termination record.
 inline std::string s19Text(std::size_t count) {
     std::string text;
     std::vector<std::uint8_t> data(16);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         for (std::size_t j = 0; j < data.size(); ++j) {
             data[j] = static_cast<std::uint8_t>(i + j);
         }
         text += s1Record(static_cast<std::uint16_t>(i * 16), data);
+        text += '\n';
+    }
+    if (count > 0) {
+        text += kS9Record;
         text += '\n';
     }
     return text;

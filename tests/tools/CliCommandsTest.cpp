@@ -183,7 +183,7 @@ TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
     const CliRun result = run({"firmware", QString::fromStdString(writeImage(text))});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("The firmware file is not correct"), std::string::npos);
-    EXPECT_NE(result.err.find("line number 5 is not a well-formed S-record"), std::string::npos)
+    EXPECT_NE(result.err.find("line number 6 is not a well-formed S-record"), std::string::npos)
         << result.err;
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());

@@ -68,7 +68,7 @@ TEST(FirmwareImageTest, WellFormedSRecords) {
 }
 
 TEST(FirmwareImageTest, PreparedImageKeepsLinesInFileOrder) {
-    const std::string text = "S00600004844521B\r\n" + test::s19Text(3) + "  \r\nS9030000FC\r\n";
+    const std::string text = "S00600004844521B\r\n" + test::s19Text(4) + "  \r\n";
     FirmwareImageRefusal refusal;
     const std::optional<FirmwareImage> image = FirmwareImage::prepare(bytesOf(text), &refusal);
     ASSERT_TRUE(image) << refusal.description();
@@ -79,34 +79,75 @@ TEST(FirmwareImageTest, PreparedImageKeepsLinesInFileOrder) {
     EXPECT_EQ(image->lines().back(), "S9030000FC");
 }
 
+// Complete images of each shape: the record counts (S5, S6) agree, the
+// termination may be S7, S8 or S9, data records of any address width.
+TEST(FirmwareImageTest, CompleteImages) {
+    const char* const cases[] = {
+        "S1040000AA51\nS9030000FC\n",
+        "S00600004844521B\nS1040000AA51\nS5030001FB\nS9030000FC",
+        "S1040000AA51\nS1040001AA50\nS604000002F9\nS804000000FB\n",
+        "S206000000AA004F\nS70500000000FA\n",
+        "S3070000000000AA4E\r\nS70500000000FA\r\n\r\n",
+    };
+    for (const char* text : cases) {
+        FirmwareImageRefusal refusal;
+        EXPECT_TRUE(FirmwareImage::prepare(bytesOf(text), &refusal))
+            << text << ": " << refusal.description();
+    }
+}
+
 TEST(FirmwareImageTest, RefusedImages) {
     struct Case {
         const char* name;
         Bytes bytes;
         Reason reason;
-        std::size_t lineIndex;
+        std::size_t lineNumber; // in the file, from 1
     };
     Bytes highByte = bytesOf("S00600004844521B\n");
     highByte.insert(highByte.begin() + 5, 0xC3);
     Bytes nulInLine = bytesOf("S00600004844521B\nS9030000FC\n");
     nulInLine[20] = 0x00;
+    const std::string data = "S1040000AA51\n";
+    const std::string end = "S9030000FC\n";
     const Case cases[] = {
         {"Empty", {}, Reason::Empty, 0},
         {"ByteAbove127", highByte, Reason::NotSevenBit, 0},
         {"NoLineBeginsWithS", bytesOf("<html>Not found</html>\n"), Reason::NoLines, 0},
         {"OnlyBlankLines", bytesOf("\r\n\r\n  \n"), Reason::NoLines, 0},
         {"BrokenChecksumInTheThirdLine",
-         bytesOf("S00600004844521B\nS9030000FC\nS00600004844521C\n"), Reason::MalformedLine, 2},
-        {"ZeroByteInALine", nulInLine, Reason::MalformedLine, 1},
-        {"WordBeginningWithS", bytesOf("S9030000FC\nSomething else\n"), Reason::MalformedLine, 1},
+         bytesOf("S00600004844521B\nS9030000FC\nS00600004844521C\n"), Reason::MalformedLine, 3},
+        {"LineNumbersCountDroppedLines", bytesOf("# image\n\n" + data + "S1040000AA52\n" + end),
+         Reason::MalformedLine, 4},
+        {"CarriageReturnLineFeedEndsOneLine", bytesOf("S1040000AA51\r\n\r\nS1040000AA52\r\n"),
+         Reason::MalformedLine, 3},
+        {"ZeroByteInALine", nulInLine, Reason::MalformedLine, 2},
+        {"WordBeginningWithS", bytesOf("S9030000FC\nSomething else\n"), Reason::MalformedLine, 2},
+        {"OnlyAHeader", bytesOf("S00600004844521B\n"), Reason::NoDataRecord, 0},
+        {"OnlyATermination", bytesOf("S00600004844521B\n" + end), Reason::NoDataRecord, 0},
+        {"NoTermination", bytesOf(data + data), Reason::NoTermination, 0},
+        {"CutAfterACount", bytesOf(data + "S5030001FB\n"), Reason::NoTermination, 0},
+        {"DataAfterTheTermination", bytesOf(data + end + data), Reason::RecordAfterTermination, 3},
+        {"HeaderAfterTheTermination", bytesOf(data + end + "\nS00600004844521B\n"),
+         Reason::RecordAfterTermination, 4},
+        {"TwoTerminations", bytesOf(data + end + "S804000000FB\n"), Reason::SecondTermination, 3},
+        {"CountTooHigh", bytesOf(data + "S5030002FA\n" + end), Reason::CountMismatch, 2},
+        {"CountTooLow", bytesOf(data + data + "S5030001FB\n" + end), Reason::CountMismatch, 3},
+        {"WideCountDisagrees", bytesOf(data + "S604000002F9\n" + end), Reason::CountMismatch, 2},
+        {"CountOfTheWrongWidth", bytesOf(data + "S50500000100F9\n" + end), Reason::CountMismatch,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FirmwareImageRefusal refusal;
         EXPECT_FALSE(FirmwareImage::prepare(c.bytes, &refusal));
         EXPECT_EQ(refusal.reason, c.reason);
-        EXPECT_EQ(refusal.lineIndex, c.lineIndex);
+        EXPECT_EQ(refusal.lineNumber, c.lineNumber);
         EXPECT_FALSE(refusal.description().empty());
+        if (c.lineNumber != 0) {
+            EXPECT_NE(refusal.description().find("line number " + std::to_string(c.lineNumber)),
+                      std::string::npos)
+                << refusal.description();
+        }
     }
     EXPECT_EQ(FirmwareImage::kNotCorrectTitle, "The firmware file is not correct");
 }

@@ -75,7 +75,7 @@ TEST_F(FirmwareProgrammerTest, ProgressSteps) {
         {250, 125, {0, 1, 2}, 100}, // every second line
         {251, 125, {0, 1, 2}, 99},  // the 251st line reports nothing
         {50, 50, {2, 4, 6}, 100},   // fewer than 100 lines: every line
-        {1, 1, {100}, 100},
+        {2, 2, {50, 100}, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -1,18 +1,20 @@
 #include "update/qt/URLConnection.h"
 
 #include "LoopbackHttpServer.h"
+#include "RefusingUrl.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QThread>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 namespace tdl {
 namespace {
 
 using test::LoopbackHttpServer;
+using test::refusingUrl;
 
 // Everything a connection reported, and where.
 struct Recorder {
@@ -24,7 +26,7 @@ struct Recorder {
     std::vector<float> uploadFractions;
     bool offMainThread = false;
     bool aliveDuringEnd = false;
-    std::weak_ptr<URLConnection> connection;
+    QPointer<URLConnection> connection;
 
     int ends() const { return completions + static_cast<int>(errors.size()); }
 
@@ -39,14 +41,14 @@ struct Recorder {
             ++completions;
             body = b;
             response = r;
-            aliveDuringEnd = !connection.expired();
+            aliveDuringEnd = !connection.isNull();
         };
     }
     URLConnection::ErrorBlock error() {
         return [this](const QString& e) {
             noteThread();
             errors.push_back(e);
-            aliveDuringEnd = !connection.expired();
+            aliveDuringEnd = !connection.isNull();
         };
     }
     URLConnection::ProgressBlock download() {
@@ -62,9 +64,9 @@ struct Recorder {
         };
     }
 
-    void start(const QUrl& url) {
-        connection = URLConnection::asyncConnectionWithRequest(QNetworkRequest(url), completion(),
-                                                               error(), upload(), download());
+    void start(QNetworkAccessManager& network, const QUrl& url) {
+        connection = URLConnection::asyncConnectionWithRequest(
+            network, QNetworkRequest(url), completion(), error(), upload(), download());
     }
 };
 
@@ -76,19 +78,29 @@ protected:
     }
 
     // Runs the event loop until the connection has ended and let itself go.
-    static bool runUntilGone(const std::weak_ptr<URLConnection>& connection) {
-        return QTest::qWaitFor([&] { return connection.expired(); }, 5000);
+    static bool runUntilGone(const QPointer<URLConnection>& connection) {
+        return QTest::qWaitFor([&] { return connection.isNull(); }, 5000);
+    }
+    // A connection that ended has let itself go once control is back in the
+    // event loop.
+    static bool goneAfterTheEnd(const QPointer<URLConnection>& connection) {
+        if (connection && !connection->isEnded()) {
+            return false;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return connection.isNull();
     }
 
     LoopbackHttpServer server;
+    QNetworkAccessManager network;
     Recorder recorder;
 };
 
 TEST_F(URLConnectionTest, DeliversTheWholeBodyWithProgress) {
     const QByteArray image = QByteArray("S00F000068656C6C6F202020202000003C\r\n").repeated(4000);
     server.serve("/fw.s19", 200, image);
-    recorder.start(server.url("/fw.s19"));
-    EXPECT_FALSE(recorder.connection.expired()); // alive with nobody else holding it
+    recorder.start(network, server.url("/fw.s19"));
+    EXPECT_FALSE(recorder.connection.isNull()); // alive with nobody else holding it
     ASSERT_TRUE(runUntilGone(recorder.connection));
 
     EXPECT_EQ(recorder.completions, 1);
@@ -111,7 +123,7 @@ TEST_F(URLConnectionTest, DeliversTheWholeBodyWithProgress) {
 
 TEST_F(URLConnectionTest, AnErrorPageArrivesThroughCompletion) {
     server.serve("/fw.s19", 404, "<html>Not Found</html>");
-    recorder.start(server.url("/fw.s19"));
+    recorder.start(network, server.url("/fw.s19"));
     ASSERT_TRUE(runUntilGone(recorder.connection));
     EXPECT_EQ(recorder.completions, 1);
     EXPECT_TRUE(recorder.errors.empty());
@@ -134,7 +146,7 @@ TEST_F(URLConnectionTest, NoProgressWithoutAnAnnouncedLength) {
     for (const auto& c : cases) {
         Recorder recorder;
         server.serve("/fw.s19", {c.wire});
-        recorder.start(server.url("/fw.s19"));
+        recorder.start(network, server.url("/fw.s19"));
         ASSERT_TRUE(runUntilGone(recorder.connection)) << c.name;
         EXPECT_EQ(recorder.completions, 1) << c.name;
         EXPECT_EQ(recorder.body, body) << c.name;
@@ -153,7 +165,7 @@ TEST_F(URLConnectionTest, AFractionPastOneWhenTheBodyIsLongerThanAnnounced) {
     server.serve("/fw.s19",
                  {LoopbackHttpServer::response(
                      200, chunked, {"Transfer-Encoding: chunked", "Content-Length: 1000"})});
-    recorder.start(server.url("/fw.s19"));
+    recorder.start(network, server.url("/fw.s19"));
     ASSERT_TRUE(runUntilGone(recorder.connection));
     EXPECT_EQ(recorder.completions, 1);
     EXPECT_EQ(recorder.body, body);
@@ -172,12 +184,12 @@ TEST_F(URLConnectionTest, TransportFailuresArriveThroughTheErrorCallback) {
         silent,
         QNetworkRequest(server.url("/short")),
         QNetworkRequest(server.url("/to-file")),
-        QNetworkRequest(LoopbackHttpServer::refusingUrl("/fw.s19")),
+        QNetworkRequest(refusingUrl("/fw.s19")),
     };
     for (const QNetworkRequest& request : requests) {
         Recorder recorder;
         recorder.connection = URLConnection::asyncConnectionWithRequest(
-            request, recorder.completion(), recorder.error(), {}, recorder.download());
+            network, request, recorder.completion(), recorder.error(), {}, recorder.download());
         ASSERT_TRUE(runUntilGone(recorder.connection)) << qPrintable(request.url().toString());
         EXPECT_EQ(recorder.completions, 0) << qPrintable(request.url().toString());
         EXPECT_EQ(recorder.errors.size(), 1u) << qPrintable(request.url().toString());
@@ -186,11 +198,57 @@ TEST_F(URLConnectionTest, TransportFailuresArriveThroughTheErrorCallback) {
     }
 }
 
+// A body past the limit fails the transfer as soon as it shows, whether its
+// length is announced or not, and no more than the limit is held.
+TEST_F(URLConnectionTest, ABodyPastTheLimitFailsTheTransfer) {
+    constexpr qint64 kLimit = 100000;
+    const QByteArray atLimit(kLimit, 'S');
+    const QByteArray past(kLimit + 1, 'S');
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Route route;
+        bool completes;
+    } cases[] = {
+        {"at the limit", {LoopbackHttpServer::response(200, atLimit)}, true},
+        {"announced past it",
+         {LoopbackHttpServer::response(200, "S", {"Content-Length: 100001"})},
+         false},
+        {"past it, unannounced", {LoopbackHttpServer::response(200, past, {})}, false},
+        {"without end", {LoopbackHttpServer::response(200, "", {}), true, 1, {}, true}, false},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        server.serve("/fw.s19", c.route);
+        recorder.connection = URLConnection::asyncConnectionWithRequest(
+            network, QNetworkRequest(server.url("/fw.s19")), recorder.completion(),
+            recorder.error(), {}, {}, kLimit);
+        QPointer<URLConnection> watched = recorder.connection;
+        qint64 held = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (watched) {
+                    held = std::max(held, static_cast<qint64>(watched->data().size()));
+                }
+                return watched.isNull();
+            },
+            5000))
+            << c.name;
+        EXPECT_EQ(recorder.completions, c.completes ? 1 : 0) << c.name;
+        EXPECT_EQ(recorder.errors.size(), c.completes ? 0u : 1u) << c.name;
+        EXPECT_LE(held, kLimit) << c.name;
+        if (c.completes) {
+            EXPECT_EQ(recorder.body, atLimit) << c.name;
+        } else {
+            EXPECT_EQ(recorder.errors.front(), "The body is larger than 100000 bytes") << c.name;
+        }
+    }
+}
+
 TEST_F(URLConnectionTest, FollowsRedirectsToWebAddresses) {
     server.serve("/fw.s19", 200, "S9030000FC");
     const QByteArray location = "Location: " + server.url("/fw.s19").toEncoded();
     server.serve("/old.s19", {LoopbackHttpServer::response(301, "", {location})});
-    recorder.start(server.url("/old.s19"));
+    recorder.start(network, server.url("/old.s19"));
     ASSERT_TRUE(runUntilGone(recorder.connection));
     EXPECT_EQ(recorder.completions, 1);
     EXPECT_EQ(recorder.body, QByteArray("S9030000FC"));
@@ -201,11 +259,11 @@ TEST_F(URLConnectionTest, FollowsRedirectsToWebAddresses) {
 
 TEST_F(URLConnectionTest, CancelBeforeAnyDataCompletesWithNothing) {
     server.serve("/silent", {{}, false});
-    recorder.start(server.url("/silent"));
+    recorder.start(network, server.url("/silent"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestHeads().empty(); }, 5000));
-    ASSERT_FALSE(recorder.connection.expired());
-    recorder.connection.lock()->cancel();
-    EXPECT_TRUE(recorder.connection.expired());
+    ASSERT_FALSE(recorder.connection.isNull());
+    recorder.connection->cancel();
+    EXPECT_TRUE(goneAfterTheEnd(recorder.connection));
     EXPECT_EQ(recorder.completions, 1);
     EXPECT_FALSE(recorder.body);
     EXPECT_FALSE(recorder.response);
@@ -218,14 +276,14 @@ TEST_F(URLConnectionTest, CancelBeforeAnyDataCompletesWithNothing) {
 
 TEST_F(URLConnectionTest, CancelFromAProgressCallbackEndsOnce) {
     server.serve("/fw.s19", 200, QByteArray(200000, 'S'));
-    std::weak_ptr<URLConnection> connection;
+    QPointer<URLConnection> connection;
     int progress = 0;
-    connection = URLConnection::asyncConnectionWithRequest(QNetworkRequest(server.url("/fw.s19")),
-                                                           recorder.completion(), recorder.error(),
-                                                           {}, [&](float) {
-                                                               ++progress;
-                                                               connection.lock()->cancel();
-                                                           });
+    connection = URLConnection::asyncConnectionWithRequest(
+        network, QNetworkRequest(server.url("/fw.s19")), recorder.completion(), recorder.error(),
+        {}, [&](float) {
+            ++progress;
+            connection->cancel();
+        });
     recorder.connection = connection;
     ASSERT_TRUE(runUntilGone(connection));
     QTest::qWait(50);
@@ -237,15 +295,18 @@ TEST_F(URLConnectionTest, CancelFromAProgressCallbackEndsOnce) {
 
 TEST_F(URLConnectionTest, CancelDoesNothingBeforeStartOrAfterTheEnd) {
     server.serve("/fw.s19", 200, "S9");
-    URLConnection idle(QNetworkRequest(server.url("/fw.s19")), recorder.completion(),
+    URLConnection idle(network, QNetworkRequest(server.url("/fw.s19")), recorder.completion(),
                        recorder.error(), {}, {});
     idle.cancel();
     EXPECT_EQ(recorder.ends(), 0);
 
-    recorder.start(server.url("/fw.s19"));
-    const std::shared_ptr<URLConnection> held = recorder.connection.lock();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held->isEnded(); }, 5000));
-    held->cancel();
+    // Held by the test, so that it is still there after its end.
+    URLConnection held(network, QNetworkRequest(server.url("/fw.s19")), recorder.completion(),
+                       recorder.error(), {}, {});
+    recorder.connection = &held;
+    held.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.isEnded(); }, 5000));
+    held.cancel();
     EXPECT_EQ(recorder.completions, 1);
     EXPECT_EQ(recorder.body, QByteArray("S9"));
 }
@@ -253,24 +314,24 @@ TEST_F(URLConnectionTest, CancelDoesNothingBeforeStartOrAfterTheEnd) {
 TEST_F(URLConnectionTest, RunsWithAllCallbacksEmpty) {
     server.serve("/fw.s19", 200, QByteArray(50000, 'S'));
     server.serve("/silent", {{}, false});
-    std::weak_ptr<URLConnection> done = URLConnection::asyncConnectionWithRequest(
-        QNetworkRequest(server.url("/fw.s19")), {}, {}, {}, {});
+    const QPointer<URLConnection> done = URLConnection::asyncConnectionWithRequest(
+        network, QNetworkRequest(server.url("/fw.s19")), {}, {}, {}, {});
     ASSERT_TRUE(runUntilGone(done));
-    std::weak_ptr<URLConnection> failed = URLConnection::asyncConnectionWithRequest(
-        QNetworkRequest(LoopbackHttpServer::refusingUrl("/x")), {}, {}, {}, {});
+    const QPointer<URLConnection> failed = URLConnection::asyncConnectionWithRequest(
+        network, QNetworkRequest(refusingUrl("/x")), {}, {}, {}, {});
     ASSERT_TRUE(runUntilGone(failed));
-    std::weak_ptr<URLConnection> cancelled = URLConnection::asyncConnectionWithRequest(
-        QNetworkRequest(server.url("/silent")), {}, {}, {}, {});
-    cancelled.lock()->cancel();
-    EXPECT_TRUE(cancelled.expired());
+    const QPointer<URLConnection> cancelled = URLConnection::asyncConnectionWithRequest(
+        network, QNetworkRequest(server.url("/silent")), {}, {}, {}, {});
+    cancelled->cancel();
+    EXPECT_TRUE(goneAfterTheEnd(cancelled));
 }
 
 TEST_F(URLConnectionTest, TheShortFormsFetchToo) {
     server.serve("/a", 200, "first");
     server.serve("/b", 200, "second");
-    URLConnection::asyncConnectionWithURLString(server.url("/a").toString(), recorder.completion(),
-                                                recorder.error());
-    URLConnection::asyncConnectionWithRequest(QNetworkRequest(server.url("/b")),
+    URLConnection::asyncConnectionWithURLString(network, server.url("/a").toString(),
+                                                recorder.completion(), recorder.error());
+    URLConnection::asyncConnectionWithRequest(network, QNetworkRequest(server.url("/b")),
                                               recorder.completion(), recorder.error());
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.ends() == 2; }, 5000));
     EXPECT_EQ(recorder.completions, 2);
@@ -280,7 +341,7 @@ TEST_F(URLConnectionTest, TheShortFormsFetchToo) {
 TEST_F(URLConnectionTest, DestroyedMidTransferCallsNothing) {
     server.serve("/silent", {{}, false});
     {
-        URLConnection owned(QNetworkRequest(server.url("/silent")), recorder.completion(),
+        URLConnection owned(network, QNetworkRequest(server.url("/silent")), recorder.completion(),
                             recorder.error(), {}, {});
         owned.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestHeads().empty(); }, 5000));
@@ -292,7 +353,7 @@ TEST_F(URLConnectionTest, DestroyedMidTransferCallsNothing) {
 TEST_F(URLConnectionTest, ReportsTheFractionOfTheAnnouncedLength) {
     std::vector<float> fractions;
     URLConnection connection(
-        QNetworkRequest(), {}, {}, [&](float f) { fractions.push_back(f); },
+        network, QNetworkRequest(), {}, {}, [&](float f) { fractions.push_back(f); },
         [&](float f) { fractions.push_back(f); });
     URLResponse response;
     response.expectedContentLength = 3;

@@ -70,38 +70,110 @@ TEST(VersionManifest, RejectsBodiesThatAreNotOneXmlDocument) {
     const std::string tooLarge = "<tovrin><products>" +
                                  std::string(VersionManifest::kMaxBodySize, ' ') +
                                  R"(<product id="r5fw" version="1" url="u"/></products></tovrin>)";
-    const std::string cases[] = {
-        "",
-        "Not Found",
-        "<tovrin><products>",
-        "<tovrin></products></tovrin>",
-        "<tovrin/><tovrin/>",
-        R"(<tovrin><products><product id="r5fw" version="1 url="u"/></products></tovrin>)",
-        std::string("<tovrin>\0</tovrin>", 18),
-        tooLarge,
+    const std::string product = R"(<product id="r5fw" version="1.400" url="u"/>)";
+    const std::string manifest = "<tovrin><products>" + product + "</products></tovrin>";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"empty", ""},
+        {"plain text", "Not Found"},
+        {"unclosed", "<tovrin><products>"},
+        {"mismatched end tag", "<tovrin></products></tovrin>"},
+        {"two roots", "<tovrin/><tovrin/>"},
+        {"unterminated attribute",
+         R"(<tovrin><products><product id="r5fw" version="1 url="u"/></products></tovrin>)"},
+        {"NUL character", std::string("<tovrin>\0</tovrin>", 18)},
+        {"too large", tooLarge},
+        {"text before the root", "junk" + manifest},
+        {"text after the root", manifest + "junk"},
+        {"repeated attribute",
+         R"(<tovrin><products><product id="r5fw" version="1.400" version="1.500" url="u"/>)"
+         R"(</products></tovrin>)"},
+        {"< in an attribute value",
+         R"(<tovrin><products><product id="r5fw" version="1.<400" url="u"/></products></tovrin>)"},
+        {"invalid UTF-8",
+         "<tovrin><products><product id=\"r5fw\" version=\"1.400\xC3\x28\" url=\"u\"/>"
+         "</products></tovrin>"},
+        {"undefined entity",
+         R"(<tovrin><products><product id="r5fw" version="1.400&foo;" url="u"/></products></tovrin>)"},
+        {"undefined entity beside an external subset",
+         R"(<!DOCTYPE tovrin SYSTEM "http://127.0.0.1:9/x.dtd"><tovrin><products>)"
+         R"(<product id="r5fw" version="1.400&foo;" url="u"/></products></tovrin>)"},
+        {"declared internal entity",
+         R"(<!DOCTYPE tovrin [<!ENTITY v "1.400">]><tovrin><products>)"
+         R"(<product id="r5fw" version="&v;" url="u"/></products></tovrin>)"},
+        {"entity bomb",
+         R"(<!DOCTYPE tovrin [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">)"
+         R"(<!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;">)"
+         R"(<!ENTITY e "&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;"><!ENTITY f "&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;">)"
+         R"(]><tovrin><products><product id="r5fw" version="&f;&f;&f;&f;&f;&f;&f;&f;" url="u"/>)"
+         R"(</products></tovrin>)"},
+        {"external entity",
+         R"(<!DOCTYPE tovrin [<!ENTITY x SYSTEM "file:///etc/hostname">]><tovrin><products>)"
+         R"(<product id="r5fw" version="1.400" url="&x;"/></products></tovrin>)"},
+        {"parameter entity", R"(<!DOCTYPE tovrin [<!ENTITY % p "x">]>)" + manifest},
     };
-    for (const std::string& body : cases) {
-        EXPECT_EQ(VersionManifest::lookUp(body, ManifestProduct::Firmware).status, Status::NotXml)
-            << body.substr(0, 60);
+    for (const auto& c : cases) {
+        const ManifestLookup lookup = VersionManifest::lookUp(c.body, ManifestProduct::Firmware);
+        EXPECT_EQ(lookup.status, Status::NotXml) << c.name;
+        EXPECT_TRUE(lookup.version.empty() && lookup.url.empty()) << c.name;
     }
 }
 
-// The parser holds no recursion: a document nested as deeply as the size
-// limit allows is read (or refused) like any other.
+// Documents that are XML but not the manifest: XPath 1.0 names without a
+// prefix are in no namespace, so a default namespace hides the entries.
+TEST(VersionManifest, ReadsWellFormedDocumentsAsXmlOneSays) {
+    const struct {
+        const char* name;
+        const char* body;
+        Status status;
+        const char* version;
+    } cases[] = {
+        {"default namespace",
+         R"(<tovrin xmlns="urn:x"><products><product id="r5fw" version="1" url="u"/>)"
+         R"(</products></tovrin>)",
+         Status::EntryNotFound, ""},
+        {"character references and predefined entities",
+         R"(<tovrin><products><product id="r5fw" version="1.&#52;00&lt;" url="u"/>)"
+         R"(</products></tovrin>)",
+         Status::Found, "1.400<"},
+        {"a DOCTYPE without declarations",
+         R"(<!DOCTYPE tovrin><tovrin><products><product id="r5fw" version="1.4" url="u"/>)"
+         R"(</products></tovrin>)",
+         Status::Found, "1.4"},
+        {"comments and processing instructions around the root",
+         R"(<?xml version="1.0"?><!-- a --><tovrin><products><product id="r5fw" version="2")"
+         R"( url="u"/></products></tovrin><?pi x?>)",
+         Status::Found, "2"},
+    };
+    for (const auto& c : cases) {
+        const ManifestLookup lookup = VersionManifest::lookUp(c.body, ManifestProduct::Firmware);
+        EXPECT_EQ(lookup.status, c.status) << c.name;
+        EXPECT_EQ(lookup.version, c.version) << c.name;
+    }
+}
+
+// A manifest is three elements deep. A document nested beyond the parser's
+// depth limit is refused, not followed down: one nested as deeply as the
+// size limit allows is read (or refused) without exhausting the stack.
 TEST(VersionManifest, SurvivesDeeplyNestedDocuments) {
-    const std::size_t depth = VersionManifest::kMaxBodySize / 8;
-    std::string body;
-    body.reserve(VersionManifest::kMaxBodySize);
-    for (std::size_t i = 0; i < depth; ++i) {
-        body += "<a>";
-    }
-    for (std::size_t i = 0; i < depth; ++i) {
-        body += "</a>";
-    }
-    EXPECT_EQ(VersionManifest::lookUp(body, ManifestProduct::Software).status,
+    const auto nested = [](std::size_t depth) {
+        std::string body;
+        for (std::size_t i = 0; i < depth; ++i) {
+            body += "<a>";
+        }
+        for (std::size_t i = 0; i < depth; ++i) {
+            body += "</a>";
+        }
+        return body;
+    };
+    EXPECT_EQ(VersionManifest::lookUp(nested(100), ManifestProduct::Software).status,
               Status::EntryNotFound);
-    body.resize(body.size() - 4);
-    EXPECT_EQ(VersionManifest::lookUp(body, ManifestProduct::Software).status, Status::NotXml);
+    std::string deepest = nested(VersionManifest::kMaxBodySize / 8);
+    EXPECT_EQ(VersionManifest::lookUp(deepest, ManifestProduct::Software).status, Status::NotXml);
+    deepest.resize(deepest.size() - 4);
+    EXPECT_EQ(VersionManifest::lookUp(deepest, ManifestProduct::Software).status, Status::NotXml);
 }
 
 } // namespace

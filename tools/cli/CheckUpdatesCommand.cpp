@@ -1,7 +1,8 @@
 #include "Commands.h"
-#include "update/qt/UpdateWindowController.h"
-#include "update/qt/WebAddress.h"
+#include "support/VisibleText.h"
+#include "update/qt/ManifestCheck.h"
 
+#include <QNetworkAccessManager>
 #include <QUrl>
 #include <cstdio>
 
@@ -13,27 +14,20 @@ struct ProductLine {
     const char* label;
 };
 
-// The manifest's texts with control characters replaced, so that they cannot
-// drive the terminal.
+// The manifest's texts with the characters that would steer the terminal
+// (controls, bidi overrides) written out.
 QByteArray printable(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    for (char& byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x20 || code == 0x7f) {
-            byte = '?';
-        }
-    }
-    return bytes;
+    return QByteArray::fromStdString(VisibleText::escaped(text.toStdString()));
 }
 
 // Prints what the manifest publishes for one product, or the reason the
 // check failed.
-UpdateCheck::Outcome report(const UpdateWindowController& controller, const ProductLine& line,
-                            const QString& current) {
-    const UpdateCheck check = controller.checkProduct(line.product, current);
+ProductCheck::Outcome report(const ManifestCheck& manifest, const ProductLine& line,
+                             const QString& current) {
+    const ProductCheck check = manifest.checkProduct(line.product, current);
     if (!check.ran()) {
-        CliSession::fail(QString::fromUtf8(
-            UpdateWindowController::failureLine(line.product, check.outcome).data()));
+        CliSession::fail(
+            QString::fromUtf8(ManifestCheck::failureLine(line.product, check.outcome).data()));
         return check.outcome;
     }
     std::printf("%s: published version %s", line.label,
@@ -45,9 +39,14 @@ UpdateCheck::Outcome report(const UpdateWindowController& controller, const Prod
                     printable(current).constData());
     }
     std::printf("%s: address %s\n", line.label, printable(check.urlText).constData());
-    const QUrl url(check.urlText, QUrl::StrictMode);
-    if (line.product == ManifestProduct::Software && !isWebAddress(url)) {
-        std::printf("%s: not offered: the address is not an http or https URL\n", line.label);
+    // A firmware address that does not parse gives no offer either, without
+    // a reason of its own.
+    const QUrl url = ManifestCheck::parsedUrl(check.urlText);
+    const bool unparsedFirmware = line.product == ManifestProduct::Firmware && url.isEmpty();
+    if (const std::optional<std::string_view> refusal = ManifestCheck::refusalOf(url);
+        refusal && !unparsedFirmware) {
+        std::printf("%s: not offered: the address %.*s\n", line.label,
+                    static_cast<int>(refusal->size()), refusal->data());
     }
     return check.outcome;
 }
@@ -73,23 +72,26 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
     if (!parseCommandLineWithoutArguments(parser, "check-updates", arguments, session, status)) {
         return status;
     }
-    UpdateWindowController controller;
-    controller.setManifestUrl(UpdateWindowController::manifestUrlSetting(session.manifestUrl()));
-    if (!controller.manifestUrl().isValid()) {
+    // The command's network manager, for its manifest fetches; it goes, with
+    // any transfer left, before the application object does.
+    QNetworkAccessManager network;
+    ManifestCheck manifest(network);
+    manifest.setManifestUrl(ManifestCheck::manifestUrlSetting(session.manifestUrl()));
+    if (!manifest.manifestUrl().isValid()) {
         CliSession::fail(
-            QString("not a valid manifest address: %1").arg(controller.manifestUrl().toString()));
+            QString("not a valid manifest address: %1").arg(manifest.manifestUrl().toString()));
         return kUsage;
     }
-    std::printf("Manifest: %s\n", qPrintable(controller.manifestUrl().toDisplayString()));
-    using Outcome = UpdateCheck::Outcome;
+    std::printf("Manifest: %s\n", qPrintable(manifest.manifestUrl().toDisplayString()));
+    using Outcome = ProductCheck::Outcome;
     const Outcome softwareOutcome =
-        report(controller, {ManifestProduct::Software, "Software"}, parser.value(software));
+        report(manifest, {ManifestProduct::Software, "Software"}, parser.value(software));
     // Without a manifest to read there is no second product to look up.
     if (softwareOutcome == Outcome::ConnectionError || softwareOutcome == Outcome::NotXml) {
         return kFailure;
     }
     const Outcome firmwareOutcome =
-        report(controller, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware));
+        report(manifest, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware));
     const bool ran = softwareOutcome == Outcome::Published && firmwareOutcome == Outcome::Published;
     return ran ? kSuccess : kFailure;
 }

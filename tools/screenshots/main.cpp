@@ -2,6 +2,7 @@
 // the built-in simulated instrument, into PNG files (offscreen), and the
 // pilot data editor and the firmware sheets on it. The scale comes from
 // QT_SCALE_FACTOR; --dark uses a dark palette.
+#include "RefusingUrl.h"
 #include "app/AppDelegate.h"
 #include "app/PilotDataWindowController.h"
 
@@ -9,14 +10,12 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
-#include <QHostAddress>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTcpServer>
 #include <QWindow>
 #include <cstdio>
 
@@ -42,15 +41,6 @@ QPalette darkPalette() {
     return palette;
 }
 
-// An address on which nothing listens, so the manifest checks fail at once.
-QUrl refusingManifestUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QString("http://127.0.0.1:%1/versions.xml").arg(port));
-}
-
 void settle() {
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -59,7 +49,7 @@ void settle() {
 
 bool render(const QDir& folder, const QString& name, bool simulate) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(refusingManifestUrl());
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
     delegate.setLaunchOptions({QString(), simulate});
     delegate.window()->show();
     settle();
@@ -105,7 +95,7 @@ QPixmap sheetOverWindow(QMainWindow* window, QWidget* sheet) {
 // firmware download and installation sheets part of the way.
 bool renderSheets(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(refusingManifestUrl());
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
     delegate.setLaunchOptions({QString(), true});
     delegate.window()->show();
     settle();

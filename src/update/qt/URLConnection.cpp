@@ -3,15 +3,9 @@
 #include "update/qt/ServerAnswer.h"
 #include "update/qt/WebAddress.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QObject>
-#include <QPointer>
-#include <QThread>
-#include <set>
 #include <utility>
-#include <vector>
 
 namespace tdl {
 namespace {
@@ -29,54 +23,44 @@ URLResponse responseOf(const QNetworkReply& reply) {
     return response;
 }
 
-// The main thread's running transfers and the network managers not yet
-// destroyed, which must all go before the application object does.
-struct MainThreadTransfers {
-    std::set<URLConnection*> running;
-    std::vector<QPointer<QNetworkAccessManager>> managers;
-    bool endRoutineAdded = false;
-};
-
-MainThreadTransfers& mainThreadTransfers() {
-    static MainThreadTransfers transfers;
-    return transfers;
-}
-
-bool onMainThread() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr && QThread::currentThread() == application->thread();
-}
-
 } // namespace
 
-std::weak_ptr<URLConnection> URLConnection::asyncConnectionWithRequest(
-    const QNetworkRequest& request, CompletionBlock completionBlock, ErrorBlock errorBlock,
-    ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock) {
-    const auto connection = std::make_shared<URLConnection>(
-        request, std::move(completionBlock), std::move(errorBlock), std::move(uploadPorgressBlock),
-        std::move(downloadProgressBlock));
+QPointer<URLConnection> URLConnection::asyncConnectionWithRequest(
+    QNetworkAccessManager& manager, const QNetworkRequest& request, CompletionBlock completionBlock,
+    ErrorBlock errorBlock, ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock,
+    qint64 maxBodyBytes) {
+    auto* const connection = new URLConnection(
+        manager, request, std::move(completionBlock), std::move(errorBlock),
+        std::move(uploadPorgressBlock), std::move(downloadProgressBlock), &manager);
+    connection->releasesItself_ = true;
+    connection->setMaxBodyBytes(maxBodyBytes);
+    const QPointer<URLConnection> handle(connection);
     connection->start();
-    return connection;
+    return handle;
 }
 
-void URLConnection::asyncConnectionWithRequest(const QNetworkRequest& request,
+void URLConnection::asyncConnectionWithRequest(QNetworkAccessManager& manager,
+                                               const QNetworkRequest& request,
                                                CompletionBlock completionBlock,
                                                ErrorBlock errorBlock) {
-    asyncConnectionWithRequest(request, std::move(completionBlock), std::move(errorBlock), {}, {});
+    asyncConnectionWithRequest(manager, request, std::move(completionBlock), std::move(errorBlock),
+                               {}, {});
 }
 
-void URLConnection::asyncConnectionWithURLString(const QString& url,
+void URLConnection::asyncConnectionWithURLString(QNetworkAccessManager& manager, const QString& url,
                                                  CompletionBlock completionBlock,
                                                  ErrorBlock errorBlock) {
-    asyncConnectionWithRequest(QNetworkRequest(QUrl(url)), std::move(completionBlock),
+    asyncConnectionWithRequest(manager, QNetworkRequest(QUrl(url)), std::move(completionBlock),
                                std::move(errorBlock));
 }
 
-URLConnection::URLConnection(QNetworkRequest request, CompletionBlock completionBlock,
-                             ErrorBlock errorBlock, ProgressBlock uploadPorgressBlock,
-                             ProgressBlock downloadProgressBlock)
-    : request_(std::move(request)), completionBlock_(std::move(completionBlock)),
-      errorBlock_(std::move(errorBlock)), uploadBlock_(std::move(uploadPorgressBlock)),
+URLConnection::URLConnection(QNetworkAccessManager& manager, QNetworkRequest request,
+                             CompletionBlock completionBlock, ErrorBlock errorBlock,
+                             ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock,
+                             QObject* parent)
+    : QObject(parent), manager_(&manager), request_(std::move(request)),
+      completionBlock_(std::move(completionBlock)), errorBlock_(std::move(errorBlock)),
+      uploadBlock_(std::move(uploadPorgressBlock)),
       downloadBlock_(std::move(downloadProgressBlock)) {}
 
 URLConnection::~URLConnection() {
@@ -88,51 +72,38 @@ void URLConnection::start() {
         return;
     }
     started_ = true;
-    self_ = weak_from_this().lock();
     data_ = QByteArray();
-    if (!QCoreApplication::instance()) {
-        connectionDidFailWithError(QStringLiteral("No application object to run the transfer"));
+    if (!manager_) {
+        connectionDidFailWithError(QStringLiteral("No network manager to run the transfer"));
         return;
     }
     QNetworkRequest request = request_;
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    manager_ = std::make_unique<QNetworkAccessManager>();
-    signalContext_ = std::make_unique<QObject>();
     connection_ = manager_->get(request);
+    connection_->setParent(this);
     connectReply();
-    if (onMainThread()) {
-        MainThreadTransfers& transfers = mainThreadTransfers();
-        std::erase_if(transfers.managers, [](const auto& manager) { return manager.isNull(); });
-        transfers.managers.emplace_back(manager_.get());
-        transfers.running.insert(this);
-        tracked_ = true;
-        if (!transfers.endRoutineAdded) {
-            qAddPostRoutine(&URLConnection::endTransfersOfTheApplication);
-            transfers.endRoutineAdded = true;
-        }
-    }
 }
 
 void URLConnection::connectReply() {
-    QObject* const context = signalContext_.get();
-    QObject::connect(connection_, &QNetworkReply::metaDataChanged, context,
-                     [this] { reportResponseOnce(); });
-    QObject::connect(connection_, &QNetworkReply::readyRead, context, [this] { onReadyRead(); });
-    QObject::connect(connection_, &QNetworkReply::uploadProgress, context,
-                     [this](qint64 sent, qint64 total) {
-                         // Qt reports 0 of 0 for a request without a body.
-                         if (total <= 0) {
-                             return;
-                         }
-                         const std::shared_ptr<URLConnection> keep = self_;
-                         const qint64 single = sent - uploadedSoFar_;
-                         uploadedSoFar_ = sent;
-                         connectionDidSendBodyData(single, sent, total);
-                     });
-    QObject::connect(connection_, &QNetworkReply::redirected, context,
-                     [this](const QUrl& target) { onRedirected(target); });
-    QObject::connect(connection_, &QNetworkReply::finished, context, [this] { onFinished(); });
+    QNetworkReply* const reply = connection_;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { reportResponseOnce(); });
+    connect(reply, &QNetworkReply::readyRead, this, [this] { onReadyRead(); });
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
+    connect(reply, &QNetworkReply::redirected, this,
+            [this](const QUrl& target) { onRedirected(target); });
+    connect(reply, &QNetworkReply::finished, this, [this] { onFinished(); });
+}
+
+void URLConnection::onUploadProgress(qint64 sent, qint64 total) {
+    // Qt reports 0 of 0 for a request without a body.
+    if (total <= 0) {
+        return;
+    }
+    const qint64 single = sent - uploadedSoFar_;
+    uploadedSoFar_ = sent;
+    connectionDidSendBodyData(single, sent, total);
 }
 
 void URLConnection::reportResponseOnce() {
@@ -148,11 +119,14 @@ void URLConnection::reportResponseOnce() {
 }
 
 void URLConnection::onReadyRead() {
-    const std::shared_ptr<URLConnection> keep = self_;
     reportResponseOnce();
-    if (connection_) {
-        connectionDidReceiveData(connection_->readAll());
+    if (!connection_ || ended_) {
+        return;
     }
+    // Taken in pieces no larger than what may still come, so that an
+    // endless body never sits in memory past the limit.
+    const qint64 room = maxBodyBytes_ == kUnlimited ? -1 : maxBodyBytes_ - data_.size() + 1;
+    connectionDidReceiveData(room < 0 ? connection_->readAll() : connection_->read(room));
 }
 
 void URLConnection::onRedirected(const QUrl& target) {
@@ -166,8 +140,7 @@ void URLConnection::onRedirected(const QUrl& target) {
 }
 
 void URLConnection::onFinished() {
-    const std::shared_ptr<URLConnection> keep = self_;
-    if (!connection_) {
+    if (!connection_ || ended_) {
         return;
     }
     if (!isServerAnswer(*connection_)) {
@@ -175,13 +148,22 @@ void URLConnection::onFinished() {
         return;
     }
     reportResponseOnce();
-    if (connection_->bytesAvailable() > 0) {
-        connectionDidReceiveData(connection_->readAll());
+    while (!ended_ && connection_ && connection_->bytesAvailable() > 0) {
+        onReadyRead();
     }
     // A progress callback may have cancelled the transfer.
     if (!ended_) {
         connectionDidFinishLoading();
     }
+}
+
+bool URLConnection::exceedsMaxBody(qint64 size) const {
+    return maxBodyBytes_ != kUnlimited && size > maxBodyBytes_;
+}
+
+void URLConnection::failTooLong() {
+    connectionDidFailWithError(
+        QStringLiteral("The body is larger than %1 bytes").arg(maxBodyBytes_));
 }
 
 void URLConnection::connectionDidReceiveResponse(const URLResponse& response) {
@@ -190,10 +172,17 @@ void URLConnection::connectionDidReceiveResponse(const URLResponse& response) {
     }
     response_ = response;
     downloadSize_ = response.expectedContentLength;
+    if (exceedsMaxBody(downloadSize_)) {
+        failTooLong();
+    }
 }
 
 void URLConnection::connectionDidReceiveData(const QByteArray& chunk) {
     if (ended_) {
+        return;
+    }
+    if (exceedsMaxBody(data_.size() + chunk.size())) {
+        failTooLong();
         return;
     }
     data_.append(chunk);
@@ -237,18 +226,14 @@ void URLConnection::cancel() {
 }
 
 void URLConnection::detachTransfer() {
-    if (tracked_) {
-        mainThreadTransfers().running.erase(this);
-        tracked_ = false;
+    if (!connection_) {
+        return;
     }
-    signalContext_.reset();
-    if (connection_) {
-        connection_->abort();
-        connection_ = nullptr;
-    }
-    if (manager_) {
-        manager_.release()->deleteLater();
-    }
+    QNetworkReply* const reply = connection_;
+    connection_ = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void URLConnection::endTransfer() {
@@ -258,20 +243,8 @@ void URLConnection::endTransfer() {
     errorBlock_ = nullptr;
     uploadBlock_ = nullptr;
     downloadBlock_ = nullptr;
-    self_.reset();
-}
-
-void URLConnection::endTransfersOfTheApplication() {
-    MainThreadTransfers& transfers = mainThreadTransfers();
-    transfers.endRoutineAdded = false;
-    const std::set<URLConnection*> running = std::exchange(transfers.running, {});
-    for (URLConnection* connection : running) {
-        const std::shared_ptr<URLConnection> keep = connection->self_;
-        connection->endTransfer();
-    }
-    // Managers of ended transfers may still wait for their deleteLater.
-    for (const QPointer<QNetworkAccessManager>& manager : std::exchange(transfers.managers, {})) {
-        delete manager.data();
+    if (releasesItself_) {
+        deleteLater();
     }
 }
 

@@ -3,16 +3,16 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QObject;
 
 namespace tdl {
 
@@ -24,24 +24,25 @@ struct URLResponse {
     qint64 expectedContentLength = -1;            // the announced length; -1 when none
 };
 
-// Fetches one request in the background of the calling thread's event loop,
-// keeps the whole body in memory and reports through up to four callbacks,
-// each of which may be empty. Every callback runs on the thread that called
-// `start` (the main thread in the application), one at a time.
+// Fetches one request on its owner's network manager in the background of
+// the calling thread's event loop, keeps the whole body in memory and
+// reports through up to four callbacks, each of which may be empty. Every
+// callback runs on the thread that called `start` (the main thread in the
+// application), one at a time.
 //
-// Lifetime: a connection made by the class-level constructors (or owned by a
-// std::shared_ptr when started) keeps itself alive until its completion or
-// error callback has returned, then releases itself, its body buffer and its
-// callbacks; the creator need not keep it. A connection held otherwise lives
-// as its owner decides: destroying it mid-transfer stops the transfer and
-// calls nothing.
+// Lifetime, by Qt's ownership: a connection made by the class-level
+// constructors is a child of the network manager and lets itself go
+// (deleteLater) once its completion or error callback has returned; the
+// creator need not keep it, and the QPointer it gets reads null afterwards.
+// A connection constructed directly lives as its parent or owner decides.
+// Destroying a connection mid-transfer (with its manager, for instance, as
+// the application goes) stops the transfer and calls nothing.
 //
 // Only GET requests are made. Redirects are followed to http and https
-// addresses only. Needs a QCoreApplication (or QApplication). A transfer of
-// the main thread still running when that application object goes is
-// stopped then, calling nothing: its network manager must not outlive the
-// application, or its network thread runs on into the process's exit.
-class URLConnection : public std::enable_shared_from_this<URLConnection> {
+// addresses only.
+class URLConnection : public QObject {
+    Q_OBJECT
+
 public:
     // Body and response of an ended transfer; both are none after `cancel`.
     using CompletionBlock = std::function<void(const std::optional<QByteArray>& body,
@@ -51,23 +52,34 @@ public:
     // Bytes so far over bytes expected, not clamped.
     using ProgressBlock = std::function<void(float fraction)>;
 
-    // Creates the connection and starts it at once. The caller does not own
-    // it: the weak reference is for `cancel` while it runs.
-    static std::weak_ptr<URLConnection>
-    asyncConnectionWithRequest(const QNetworkRequest& request, CompletionBlock completionBlock,
-                               ErrorBlock errorBlock, ProgressBlock uploadPorgressBlock,
-                               ProgressBlock downloadProgressBlock);
+    // No limit on the body held in memory.
+    static constexpr qint64 kUnlimited = -1;
+
+    // Creates the connection on `manager` and starts it at once. The caller
+    // does not own it: the pointer is for `cancel` while it runs. A body
+    // longer than `maxBodyBytes` (announced or received) fails the transfer
+    // through the error callback as soon as it shows, holding no more than
+    // that in memory.
+    static QPointer<URLConnection> asyncConnectionWithRequest(
+        QNetworkAccessManager& manager, const QNetworkRequest& request,
+        CompletionBlock completionBlock, ErrorBlock errorBlock, ProgressBlock uploadPorgressBlock,
+        ProgressBlock downloadProgressBlock, qint64 maxBodyBytes = kUnlimited);
     // The same without progress callbacks.
-    static void asyncConnectionWithRequest(const QNetworkRequest& request,
+    static void asyncConnectionWithRequest(QNetworkAccessManager& manager,
+                                           const QNetworkRequest& request,
                                            CompletionBlock completionBlock, ErrorBlock errorBlock);
     // A request with Qt's default cache policy and time-out for `url`.
-    static void asyncConnectionWithURLString(const QString& url, CompletionBlock completionBlock,
+    static void asyncConnectionWithURLString(QNetworkAccessManager& manager, const QString& url,
+                                             CompletionBlock completionBlock,
                                              ErrorBlock errorBlock);
 
-    // Stores the request and the callbacks; does not start.
-    URLConnection(QNetworkRequest request, CompletionBlock completionBlock, ErrorBlock errorBlock,
-                  ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock);
-    ~URLConnection();
+    // Stores the request and the callbacks; does not start. The transfer
+    // will run on `manager`.
+    URLConnection(QNetworkAccessManager& manager, QNetworkRequest request,
+                  CompletionBlock completionBlock, ErrorBlock errorBlock,
+                  ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock,
+                  QObject* parent = nullptr);
+    ~URLConnection() override;
     URLConnection(const URLConnection&) = delete;
     URLConnection& operator=(const URLConnection&) = delete;
 
@@ -77,6 +89,8 @@ public:
     // Stops a running transfer and calls completion with no body and no
     // response. Does nothing before `start` or after the end.
     void cancel();
+    // A longer body fails the transfer; kUnlimited (the default) for none.
+    void setMaxBodyBytes(qint64 maxBodyBytes) { maxBodyBytes_ = maxBodyBytes; }
 
     // The transfer's events, in the order the transport delivers them.
     void connectionDidReceiveResponse(const URLResponse& response);
@@ -99,46 +113,42 @@ private:
     void onReadyRead();
     void onFinished();
     void onRedirected(const QUrl& target);
-    // Detaches from the transport; the reply and its manager go once control
+    void onUploadProgress(qint64 sent, qint64 total);
+    bool exceedsMaxBody(qint64 size) const;
+    void failTooLong();
+    // Detaches from the transport: the reply is aborted and goes once control
     // is back in the event loop, since the end may be reported from inside
-    // one of their signals.
+    // one of its signals.
     void detachTransfer();
-    // Marks the end, detaches and lets go of the callbacks and of the
-    // self-reference (the caller holds its own until it returns).
+    // Marks the end, detaches and lets go of the callbacks; a connection of
+    // the class-level constructors then lets go of itself.
     void endTransfer();
-    // Run as the application object goes: stops every transfer of the main
-    // thread, calling nothing, and destroys every network manager left.
-    static void endTransfersOfTheApplication();
     // Ends the transfer, then calls `block` (taken by value before the end
     // lets go of the callbacks) while this object is still alive.
     template <typename Block, typename... Arguments>
     void endCalling(Block block, const Arguments&... arguments) {
-        const std::shared_ptr<URLConnection> keep = self_;
         endTransfer();
         if (block) {
             block(arguments...);
         }
     }
 
+    QPointer<QNetworkAccessManager> manager_;
     QNetworkRequest request_;
     CompletionBlock completionBlock_;
     ErrorBlock errorBlock_;
     ProgressBlock uploadBlock_;
     ProgressBlock downloadBlock_;
 
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    QNetworkReply* connection_ = nullptr; // a child of manager_
-    // The receiver of the reply's signals: dropping it disconnects them all.
-    std::unique_ptr<QObject> signalContext_;
+    QPointer<QNetworkReply> connection_; // a child of this object while it runs
     QByteArray data_;
     std::optional<URLResponse> response_;
     qint64 downloadSize_ = -1;
     qint64 uploadedSoFar_ = 0;
+    qint64 maxBodyBytes_ = kUnlimited;
     bool started_ = false;
     bool ended_ = false;
-    bool tracked_ = false; // among the main thread's running transfers
-    // Held while the transfer runs, so that the creator may let go.
-    std::shared_ptr<URLConnection> self_;
+    bool releasesItself_ = false;
 };
 
 } // namespace tdl

@@ -1,11 +1,15 @@
-#include "update/qt/UpdateWindowController.h"
+#include "update/qt/ManifestCheck.h"
 
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
+#include "NeverAcceptingListener.h"
+#include "RefusingUrl.h"
 #include "support/Log.h"
 #include "update/VersionManifest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,6 +17,7 @@ namespace tdl {
 namespace {
 
 using test::LoopbackHttpServer;
+using test::refusingUrl;
 using namespace std::chrono_literals;
 
 constexpr const char* kConnectionError = "Unable to check for an update. Connection Error?";
@@ -48,7 +53,7 @@ struct Offer {
 
 class UpdateCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { controller.setTimeout(2s); }
+    void SetUp() override { controller.setDeadline(2s); }
 
     Offer check(ManifestProduct product, const QString& current) {
         Offer offer;
@@ -68,7 +73,8 @@ protected:
     }
 
     LoopbackHttpServer server;
-    UpdateWindowController controller;
+    QNetworkAccessManager network;
+    ManifestCheck controller{network};
     LogCapture log;
 };
 
@@ -187,7 +193,7 @@ TEST_F(UpdateCheckTest, FailuresLogTheirReasonAndOfferNothing) {
 }
 
 TEST_F(UpdateCheckTest, ANeverAnsweringServerTimesOut) {
-    controller.setTimeout(200ms);
+    controller.setDeadline(200ms);
     const Offer offer = checkServed({{}, false}, ManifestProduct::Firmware, "1.301");
     EXPECT_FALSE(offer.result);
     EXPECT_TRUE(offer.untouched());
@@ -195,7 +201,7 @@ TEST_F(UpdateCheckTest, ANeverAnsweringServerTimesOut) {
 }
 
 TEST_F(UpdateCheckTest, ARefusedConnectionIsAConnectionError) {
-    controller.setManifestUrl(LoopbackHttpServer::refusingUrl("/versions.xml"));
+    controller.setManifestUrl(refusingUrl("/versions.xml"));
     const Offer offer = check(ManifestProduct::Software, "0.1.0");
     EXPECT_FALSE(offer.result);
     EXPECT_TRUE(offer.untouched());
@@ -287,21 +293,104 @@ TEST_F(UpdateCheckTest, AFirmwareAddressThatDoesNotParseGivesANullUrl) {
     EXPECT_EQ(offer.version, "2.000");
 }
 
+// One deadline covers the whole fetch: redirects, connection, TLS and the
+// body however slowly it comes. Qt's transfer time-out alone restarts with
+// every byte and every redirect.
+TEST_F(UpdateCheckTest, OneDeadlineCoversTheWholeFetch) {
+    const test::NeverAcceptingListener neverAccepting;
+    server.serve("/silent", {{}, false});
+    server.serve("/redirect", {LoopbackHttpServer::response(
+                                  302, "", {"Location: " + server.url("/silent").toEncoded()})});
+    // 1 byte every 20 ms: about 6 s for the whole manifest.
+    server.serve("/trickle", {LoopbackHttpServer::response(200, kStandard), true,
+                              static_cast<int>(kStandard.size()), 20ms});
+    const struct {
+        const char* name;
+        QUrl url;
+    } cases[] = {
+        {"stall after a redirect", server.url("/redirect")},
+        {"TLS stall", server.url("/silent", "https")},
+        {"never-accepting listener", neverAccepting.url("/versions.xml")},
+        {"trickle", server.url("/trickle")},
+    };
+    controller.setDeadline(500ms);
+    for (const auto& c : cases) {
+        log.clear();
+        controller.setManifestUrl(c.url);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const Offer offer = check(ManifestProduct::Firmware, "1.301");
+        EXPECT_FALSE(offer.result) << c.name;
+        EXPECT_TRUE(offer.untouched()) << c.name;
+        EXPECT_EQ(log.lines(), std::vector<std::string>{kConnectionError}) << c.name;
+        // Far below what any of these would hold the check without the
+        // deadline (seconds to minutes).
+        EXPECT_LT(elapsed.elapsed(), 4000) << c.name;
+    }
+}
+
+// A body without end is cut off past the size of any manifest.
+TEST_F(UpdateCheckTest, ABodyWithoutEndIsNoManifest) {
+    const Offer offer =
+        checkServed({LoopbackHttpServer::response(200, "<tovrin>", {}), true, 1, {}, true},
+                    ManifestProduct::Software, "0.1.0");
+    EXPECT_FALSE(offer.result);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{kNonXml});
+    EXPECT_LT(server.fillerSent(), 8 * VersionManifest::kMaxBodySize);
+}
+
+// The application's and the firmware's addresses follow one rule: http or
+// https with a host, and no user information (which can make an address
+// read as another host).
+TEST_F(UpdateCheckTest, OffersOnlyWebAddressesWithoutUserInformation) {
+    const struct {
+        ManifestProduct product;
+        const char* address;
+        const char* line;
+    } cases[] = {
+        {ManifestProduct::Firmware, "file:///etc/passwd",
+         "Firmware update not offered: its address is not an http or https URL: "
+         "file:///etc/passwd"},
+        {ManifestProduct::Firmware, "ftp://maker.example/fw.s19",
+         "Firmware update not offered: its address is not an http or https URL: "
+         "ftp://maker.example/fw.s19"},
+        {ManifestProduct::Firmware, "http://maker.example@evil.example/fw.s19",
+         "Firmware update not offered: its address carries user information: "
+         "http://maker.example@evil.example/fw.s19"},
+        {ManifestProduct::Software, "https://user:secret@maker.example/app",
+         "Software update not offered: its address carries user information: "
+         "https://user@maker.example/app"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        const bool software = c.product == ManifestProduct::Software;
+        const QByteArray body = software
+                                    ? manifest("9.0", c.address, "1.0", "https://a.example/")
+                                    : manifest("0.0.1", "https://a.example/", "9.000", c.address);
+        const Offer offer = checkServed({LoopbackHttpServer::response(200, body)}, c.product,
+                                        software ? "0.1.0" : "1.301");
+        EXPECT_TRUE(offer.result) << c.address;
+        EXPECT_TRUE(offer.untouched()) << c.address;
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line}) << c.address;
+    }
+}
+
 TEST(ManifestUrlSetting, OptionThenEnvironmentThenDefault) {
     const QByteArray saved = qgetenv("TDL_MANIFEST_URL");
     qunsetenv("TDL_MANIFEST_URL");
-    const QUrl builtIn = UpdateWindowController::manifestUrlSetting();
-    EXPECT_EQ(builtIn, UpdateWindowController::defaultManifestUrl());
+    const QUrl builtIn = ManifestCheck::manifestUrlSetting();
+    EXPECT_EQ(builtIn, ManifestCheck::defaultManifestUrl());
     EXPECT_EQ(builtIn.scheme(), "https");
     EXPECT_EQ(builtIn.path(), "/versions.xml");
-    EXPECT_EQ(UpdateWindowController().manifestUrl(), builtIn);
+    QNetworkAccessManager network;
+    EXPECT_EQ(ManifestCheck(network).manifestUrl(), builtIn);
 
     qputenv("TDL_MANIFEST_URL", "http://127.0.0.1:9/env.xml");
-    EXPECT_EQ(UpdateWindowController::manifestUrlSetting(), QUrl("http://127.0.0.1:9/env.xml"));
-    EXPECT_EQ(UpdateWindowController::manifestUrlSetting("http://127.0.0.1:9/option.xml"),
+    EXPECT_EQ(ManifestCheck::manifestUrlSetting(), QUrl("http://127.0.0.1:9/env.xml"));
+    EXPECT_EQ(ManifestCheck::manifestUrlSetting("http://127.0.0.1:9/option.xml"),
               QUrl("http://127.0.0.1:9/option.xml"));
     qputenv("TDL_MANIFEST_URL", "");
-    EXPECT_EQ(UpdateWindowController::manifestUrlSetting(), builtIn);
+    EXPECT_EQ(ManifestCheck::manifestUrlSetting(), builtIn);
 
     if (saved.isNull()) {
         qunsetenv("TDL_MANIFEST_URL");

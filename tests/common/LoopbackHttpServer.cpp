@@ -2,9 +2,17 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace tdl::test {
+namespace {
+
+constexpr qint64 kFillerChunk = 64 * 1024;
+// Filler is written while less than this waits in the socket.
+constexpr qint64 kFillerBacklog = 4 * kFillerChunk;
+
+} // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() {
     if (!server_.listen(QHostAddress::LocalHost, 0)) {
@@ -26,12 +34,14 @@ void LoopbackHttpServer::serve(const QByteArray& path, Route route) {
 }
 
 void LoopbackHttpServer::serve(const QByteArray& path, int status, const QByteArray& body) {
-    serve(path, Route{response(status, body), true});
+    serve(path, Route{response(status, body)});
 }
 
-QUrl LoopbackHttpServer::url(const QByteArray& path) const {
-    return QUrl(
-        QString("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QString::fromLatin1(path)));
+QUrl LoopbackHttpServer::url(const QByteArray& path, const QString& scheme) const {
+    return QUrl(QString("%1://127.0.0.1:%2%3")
+                    .arg(scheme)
+                    .arg(server_.serverPort())
+                    .arg(QString::fromLatin1(path)));
 }
 
 QByteArray LoopbackHttpServer::response(int status, const QByteArray& body,
@@ -46,14 +56,6 @@ QByteArray LoopbackHttpServer::response(int status, const QByteArray& body,
 
 QByteArray LoopbackHttpServer::response(int status, const QByteArray& body) {
     return response(status, body, {"Content-Length: " + QByteArray::number(body.size())});
-}
-
-QUrl LoopbackHttpServer::refusingUrl(const QByteArray& path) {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QString("http://127.0.0.1:%1%2").arg(port).arg(QString::fromLatin1(path)));
 }
 
 void LoopbackHttpServer::accept() {
@@ -71,6 +73,7 @@ void LoopbackHttpServer::accept() {
 void LoopbackHttpServer::readRequest(QTcpSocket* socket) {
     QByteArray& received = pending_[socket];
     received += socket->readAll();
+    // A TLS handshake never ends its head, so it is never answered.
     const qsizetype end = received.indexOf("\r\n\r\n");
     if (end < 0) {
         return;
@@ -91,8 +94,38 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket) {
     if (!route->second.answer) {
         return;
     }
-    socket->write(route->second.wire);
-    socket->disconnectFromHost();
+    sendPiece(socket, route->second, 0);
+}
+
+void LoopbackHttpServer::sendPiece(const QPointer<QTcpSocket>& socket, const Route& route,
+                                   int index) {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        return;
+    }
+    const int pieces = std::max(route.pieces, 1);
+    const qsizetype size = (route.wire.size() + pieces - 1) / pieces;
+    socket->write(route.wire.mid(index * size, size));
+    socket->flush();
+    if (index + 1 < pieces) {
+        QTimer::singleShot(route.interval, socket,
+                           [this, socket, route, index] { sendPiece(socket, route, index + 1); });
+        return;
+    }
+    if (!route.endless) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                     [this, socket] { sendFiller(socket); });
+    sendFiller(socket);
+}
+
+void LoopbackHttpServer::sendFiller(const QPointer<QTcpSocket>& socket) {
+    while (socket && socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() < kFillerBacklog) {
+        socket->write(QByteArray(kFillerChunk, 'S'));
+        fillerSent_ += kFillerChunk;
+    }
 }
 
 } // namespace tdl::test

@@ -1,13 +1,13 @@
+#include "app/UpdateWindowController.h"
+
 #include "ui_UpdateWindowController.h"
-#include "update/qt/UpdateWindowController.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <algorithm>
-#include <memory>
-#include <tuple>
 
 namespace tdl {
 
@@ -17,52 +17,51 @@ namespace {
 // window's close request do nothing and the title bar has no close button.
 class SheetWindow final : public QDialog {
 public:
-    SheetWindow() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+    explicit SheetWindow(QWidget* parent) : QDialog(parent) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
     void reject() override {}
 
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-// Owns the sheet window on behalf of the controller. While the window is
-// attached to a parent window, that parent may destroy it first; the keeper
-// then lets go of it.
-class SheetWindowKeeper final : public QObject {
-public:
-    explicit SheetWindowKeeper(QObject* controller)
-        : QObject(controller), window_(std::make_unique<SheetWindow>()) {
-        connect(window_.get(), &QObject::destroyed, this,
-                [this] { std::ignore = window_.release(); });
-    }
-    ~SheetWindowKeeper() override {
-        if (window_) {
-            disconnect(window_.get(), nullptr, this, nullptr);
-        }
-    }
-    SheetWindowKeeper(const SheetWindowKeeper&) = delete;
-    SheetWindowKeeper& operator=(const SheetWindowKeeper&) = delete;
-
-    QDialog* window() const { return window_.get(); }
-
-private:
-    std::unique_ptr<SheetWindow> window_;
-};
-
 } // namespace
+
+UpdateWindowController::UpdateWindowController(QNetworkAccessManager& network, QWidget* hostWindow,
+                                               QObject* parent)
+    : QObject(parent), check_(network), hostWindow_(hostWindow) {}
+
+UpdateWindowController::~UpdateWindowController() = default;
+
+bool UpdateWindowController::areUpdatesAvailableForCurrentSwVer(const QString& currentVersion,
+                                                                QUrl* newSoftwareUpdateURL,
+                                                                QString* newSoftwareVersion) const {
+    return check_.areUpdatesAvailableForCurrentSwVer(currentVersion, newSoftwareUpdateURL,
+                                                     newSoftwareVersion);
+}
+
+bool UpdateWindowController::areUpdatesAvailableForCurrentFwVer(const QString& currentVersion,
+                                                                QUrl* newFirmwareUpdateURL,
+                                                                QString* newFirmwareVersion) const {
+    return check_.areUpdatesAvailableForCurrentFwVer(currentVersion, newFirmwareUpdateURL,
+                                                     newFirmwareVersion);
+}
 
 QDialog* UpdateWindowController::sheetWindow() {
     loadSheetWindow();
     return sheetWindow_;
 }
 
-void UpdateWindowController::loadSheetWindow() {
-    if (sheetWindow_) {
+void UpdateWindowController::loadSheetWindow(QWidget* parent) {
+    QWidget* const owner = parent != nullptr ? parent : hostWindow_.data();
+    if (sheetWindow_ || owner == nullptr) {
         return;
     }
-    auto* keeper = new SheetWindowKeeper(this);
+    auto* const window = new SheetWindow(owner);
     Ui::UpdateWindowController ui;
-    ui.setupUi(keeper->window());
-    sheetWindow_ = keeper->window();
+    ui.setupUi(window);
+    sheetWindow_ = window;
     sheetContent_ = ui.sheetContent;
     // Elements set before the window was loaded stay as they were set.
     const auto adopt = [](auto& field, auto* element) {
@@ -79,7 +78,11 @@ void UpdateWindowController::loadSheetWindow() {
 }
 
 void UpdateWindowController::displaySheet(QWidget* view, QWidget* parent) {
-    QDialog* window = sheetWindow();
+    loadSheetWindow(parent);
+    QDialog* const window = sheetWindow_;
+    if (window == nullptr) {
+        return;
+    }
     if (view != nullptr) {
         if (sheetContent_->indexOf(view) < 0) {
             sheetContent_->addWidget(view);
@@ -110,6 +113,7 @@ void UpdateWindowController::setBarValue(QProgressBar* bar, std::uint64_t value)
 }
 
 void UpdateWindowController::displayFirmwareInstallationSheetModallyForWindow(QWidget* parent) {
+    loadSheetWindow(parent);
     displaySheet(firmwareInstallationView(), parent);
 }
 
@@ -122,6 +126,7 @@ void UpdateWindowController::hideFirmwareInstallationSheet() {
 }
 
 void UpdateWindowController::displayFirmwareDownloadSheetModallyForWindow(QWidget* parent) {
+    loadSheetWindow(parent);
     displaySheet(firmwareDownloadView(), parent);
 }
 
@@ -134,6 +139,7 @@ void UpdateWindowController::hideFirmwareDownloadSheet() {
 }
 
 void UpdateWindowController::displaySoftwareDownloadSheetModallyForWindow(QWidget* parent) {
+    loadSheetWindow(parent);
     displaySheet(softwareDownloadView(), parent);
 }
 

@@ -139,13 +139,9 @@ double minutes(int thousandths, std::string_view line, const std::optional<Exten
     return value + *extra / scale;
 }
 
-struct BRecord {
-    int secondOfDay = 0;
-    IgcFlight::Point point;
-};
-
-std::optional<BRecord> parseB(std::string_view line, const Extensions& extensions,
-                              std::size_t lineNumber, std::string& error) {
+// The fix of a B record, its time still the second of the day.
+std::optional<IgcFlight::Point> parseB(std::string_view line, const Extensions& extensions,
+                                       std::size_t lineNumber, std::string& error) {
     const auto fail = [&](const std::string& reason) {
         error = lineText(lineNumber) + reason;
         return std::nullopt;
@@ -182,20 +178,20 @@ std::optional<BRecord> parseB(std::string_view line, const Extensions& extension
     if (!pressure || !gnss) {
         return fail("a B record's altitudes must be five digits each, or a minus and four");
     }
-    BRecord b;
-    b.secondOfDay = *hh * 3600 + *mm * 60 + *ss;
+    IgcFlight::Point point;
+    point.time = *hh * 3600 + *mm * 60 + *ss;
     const double latitude =
         *latDegrees + minutes(*latMinutes, line, extensions.latitudeDecimals) / 60;
     const double longitude =
         *lonDegrees + minutes(*lonMinutes, line, extensions.longitudeDecimals) / 60;
     // The extra decimals cannot carry a position past the pole or the
     // antimeridian.
-    b.point.latitude = std::min(latitude, 90.0) * (ns == 'S' ? -1 : 1);
-    b.point.longitude = std::min(longitude, 180.0) * (ew == 'W' ? -1 : 1);
-    b.point.pressureAltitude = *pressure;
-    b.point.gpsAltitude = *gnss;
-    b.point.valid = validity == 'A';
-    return b;
+    point.latitude = std::min(latitude, 90.0) * (ns == 'S' ? -1 : 1);
+    point.longitude = std::min(longitude, 180.0) * (ew == 'W' ? -1 : 1);
+    point.pressureAltitude = *pressure;
+    point.gpsAltitude = *gnss;
+    point.valid = validity == 'A';
+    return point;
 }
 
 // "HFDTE040513", "HFDTEDATE:040513,01", "HFDTE:040513": the date as ddmmyy
@@ -261,18 +257,16 @@ bool parseH(std::string_view line, IgcFlight::Header& header, std::size_t lineNu
 
 // Places the times of day on the calendar: a time far earlier than the one
 // before it means the flight has passed midnight.
-void placeOnCalendar(std::vector<BRecord>& records, std::int64_t date,
-                     std::vector<IgcFlight::Point>& points) {
-    points.reserve(records.size());
+void placeOnCalendar(std::vector<IgcFlight::Point>& points, std::int64_t date) {
     std::int64_t day = date;
-    int previous = 0;
-    for (BRecord& b : records) {
-        if (b.secondOfDay < previous - kMidnightStep) {
+    std::int64_t previous = 0;
+    for (IgcFlight::Point& point : points) {
+        const std::int64_t secondOfDay = point.time;
+        if (secondOfDay < previous - kMidnightStep) {
             day += kSecondsPerDay;
         }
-        previous = b.secondOfDay;
-        b.point.time = day + b.secondOfDay;
-        points.push_back(b.point);
+        previous = secondOfDay;
+        point.time = day + secondOfDay;
     }
 }
 
@@ -323,7 +317,6 @@ std::string tooLarge() {
 std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string& error) {
     IgcFlight flight;
     Extensions extensions;
-    std::vector<BRecord> records;
     bool first = true;
     const bool read = forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
         if (line.empty()) {
@@ -357,11 +350,12 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
             return declared.has_value();
         }
         case 'B': {
-            std::optional<BRecord> b = parseB(line, extensions, lineNumber, error);
-            if (b) {
-                records.push_back(*b);
+            const std::optional<IgcFlight::Point> point =
+                parseB(line, extensions, lineNumber, error);
+            if (point) {
+                flight.points.push_back(*point);
             }
-            return b.has_value();
+            return point.has_value();
         }
         default:
             return true;
@@ -370,11 +364,11 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
     if (!read) {
         return std::nullopt;
     }
-    if (records.empty()) {
+    if (flight.points.empty()) {
         error = "the file holds no fixes (B records)";
         return std::nullopt;
     }
-    placeOnCalendar(records, flight.header.date.value_or(0), flight.points);
+    placeOnCalendar(flight.points, flight.header.date.value_or(0));
     return flight;
 }
 

@@ -2,6 +2,8 @@
 
 #include "flightdata/FlightFigures.h"
 
+#include <QEvent>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -19,8 +21,12 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kLeastEastScale = 0.01;
 // A single fix (or fixes at one spot) is drawn at this scale.
 constexpr double kScaleOfAPoint = 0.5;
-// Points closer than this on the screen add nothing to the line.
-constexpr double kLeastStep = 0.5;
+// Points closer than this to the last one drawn are left out: on a
+// thermal's circle 15 pixels across the line moves by a thirtieth of a
+// pixel.
+constexpr double kLeastStep = 2.5;
+// Points of the track drawn in one stroke.
+constexpr qsizetype kRunLength = 32;
 
 // Degrees east of `origin`, from -180 up to 180, so that a track across the
 // antimeridian stays in one piece.
@@ -81,6 +87,7 @@ void TrackPlanView::showFlight(const IgcFlight& flight) {
     }
     if (first) {
         bounds_ = {};
+        picture_ = {};
         update();
         return;
     }
@@ -97,12 +104,14 @@ void TrackPlanView::showFlight(const IgcFlight& flight) {
     const auto [south, north] = std::minmax_element(
         track_.begin(), track_.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     bounds_ = QRectF(QPointF(west->x(), south->y()), QPointF(east->x(), north->y()));
+    picture_ = {};
     update();
 }
 
 void TrackPlanView::clear() {
     track_.clear();
     bounds_ = {};
+    picture_ = {};
     update();
 }
 
@@ -156,7 +165,32 @@ QColor TrackPlanView::landingColour() const {
 }
 
 void TrackPlanView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+        picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter painter(&picture_);
+        painter.setFont(font());
+        drawPicture(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void TrackPlanView::resizeEvent(QResizeEvent* event) {
+    picture_ = {};
+    QWidget::resizeEvent(event);
+}
+
+void TrackPlanView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        picture_ = {};
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TrackPlanView::drawPicture(QPainter& painter) const {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing);
     if (track_.empty()) {
@@ -173,11 +207,9 @@ void TrackPlanView::paintEvent(QPaintEvent*) {
 
 void TrackPlanView::drawTrack(QPainter& painter) const {
     QPolygonF line;
-    line.reserve(static_cast<qsizetype>(std::min<std::size_t>(track_.size(), 20000)));
     for (const QPointF& metres : track_) {
         const QPointF pixel = toPixel(metres);
-        if (line.isEmpty() || std::abs(pixel.x() - line.back().x()) >= kLeastStep ||
-            std::abs(pixel.y() - line.back().y()) >= kLeastStep) {
+        if (line.isEmpty() || QLineF(line.back(), pixel).length() >= kLeastStep) {
             line.append(pixel);
         }
     }
@@ -186,7 +218,12 @@ void TrackPlanView::drawTrack(QPainter& painter) const {
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
-    painter.drawPolyline(line);
+    // A thermal's circles cross themselves hundreds of times; stroked as
+    // one outline they cost the painter far more than short runs do.
+    for (qsizetype start = 0; start + 1 < line.size(); start += kRunLength - 1) {
+        const qsizetype length = std::min<qsizetype>(kRunLength, line.size() - start);
+        painter.drawPolyline(line.constData() + start, static_cast<int>(length));
+    }
 }
 
 void TrackPlanView::drawMark(QPainter& painter, QPointF at, const QColor& colour,

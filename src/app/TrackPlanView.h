@@ -3,6 +3,7 @@
 #include "flightdata/IgcFlight.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // East and north metres from the projection's origin.
@@ -49,6 +52,7 @@ private:
     [[nodiscard]] QPointF toPixel(QPointF metres) const;
     [[nodiscard]] double pixelsPerMetre() const;
     [[nodiscard]] bool dark() const;
+    void drawPicture(QPainter& painter) const;
     void drawTrack(class QPainter& painter) const;
     void drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const;
     void drawScaleBar(QPainter& painter) const;
@@ -59,6 +63,9 @@ private:
     double originLatitude_ = 0;
     double originLongitude_ = 0;
     double eastScale_ = 1; // cosine of the middle latitude
+    // The picture as last drawn: a long track takes tens of milliseconds
+    // to stroke, and the view repaints whenever the window does.
+    QPixmap picture_;
 };
 
 } // namespace tdl

@@ -85,10 +85,13 @@ TEST(TrackPlanView, MarksLaunchAndLandingWhereTheTrackLies) {
          {kWidth - m, kHeight / 2.0},
          2000},
     };
+    // One view for all, on the screen: each flight replaces the picture of
+    // the one before.
+    TrackPlanView view;
+    view.resize(kWidth, kHeight);
+    view.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TrackPlanView view;
-        view.resize(kWidth, kHeight);
         view.showFlight(c.flight);
         const IgcFlight::Point& first = c.flight.points.front();
         const IgcFlight::Point& last = c.flight.points.back();

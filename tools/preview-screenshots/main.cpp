@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     }
     tdl::FlightPreviewPane pane;
     pane.resize(1000, 360);
-    pane.showFlight(*flight, QString::fromStdString(tdl::TrackFileName::proposedName(h, 3)));
+    pane.showFlight(*flight,
+                    QString::fromStdString(tdl::TrackFileName::proposedName(h, 3)) + ".igc");
     pane.show();
     QCoreApplication::processEvents();
     const QString name = QString("preview-%1%2.png")

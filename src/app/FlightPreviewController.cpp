@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -48,7 +49,7 @@ QMenu* fileMenu(QMenuBar* menuBar) {
 
 FlightPreviewController::FlightPreviewController(QMainWindow* window, Alert alert,
                                                  FileChooser chooseFile, QObject* parent)
-    : QObject(parent), window_(window), alert_(std::move(alert)),
+    : QObject(parent), window_(window), windowObject_(window), alert_(std::move(alert)),
       chooseFile_(std::move(chooseFile)) {
     dock_ = new QDockWidget(tr("Flight Preview"), window);
     dock_->setObjectName("flightPreviewDock");
@@ -107,8 +108,7 @@ bool FlightPreviewController::openIgcFile(const QString& path) {
         return false;
     }
     pane_->showFlight(*flight, name);
-    dock_->show();
-    dock_->raise();
+    present();
     return true;
 }
 
@@ -120,8 +120,39 @@ bool FlightPreviewController::previewIgcText(std::string_view text, const QStrin
         return false;
     }
     pane_->showFlight(*flight, name);
-    dock_->show();
+    present();
     return true;
+}
+
+void FlightPreviewController::present() {
+    const bool appearing = dock_->isHidden();
+    dock_->show();
+    dock_->raise();
+    if (appearing) {
+        makeRoomForThePane();
+    }
+}
+
+// The window grows by the pane rather than squeezing its controls, as far
+// as the screen allows.
+void FlightPreviewController::makeRoomForThePane() {
+    QMainWindow* window = window_;
+    if (window == nullptr || !window->isVisible() ||
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return;
+    }
+    const QSize pane = dock_->sizeHint();
+    QSize wanted = window->size();
+    const Qt::DockWidgetArea area = window->dockWidgetArea(dock_);
+    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+        wanted = {wanted.width() + pane.width(), std::max(wanted.height(), pane.height())};
+    } else {
+        wanted = {std::max(wanted.width(), pane.width()), wanted.height() + pane.height()};
+    }
+    if (const QScreen* screen = window->screen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    }
+    window->resize(wanted.expandedTo(window->size()));
 }
 
 void FlightPreviewController::reportUnreadable(const QString& name, const std::string& reason) {
@@ -132,7 +163,7 @@ void FlightPreviewController::reportUnreadable(const QString& name, const std::s
 }
 
 bool FlightPreviewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_) {
+    if (watched != windowObject_) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

@@ -52,10 +52,13 @@ protected:
 
 private:
     void installOpenAction(QMenuBar* menuBar);
+    void present();
+    void makeRoomForThePane();
     void reportUnreadable(const QString& name, const std::string& reason);
 
-    // Only compared with: events come while the window is being destroyed.
-    const QObject* window_;
+    QPointer<QMainWindow> window_;
+    // Compared by address only: events come while the window is destroyed.
+    const QObject* windowObject_;
     Alert alert_;
     FileChooser chooseFile_;
     QPointer<QDockWidget> dock_;

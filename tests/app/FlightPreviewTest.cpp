@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
@@ -290,6 +291,25 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
         // The flight shown before stays.
         EXPECT_EQ(controller.pane()->titleText(), "good.igc");
     }
+}
+
+TEST_F(PreviewControllerTest, TheWindowGrowsByThePaneAndTakesTextToo) {
+    window.resize(560, 340);
+    window.show();
+    const QSize pane = controller.dock()->sizeHint();
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_TRUE(controller.previewIgcText(goodText(), "downloaded"));
+    EXPECT_EQ(controller.pane()->titleText(), "downloaded");
+    EXPECT_EQ(window.size(),
+              QSize(std::max(560, pane.width()), 340 + pane.height()).boundedTo(screen));
+    // Shown again, the pane keeps the size the pilot gave the window.
+    window.resize(700, 500);
+    EXPECT_TRUE(controller.previewIgcText(goodText(), "again"));
+    EXPECT_EQ(window.size(), QSize(700, 500));
+
+    EXPECT_FALSE(controller.previewIgcText("HFDTE140721\nB1\n", "cut"));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].second, "cut: line 2: a B record needs 35 characters, this one has 2.");
 }
 
 TEST_F(PreviewControllerTest, OpensTheFileDroppedOnTheWindow) {

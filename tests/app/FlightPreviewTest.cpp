@@ -184,6 +184,35 @@ TEST(BarogramView, DrawsBothAltitudesAndTheClimbWithEveryPeak) {
     }
 }
 
+// A theme change while the pane is open recolours both views.
+TEST(FlightPreviewPane, FollowsThePalette) {
+    FlightPreviewPane pane;
+    pane.resize(900, 320);
+    pane.show();
+    pane.showFlight(straightFlight(0, 10, 0, 10.1), "flight.igc");
+    QPalette night = pane.palette();
+    night.setColor(QPalette::Window, QColor(40, 42, 46));
+    night.setColor(QPalette::Base, QColor(20, 22, 25));
+    night.setColor(QPalette::Text, QColor(230, 230, 230));
+    std::vector<QColor> launchColours;
+    for (const QPalette& palette : {night, QApplication::palette()}) {
+        pane.setPalette(palette);
+        const QColor base = palette.color(QPalette::Base);
+        EXPECT_EQ(pane.barogram()->chart()->backgroundBrush().color(), base);
+        EXPECT_EQ(pane.barogram()->timeAxis()->labelsColor(), palette.color(QPalette::Text));
+        TrackPlanView* plan = pane.planView();
+        const QPixmap picture = plan->grab();
+        const QImage image = picture.toImage();
+        EXPECT_EQ(image.pixelColor(2, plan->height() / 2), base);
+        const std::optional<QPointF> launch = plan->pixelOf(0, 10);
+        ASSERT_TRUE(launch);
+        EXPECT_EQ(pixelAt(image, *launch, picture.devicePixelRatio()), plan->launchColour());
+        launchColours.push_back(plan->launchColour());
+    }
+    // The marks are lighter on a dark ground.
+    EXPECT_GT(launchColours[0].lightness(), launchColours[1].lightness());
+}
+
 TEST(BarogramView, ThinningKeepsEachSlicesExtremesInOrder) {
     const QList<QPointF> points = {{0, 5}, {1, 9}, {2, 1}, {3, 4}, {4, 4},
                                    {5, 7}, {6, 2}, {7, 3}, {8, 8}};

@@ -23,6 +23,7 @@ constexpr const char* kFigureNames[] = {"Duration",
                                         "Launch to landing",
                                         "Furthest from launch",
                                         "Track length"};
+static_assert(std::size(kFigureNames) == FlightPreviewPane::kFigures);
 constexpr const char* kNone = "–";
 
 QString dateText(const std::optional<std::int64_t>& date) {
@@ -133,7 +134,8 @@ void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name)
                              distanceText(figures.launchToLanding),
                              distanceText(figures.greatestDistanceFromLaunch),
                              distanceText(figures.trackLength)};
-    for (std::size_t i = 0; i < std::size(figures_); ++i) {
+    static_assert(std::size(texts) == kFigures);
+    for (std::size_t i = 0; i < kFigures; ++i) {
         figures_[i]->setText(texts[i]);
     }
     planView_->showFlight(flight);

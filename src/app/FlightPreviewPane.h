@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,7 @@ public:
         furthest,
         trackLength
     };
+    static constexpr std::size_t kFigures = static_cast<std::size_t>(Figure::trackLength) + 1;
 
     explicit FlightPreviewPane(QWidget* parent = nullptr);
 
@@ -55,7 +57,7 @@ public:
 private:
     QLabel* title_;
     QLabel* details_;
-    QLabel* figures_[8];
+    QLabel* figures_[kFigures];
     TrackPlanView* planView_;
     BarogramView* barogram_;
 };

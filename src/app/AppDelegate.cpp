@@ -3,6 +3,7 @@
 #include "app/BackgroundView.h"
 #include "app/BuiltInInstrument.h"
 #include "app/DeviceNotificationPump.h"
+#include "app/FlightPreviewController.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
@@ -122,6 +123,10 @@ AppDelegate::AppDelegate(QObject* parent)
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
     installDeviceMenu();
+    flightPreview_ = new FlightPreviewController(
+        window_.get(),
+        [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
+        [this] { return openDialog_->run("Open IGC File", "igc"); }, this);
 }
 
 AppDelegate::~AppDelegate() = default;

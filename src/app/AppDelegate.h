@@ -35,6 +35,7 @@ namespace tdl {
 
 class BackgroundView;
 class BuiltInInstrument;
+class FlightPreviewController;
 class DeviceNotificationPump;
 class PilotDataWindowController;
 
@@ -96,6 +97,7 @@ public:
     QProgressBar* batteryVoltageIndicator() const;
     QLabel* activityLabel() const;
     BackgroundView* backgroundView() const;
+    FlightPreviewController* flightPreview() const { return flightPreview_; }
 
     // The column of the checked cell of `logTypeMatrix` (0: KML, else IGC),
     // -1 when none is checked.
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<TovrinDevice> device_;
     // Goes before the device object it feeds.
     std::unique_ptr<DeviceNotificationPump> notificationPump_;
+    FlightPreviewController* flightPreview_ = nullptr;
 
     // The pilot data editor and the firmware update flow.
 public:

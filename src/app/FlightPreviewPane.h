@@ -1,0 +1,65 @@
+#pragma once
+
+#include "flightdata/FlightFigures.h"
+#include "flightdata/IgcFlight.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+
+namespace tdl {
+
+class BarogramView;
+class TrackPlanView;
+
+// A look at one flight before it is uploaded: what the file says of it, its
+// figures, the track from above and the barogram.
+class FlightPreviewPane : public QWidget {
+    Q_OBJECT
+
+public:
+    // The figures the pane lists, in order.
+    enum class Figure {
+        duration,
+        highest,
+        lowest,
+        bestClimb,
+        worstSink,
+        launchToLanding,
+        furthest,
+        trackLength
+    };
+    static constexpr std::size_t kFigures = static_cast<std::size_t>(Figure::trackLength) + 1;
+
+    explicit FlightPreviewPane(QWidget* parent = nullptr);
+
+    // `name` tells where the flight comes from (a file name).
+    void showFlight(const IgcFlight& flight, const QString& name);
+    void clear();
+
+    BarogramView* barogram() const { return barogram_; }
+    TrackPlanView* planView() const { return planView_; }
+    QString titleText() const;
+    QString detailsText() const;
+    QString figureText(Figure figure) const;
+
+    static QString durationText(std::int64_t seconds);
+    static QString distanceText(double metres);
+    static QString altitudeText(std::int32_t metres);
+    static QString rateText(double metresPerSecond);
+    // A header text as UTF-8 when it is that, else as Latin-1.
+    static QString headerText(const std::string& bytes);
+
+private:
+    QLabel* title_;
+    QLabel* details_;
+    QLabel* figures_[kFigures];
+    TrackPlanView* planView_;
+    BarogramView* barogram_;
+};
+
+} // namespace tdl

@@ -1,0 +1,141 @@
+#include "flightdata/FlightFigures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tdl {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+struct Sample {
+    std::int64_t time;
+    std::int32_t altitude;
+};
+
+std::vector<Sample> altitudeSamples(const IgcFlight& flight, FlightFigures::AltitudeSource source) {
+    std::vector<Sample> samples;
+    samples.reserve(flight.points.size());
+    for (const IgcFlight::Point& point : flight.points) {
+        if (const auto altitude = FlightFigures::altitudeOf(point, source)) {
+            samples.push_back({point.time, *altitude});
+        }
+    }
+    return samples;
+}
+
+void addDistances(const IgcFlight& flight, FlightFigures& figures) {
+    const IgcFlight::Point* launch = nullptr;
+    const IgcFlight::Point* previous = nullptr;
+    for (const IgcFlight::Point& point : flight.points) {
+        if (!point.hasPosition()) {
+            continue;
+        }
+        if (launch == nullptr) {
+            launch = &point;
+        }
+        if (previous != nullptr) {
+            figures.trackLength += FlightFigures::distance(previous->latitude, previous->longitude,
+                                                           point.latitude, point.longitude);
+        }
+        const double fromLaunch = FlightFigures::distance(launch->latitude, launch->longitude,
+                                                          point.latitude, point.longitude);
+        figures.greatestDistanceFromLaunch =
+            std::max(figures.greatestDistanceFromLaunch, fromLaunch);
+        figures.launchToLanding = fromLaunch;
+        previous = &point;
+    }
+}
+
+} // namespace
+
+FlightFigures::AltitudeSource FlightFigures::altitudeSourceOf(const IgcFlight& flight) {
+    const auto& points = flight.points;
+    if (std::any_of(points.begin(), points.end(),
+                    [](const IgcFlight::Point& p) { return p.pressureAltitude != 0; })) {
+        return AltitudeSource::pressure;
+    }
+    if (std::any_of(points.begin(), points.end(),
+                    [](const IgcFlight::Point& p) { return p.valid; })) {
+        return AltitudeSource::gps;
+    }
+    return AltitudeSource::none;
+}
+
+std::optional<std::int32_t> FlightFigures::altitudeOf(const IgcFlight::Point& point,
+                                                      AltitudeSource source) {
+    switch (source) {
+    case AltitudeSource::pressure:
+        return point.pressureAltitude;
+    case AltitudeSource::gps:
+        return point.valid ? std::optional(point.gpsAltitude) : std::nullopt;
+    case AltitudeSource::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::vector<FlightFigures::Rate> FlightFigures::climbRates(const IgcFlight& flight,
+                                                           AltitudeSource source) {
+    const std::vector<Sample> samples = altitudeSamples(flight, source);
+    std::vector<Rate> rates;
+    rates.reserve(samples.size());
+    // Both ends only move forward: one pass, even when a file's times step
+    // back.
+    std::size_t end = 0;
+    for (std::size_t start = 0; start < samples.size(); ++start) {
+        end = std::max(end, start + 1);
+        while (end < samples.size() && samples[end].time - samples[start].time < kRateWindow) {
+            ++end;
+        }
+        if (end == samples.size()) {
+            break;
+        }
+        const auto span = static_cast<double>(samples[end].time - samples[start].time);
+        if (span <= 0) {
+            continue;
+        }
+        const double climb = (samples[end].altitude - samples[start].altitude) / span;
+        rates.push_back({static_cast<double>(samples[start].time) + span / 2, climb});
+    }
+    return rates;
+}
+
+double FlightFigures::distance(double latitude1, double longitude1, double latitude2,
+                               double longitude2) {
+    // The haversine form keeps its precision for fixes a metre apart.
+    const double phi1 = latitude1 * kRadiansPerDegree;
+    const double phi2 = latitude2 * kRadiansPerDegree;
+    const double sinHalfPhi = std::sin((phi2 - phi1) / 2);
+    const double sinHalfLambda = std::sin((longitude2 - longitude1) * kRadiansPerDegree / 2);
+    const double h =
+        sinHalfPhi * sinHalfPhi + std::cos(phi1) * std::cos(phi2) * sinHalfLambda * sinHalfLambda;
+    return 2 * kEarthRadius * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
+}
+
+FlightFigures FlightFigures::of(const IgcFlight& flight) {
+    FlightFigures figures;
+    if (flight.points.empty()) {
+        return figures;
+    }
+    figures.duration =
+        std::max<std::int64_t>(0, flight.points.back().time - flight.points.front().time);
+    figures.altitudeSource = altitudeSourceOf(flight);
+    for (const IgcFlight::Point& point : flight.points) {
+        const auto altitude = altitudeOf(point, figures.altitudeSource);
+        if (!altitude) {
+            continue;
+        }
+        figures.highestAltitude = std::max(figures.highestAltitude.value_or(*altitude), *altitude);
+        figures.lowestAltitude = std::min(figures.lowestAltitude.value_or(*altitude), *altitude);
+    }
+    for (const Rate& rate : climbRates(flight, figures.altitudeSource)) {
+        figures.bestClimb = std::max(figures.bestClimb.value_or(rate.climb), rate.climb);
+        figures.worstSink = std::min(figures.worstSink.value_or(rate.climb), rate.climb);
+    }
+    addDistances(flight, figures);
+    return figures;
+}
+
+} // namespace tdl

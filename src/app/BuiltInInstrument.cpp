@@ -1,12 +1,12 @@
 #include "app/BuiltInInstrument.h"
 
-#include "FirmwareResponder.h"
-#include "FlightGenerator.h"
-#include "LogbookResponder.h"
-#include "PilotDataResponder.h"
-#include "SimFlight.h"
-#include "SimulatedInstrument.h"
 #include "records/PilotData.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimFlight.h"
+#include "sim/SimulatedInstrument.h"
 
 namespace tdl {
 

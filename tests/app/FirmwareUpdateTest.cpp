@@ -3,11 +3,11 @@
 #include "AppFixture.h"
 #include "BarWatch.h"
 #include "FirmwareDownloadServer.h"
-#include "FirmwareResponder.h"
 #include "SRecords.h"
-#include "SimLink.h"
 #include "app/BuiltInInstrument.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/SimLink.h"
 
 #include <QDialog>
 #include <QEvent>

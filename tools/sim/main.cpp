@@ -1,10 +1,10 @@
 // tdl-sim: a simulated instrument on a pseudo-terminal. Prints the path of
 // the port to open, then answers until interrupted.
-#include "FirmwareResponder.h"
-#include "FlightGenerator.h"
-#include "IgcFlightReader.h"
-#include "PilotDataResponder.h"
-#include "SimulatedInstrument.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/FlightGenerator.h"
+#include "sim/IgcFlightReader.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimulatedInstrument.h"
 #include "support/SevenBitText.h"
 
 #include <QCommandLineParser>

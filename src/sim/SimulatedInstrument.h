@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DeviceInfoResponder.h"
-#include "LogbookResponder.h"
-#include "SimLink.h"
-#include "SimRequestHandler.h"
+#include "sim/DeviceInfoResponder.h"
+#include "sim/LogbookResponder.h"
+#include "sim/SimLink.h"
+#include "sim/SimRequestHandler.h"
 #include "support/Bytes.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
-#include "FirmwareResponder.h"
+#include "sim/FirmwareResponder.h"
 
-#include "DeviceInfoResponder.h"
-#include "SimLink.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "sim/DeviceInfoResponder.h"
+#include "sim/SimLink.h"
 
 #include <cctype>
 

@@ -150,6 +150,9 @@ void FirmwareResponder::restart(SimLink& link) {
     if (complete && version) {
         deviceInfo_.setFirmwareVersion(*version);
     }
+    if (answeringAgain_) {
+        answeringAgain_();
+    }
 }
 
 } // namespace tdl::sim

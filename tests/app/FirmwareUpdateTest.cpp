@@ -11,11 +11,14 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -72,6 +75,22 @@ private:
     std::atomic<std::size_t> received_{0};
 };
 
+// Runs a loop at the level QApplication::exec() runs at, where the device
+// object's notices are delivered, until `done` holds or `limit` passes.
+bool runMainLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QEventLoop mainLoop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &mainLoop, [&] {
+        if (done()) {
+            mainLoop.quit();
+        }
+    });
+    check.start(10ms);
+    QTimer::singleShot(limit, &mainLoop, &QEventLoop::quit);
+    mainLoop.exec();
+    return done();
+}
+
 // Counts the showings of the sheet window.
 class ShowWatch final : public QObject {
 public:
@@ -100,14 +119,14 @@ protected:
         return responder;
     }
 
-    // A manifest that offers firmware 1.400 from `url`.
-    void offerFirmwareFrom(const QUrl& url) {
+    // A manifest that offers firmware `version` from `url`.
+    void offerFirmwareFrom(const QUrl& url, const QString& version = "1.400") {
         manifestServer_.setBody(QString("<?xml version=\"1.0\"?>\n<tovrin><products>"
                                         "<product id=\"r5tcMac\" version=\"0.0.1\" "
                                         "url=\"https://downloads.example.org/tdl\"/>"
-                                        "<product id=\"r5fw\" version=\"1.400\" url=\"%1\"/>"
+                                        "<product id=\"r5fw\" version=\"%2\" url=\"%1\"/>"
                                         "</products></tovrin>\n")
-                                    .arg(url.toString())
+                                    .arg(url.toString(), version)
                                     .toUtf8());
         app.updateWC().setManifestUrl(manifestServer_.url());
     }
@@ -326,11 +345,35 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     // it answers, from the main loop.
     EXPECT_FALSE(connected());
     expectDisconnectedControls();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connected(); }, 10000));
+    ASSERT_TRUE(runMainLoopUntil([&] { return connected(); }, 10s));
     expectConnectedControls();
     EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
                                              .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
     EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(FirmwareUpdateTest, AnUpdateOfTheSimulatedInstrumentIsNotOfferedAgain) {
+    const QString offered =
+        QString::number(BuiltInInstrument::kFirmwareVersionAfterUpdate / 1000.0, 'f', 3);
+    FirmwareDownloadServer server;
+    server.serve(200, QByteArray::fromStdString(s19Text(30)));
+    offerFirmwareFrom(server.url(), offered);
+    prompt_->answers = {0}; // "Update"
+    app.setLaunchOptions({QString(), true});
+    launch();
+    ASSERT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+    EXPECT_TRUE(prompt_->questions[0].informativeText.endsWith(
+        QString("(current version is 1.301, new version is %1)").arg(offered)));
+
+    const QString updated = QString("Serial Number: 1E240\nDevice Firmware: %1")
+                                .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate);
+    ASSERT_TRUE(runMainLoopUntil([&] { return app.serialLabel()->text() == updated; }, 15s))
+        << app.serialLabel()->text().toStdString();
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(connected());
+    expectConnectedControls();
+    EXPECT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+    EXPECT_EQ(app.firmwareHandOvers.size(), 1u);
 }
 
 } // namespace

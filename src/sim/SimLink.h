@@ -12,7 +12,9 @@ namespace tdl::sim {
 
 // The instrument's end of the line: the master side of the pseudo-terminal.
 // Reads requests and sends answers, optionally paced at a line rate, and can
-// vanish (close its side) so that the host's port hangs up.
+// vanish (close its side) so that the host's port hangs up. Whatever has
+// arrived is taken in with one read and handed out byte by byte, across
+// requests.
 class SimLink {
 public:
     SimLink(int masterFd, const std::atomic<bool>& stopping);

@@ -1,9 +1,9 @@
 // Device information exchanges against the simulated instrument over a
 // pseudo-terminal, beside the pseudo-terminal's own round trip for the same
 // bytes (1 byte out, 18 back), so that any waiting the transport adds shows.
-#include "SimulatedInstrument.h"
 #include "device/SerialPort.h"
 #include "protocol/TovrinDevice.h"
+#include "sim/SimulatedInstrument.h"
 #include "support/Log.h"
 
 #include <atomic>

@@ -2,10 +2,10 @@
 // over a pseudo-terminal: at full speed, and with the instrument pacing the
 // line at 115,200 baud (11,520 bytes a second), where the total time is set
 // against the time the bytes themselves take on the wire.
-#include "FirmwareResponder.h"
-#include "SimulatedInstrument.h"
 #include "protocol/FirmwareLineMessage.h"
 #include "protocol/TovrinDevice.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/SimulatedInstrument.h"
 #include "update/FirmwareProgrammer.h"
 
 #include <benchmark/benchmark.h>

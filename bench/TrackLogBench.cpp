@@ -2,12 +2,12 @@
 // location records, and the whole download of a 10-hour flight at one point
 // a second through the simulated instrument over a pseudo-terminal, once at
 // full speed and once paced at the line rate of 115,200 baud.
-#include "FlightGenerator.h"
-#include "SimFlight.h"
-#include "SimulatedInstrument.h"
 #include "protocol/TovrinDevice.h"
 #include "protocol/TrackDataSplitter.h"
 #include "protocol/UploadSectorMessage.h"
+#include "sim/FlightGenerator.h"
+#include "sim/SimFlight.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

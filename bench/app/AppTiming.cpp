@@ -1,14 +1,14 @@
 // tdl-bench-app: times the window's first paint after launch (no
 // instrument, a manifest server that refuses at once) and the connection
 // set-up against the simulated instrument with 100 flights at full speed.
-#include "FlightGenerator.h"
-#include "LogbookResponder.h"
-#include "PilotDataResponder.h"
 #include "RefusingUrl.h"
-#include "SimFlight.h"
-#include "SimulatedInstrument.h"
 #include "app/AppDelegate.h"
 #include "app/BackgroundView.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimFlight.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <QApplication>
 #include <QComboBox>

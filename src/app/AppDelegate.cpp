@@ -232,9 +232,13 @@ void AppDelegate::applicationDidFinishLaunching() {
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         });
     device_->registerForSerialDeviceNotifications();
+    if (launchOptions_.simulate) {
+        builtInInstrument_ = std::make_unique<BuiltInInstrument>(*device_);
+        device_->addNotificationSource(*builtInInstrument_);
+    }
     notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);
 
-    if (launchOptions_.simulate) {
+    if (builtInInstrument_) {
         connectBuiltInInstrument();
     } else if (!launchOptions_.port.isEmpty()) {
         device_->tovrinDeviceMatchedAtBsdPath(launchOptions_.port.toStdString(), {});
@@ -242,13 +246,10 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::connectBuiltInInstrument() {
-    builtInInstrument_ = std::make_unique<BuiltInInstrument>();
     if (!builtInInstrument_->start()) {
         Log::writef("The simulated instrument could not be started: %s",
                     builtInInstrument_->error().c_str());
-        return;
     }
-    device_->tovrinDeviceMatchedAtBsdPath(builtInInstrument_->portPath(), {});
 }
 
 void AppDelegate::deviceConnected() {

@@ -137,7 +137,8 @@ private:
     std::unique_ptr<SaveDialog> saveDialog_;
     std::function<std::int64_t()> clock_;
     LaunchOptions launchOptions_;
-    // Declared before the device object, which must close its port first.
+    // Declared before the device object, which must close its port first
+    // (and which holds it as a source of notices).
     std::unique_ptr<BuiltInInstrument> builtInInstrument_;
     std::unique_ptr<TovrinDevice> device_;
     // Goes before the device object it feeds.
@@ -176,9 +177,6 @@ private:
     // The alert for an image refused before anything was sent, then the
     // connection set-up again.
     void firmwareImageRefused(const FirmwareImageRefusal& refusal);
-    // With the built-in instrument: once it answers again after the restart
-    // that follows a programming, report it as a hot-plug arrival would.
-    void rematchBuiltInInstrumentAfterRestart(int restartsBefore);
 
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;

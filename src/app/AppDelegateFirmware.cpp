@@ -2,7 +2,6 @@
 // offered at connection, programming from a file, and the programming
 // itself.
 #include "app/AppDelegate.h"
-#include "app/BuiltInInstrument.h"
 #include "support/Log.h"
 #include "update/FirmwareImage.h"
 #include "update/FirmwareProgrammer.h"
@@ -19,7 +18,6 @@
 #include <QMenuBar>
 #include <QNetworkRequest>
 #include <QProgressBar>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -39,9 +37,6 @@ constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
 constexpr std::chrono::milliseconds kExposeLimit{500};
-// QApplication::exec() runs at level 1, a modal dialog deeper.
-constexpr int kTopLevelLoop = 1;
-constexpr std::chrono::milliseconds kTopLevelRetry{50};
 
 ByteView byteView(const QByteArray& bytes) {
     return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -68,19 +63,6 @@ void waitUntilExposed(QWidget* window) {
         QCoreApplication::processEvents(
             QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
     }
-}
-
-// Reports the instrument at `path` as a hot-plug arrival would: from the
-// main loop at its top level, never inside a modal dialog's loop.
-void matchAtTopLevel(const QPointer<AppDelegate>& app, const std::string& path) {
-    if (!app || app->device() == nullptr) {
-        return;
-    }
-    if (QThread::currentThread()->loopLevel() > kTopLevelLoop) {
-        QTimer::singleShot(kTopLevelRetry, app, [app, path] { matchAtTopLevel(app, path); });
-        return;
-    }
-    app->device()->tovrinDeviceMatchedAtBsdPath(path, {});
 }
 
 void pauseEventLoop(std::chrono::milliseconds duration) {
@@ -215,7 +197,6 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
         return;
     }
 
-    const int restartsBefore = builtInInstrument_ ? builtInInstrument_->restarts() : 0;
     updateWC_->displayFirmwareInstallationSheetModallyForWindow(window_.get());
     waitUntilExposed(updateWC_->sheetWindow());
     QProgressBar* bar = updateWC_->firmwareInstallationProgressBar();
@@ -231,22 +212,10 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
         alert("Oops!", {"Ok"}, "Firmware updating error!");
         return;
     }
+    // The instrument comes back after its restart as a plugged-in
+    // instrument does: through the device object's notices.
     const std::optional<std::string> path = device_->deviceBsdPath();
     device_->tovrinDeviceTerminatedAtBsdPath(path);
-    if (builtInInstrument_ && path && *path == builtInInstrument_->portPath()) {
-        rematchBuiltInInstrumentAfterRestart(restartsBefore);
-    }
-}
-
-void AppDelegate::rematchBuiltInInstrumentAfterRestart(int restartsBefore) {
-    // Called on the instrument's thread, which ends before this object goes;
-    // the match itself is queued to the main thread.
-    builtInInstrument_->whenAnsweringAfterRestart(
-        restartsBefore, [this, path = builtInInstrument_->portPath()] {
-            QMetaObject::invokeMethod(
-                this, [self = QPointer<AppDelegate>(this), path] { matchAtTopLevel(self, path); },
-                Qt::QueuedConnection);
-        });
 }
 
 } // namespace tdl

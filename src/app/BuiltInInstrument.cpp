@@ -1,12 +1,13 @@
 #include "app/BuiltInInstrument.h"
 
-#include "FirmwareResponder.h"
-#include "FlightGenerator.h"
-#include "LogbookResponder.h"
-#include "PilotDataResponder.h"
-#include "SimFlight.h"
-#include "SimulatedInstrument.h"
+#include "device/DeviceConnection.h"
 #include "records/PilotData.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimFlight.h"
+#include "sim/SimulatedInstrument.h"
 
 namespace tdl {
 
@@ -40,27 +41,15 @@ std::vector<sim::SimFlight> demoFlights() {
     return flights;
 }
 
-// Posted actions run between two requests, so once one sees the new
-// restart, the instrument has come out of it and answers again.
-void postRestartCheck(sim::SimulatedInstrument& instrument, const sim::FirmwareResponder& firmware,
-                      int restartsBefore, std::function<void()> ready, int turnsLeft) {
-    instrument.post([&instrument, &firmware, restartsBefore, ready = std::move(ready),
-                     turnsLeft](sim::SimLink&) {
-        if (firmware.restarts() > restartsBefore) {
-            ready();
-        } else if (turnsLeft > 0) {
-            postRestartCheck(instrument, firmware, restartsBefore, ready, turnsLeft - 1);
-        }
-    });
-}
-
 } // namespace
 
-BuiltInInstrument::BuiltInInstrument() : instrument_(std::make_unique<sim::SimulatedInstrument>()) {
+BuiltInInstrument::BuiltInInstrument(DeviceConnection& device)
+    : device_(device), instrument_(std::make_unique<sim::SimulatedInstrument>()) {
     instrument_->emplaceHandler<sim::PilotDataResponder>().setRecord(demoPilot());
     instrument_->logbook().setFlights(demoFlights());
-    firmware_ = &instrument_->emplaceHandler<sim::FirmwareResponder>(instrument_->deviceInfo());
-    firmware_->setNewFirmwareVersion(kFirmwareVersionAfterUpdate);
+    auto& firmware = instrument_->emplaceHandler<sim::FirmwareResponder>(instrument_->deviceInfo());
+    firmware.setNewFirmwareVersion(kFirmwareVersionAfterUpdate);
+    firmware.setRestartObserver([this] { answeringAgain(); });
 }
 
 BuiltInInstrument::~BuiltInInstrument() = default;
@@ -70,6 +59,7 @@ bool BuiltInInstrument::start() {
         return false;
     }
     instrument_->start();
+    device_.tovrinDeviceMatchedAtBsdPath(portPath(), {});
     return true;
 }
 
@@ -81,14 +71,33 @@ const std::string& BuiltInInstrument::error() const {
     return instrument_->error();
 }
 
-int BuiltInInstrument::restarts() const {
-    return firmware_->restarts();
+void BuiltInInstrument::answeringAgain() {
+    {
+        const std::lock_guard lock(pendingMutex_);
+        ++pending_;
+    }
+    signal_.notify();
 }
 
-void BuiltInInstrument::whenAnsweringAfterRestart(int restartsBefore, std::function<void()> ready) {
-    // The instrument's loop turns at least every 20 ms: about ten seconds.
-    constexpr int kTurns = 500;
-    postRestartCheck(*instrument_, *firmware_, restartsBefore, std::move(ready), kTurns);
+void BuiltInInstrument::receivePending() {
+    // Cleared before the count is taken: an arrival added after that makes
+    // the descriptor readable again.
+    signal_.clear();
+    const std::lock_guard lock(pendingMutex_);
+    queued_ += pending_;
+    pending_ = 0;
+}
+
+void BuiltInInstrument::deliverQueued() {
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    while (queued_ > 0) {
+        --queued_;
+        device_.tovrinDeviceMatchedAtBsdPath(portPath(), {});
+    }
+    delivering_ = false;
 }
 
 } // namespace tdl

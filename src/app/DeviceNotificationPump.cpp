@@ -1,6 +1,7 @@
 #include "app/DeviceNotificationPump.h"
 
-#include "protocol/TovrinDevice.h"
+#include "device/DeviceConnection.h"
+#include "device/DeviceNotificationSource.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
@@ -15,14 +16,22 @@ constexpr int kTopLevelLoop = 1;
 
 } // namespace
 
-DeviceNotificationPump::DeviceNotificationPump(TovrinDevice& device, QObject* parent)
+DeviceNotificationPump::DeviceNotificationPump(DeviceConnection& device, QObject* parent)
     : QObject(parent), device_(device) {
-    const int descriptor = device_.notificationDescriptor();
-    if (descriptor < 0) {
+    bool watching = false;
+    for (DeviceNotificationSource* const source : device_.notificationSources()) {
+        if (source->descriptor() < 0) {
+            continue;
+        }
+        auto* const notifier =
+            new QSocketNotifier(source->descriptor(), QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this,
+                [source] { source->receivePending(); });
+        watching = true;
+    }
+    if (!watching) {
         return;
     }
-    notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &DeviceNotificationPump::receive);
     // Delivery waits for the moment the dispatcher is about to sleep with the
     // loop at its top level: then nothing else is running, neither a nested
     // loop nor an exchange (exchanges block the main thread, and a
@@ -35,10 +44,6 @@ DeviceNotificationPump::DeviceNotificationPump(TovrinDevice& device, QObject* pa
 }
 
 DeviceNotificationPump::~DeviceNotificationPump() = default;
-
-void DeviceNotificationPump::receive() {
-    device_.receivePendingNotifications();
-}
 
 void DeviceNotificationPump::deliverAtTopLevel() {
     if (!device_.hasQueuedNotifications() ||

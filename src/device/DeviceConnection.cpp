@@ -6,6 +6,7 @@
 #include "support/HexText.h"
 #include "support/Log.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace tdl {
@@ -164,30 +165,44 @@ void DeviceConnection::registerForSerialDeviceNotifications() {
     watcher_->start();
 }
 
+void DeviceConnection::addNotificationSource(DeviceNotificationSource& source) {
+    addedSources_.push_back(&source);
+}
+
+std::vector<DeviceNotificationSource*> DeviceConnection::notificationSources() const {
+    std::vector<DeviceNotificationSource*> sources;
+    if (watcher_) {
+        sources.push_back(watcher_.get());
+    }
+    sources.insert(sources.end(), addedSources_.begin(), addedSources_.end());
+    return sources;
+}
+
 int DeviceConnection::notificationDescriptor() const {
     return watcher_ ? watcher_->descriptor() : -1;
 }
 
 void DeviceConnection::handlePendingNotifications() {
-    if (watcher_) {
-        watcher_->handlePending();
-    }
+    receivePendingNotifications();
+    deliverQueuedNotifications();
 }
 
 void DeviceConnection::receivePendingNotifications() {
-    if (watcher_) {
-        watcher_->receivePending();
+    for (DeviceNotificationSource* const source : notificationSources()) {
+        source->receivePending();
     }
 }
 
 void DeviceConnection::deliverQueuedNotifications() {
-    if (watcher_) {
-        watcher_->deliverQueued();
+    for (DeviceNotificationSource* const source : notificationSources()) {
+        source->deliverQueued();
     }
 }
 
 bool DeviceConnection::hasQueuedNotifications() const {
-    return watcher_ && watcher_->hasQueued();
+    const std::vector<DeviceNotificationSource*> sources = notificationSources();
+    return std::any_of(sources.begin(), sources.end(),
+                       [](const DeviceNotificationSource* source) { return source->hasQueued(); });
 }
 
 } // namespace tdl

@@ -16,6 +16,7 @@
 
 namespace tdl {
 
+class DeviceNotificationSource;
 class SerialDeviceWatcher;
 
 // The connection half of the device object: at most one instrument
@@ -49,13 +50,20 @@ public:
     // Discovery: reports instruments already attached before it returns,
     // then arrivals and removals through handlePendingNotifications().
     void registerForSerialDeviceNotifications();
+    // A source of arrivals and removals beside the system's (an instrument
+    // the program runs itself), handled exactly as the system's are. Not
+    // owned: it stays until this object goes.
+    void addNotificationSource(DeviceNotificationSource& source);
+    // Every source, the system's discovery first once registered.
+    std::vector<DeviceNotificationSource*> notificationSources() const;
     // The discovery's descriptor to watch for readability (-1 before
-    // registration) and the call that handles what is pending.
+    // registration) and the call that handles what is pending, from every
+    // source.
     int notificationDescriptor() const;
     void handlePendingNotifications();
     // The two halves of handlePendingNotifications() for an event loop that
     // holds notices back while it is busy: take what is pending off the
-    // descriptor into a queue, and report the queue in order.
+    // descriptors into the queues, and report the queues in order.
     void receivePendingNotifications();
     void deliverQueuedNotifications();
     bool hasQueuedNotifications() const;
@@ -90,6 +98,7 @@ private:
     SleepFunction sleep_;
     PortOpener portOpener_;
     std::unique_ptr<SerialDeviceWatcher> watcher_;
+    std::vector<DeviceNotificationSource*> addedSources_;
 };
 
 } // namespace tdl

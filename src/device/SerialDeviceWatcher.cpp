@@ -84,9 +84,4 @@ void SerialDeviceWatcher::deliverQueued() {
     delivering_ = false;
 }
 
-void SerialDeviceWatcher::handlePending() {
-    receivePending();
-    deliverQueued();
-}
-
 } // namespace tdl

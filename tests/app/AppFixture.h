@@ -2,11 +2,11 @@
 
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
-#include "PilotDataResponder.h"
 #include "RefusingUrl.h"
-#include "SimulatedInstrument.h"
 #include "app/AppDelegate.h"
 #include "app/BackgroundView.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimulatedInstrument.h"
 #include "support/Log.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "AppFixture.h"
-#include "FlightGenerator.h"
-#include "LogbookResponder.h"
-#include "SimFlight.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/SimFlight.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,19 +2,22 @@
 // file, against a simulated instrument and a loopback download server.
 #include "AppFixture.h"
 #include "BarWatch.h"
-#include "FirmwareResponder.h"
 #include "SRecords.h"
-#include "SimLink.h"
 #include "app/BuiltInInstrument.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/SimLink.h"
 
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -70,6 +73,22 @@ private:
     std::size_t index_;
     std::atomic<std::size_t> received_{0};
 };
+
+// Runs a loop at the level QApplication::exec() runs at, where the device
+// object's notices are delivered, until `done` holds or `limit` passes.
+bool runMainLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QEventLoop mainLoop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &mainLoop, [&] {
+        if (done()) {
+            mainLoop.quit();
+        }
+    });
+    check.start(10ms);
+    QTimer::singleShot(limit, &mainLoop, &QEventLoop::quit);
+    mainLoop.exec();
+    return done();
+}
 
 // Counts the showings of the sheet window.
 class ShowWatch final : public QObject {
@@ -440,11 +459,35 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     // it answers, from the main loop.
     EXPECT_FALSE(connected());
     expectDisconnectedControls();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connected(); }, 10000));
+    ASSERT_TRUE(runMainLoopUntil([&] { return connected(); }, 10s));
     expectConnectedControls();
     EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
                                              .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
     EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST_F(FirmwareUpdateTest, AnUpdateOfTheSimulatedInstrumentIsNotOfferedAgain) {
+    const QString offered =
+        QString::number(BuiltInInstrument::kFirmwareVersionAfterUpdate / 1000.0, 'f', 3);
+    LoopbackHttpServer server;
+    server.serve("/firmware.s19", download(200, QByteArray::fromStdString(s19Text(30))));
+    offerFirmwareFrom(server.url("/firmware.s19"), offered);
+    prompt_->answers = {0}; // "Update"
+    app.setLaunchOptions({QString(), true});
+    launch();
+    ASSERT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+    EXPECT_TRUE(prompt_->questions[0].informativeText.endsWith(
+        QString("(current version is 1.301, new version is %1)").arg(offered)));
+
+    const QString updated = QString("Serial Number: 1E240\nDevice Firmware: %1")
+                                .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate);
+    ASSERT_TRUE(runMainLoopUntil([&] { return app.serialLabel()->text() == updated; }, 15s))
+        << app.serialLabel()->text().toStdString();
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(connected());
+    expectConnectedControls();
+    EXPECT_EQ(prompt_->titles(), QStringList{"A firmware update is available"});
+    EXPECT_EQ(app.firmwareHandOvers.size(), 1u);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordingDelegate.h"
-#include "SimulatedInstrument.h"
 #include "protocol/TovrinDevice.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
 #include <memory>

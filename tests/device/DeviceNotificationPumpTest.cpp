@@ -1,11 +1,15 @@
 #include "app/DeviceNotificationPump.h"
 
 #include "DiscoveryFixture.h"
+#include "device/DeviceNotificationSource.h"
+#include "support/WakeSignal.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <mutex>
+#include <thread>
 
 namespace tdl::test {
 namespace {
@@ -13,6 +17,42 @@ namespace {
 int loopLevel() {
     return QThread::currentThread()->loopLevel();
 }
+
+// A source of arrivals other than the system's (as the window's built-in
+// instrument is): plugIn() may be called from any thread.
+class OtherSource final : public DeviceNotificationSource {
+public:
+    explicit OtherSource(DeviceConnection& device) : device_(device) {}
+    void plugIn(std::string path) {
+        {
+            const std::lock_guard lock(mutex_);
+            pending_.push_back(std::move(path));
+        }
+        signal_.notify();
+    }
+    int descriptor() const override { return signal_.descriptor(); }
+    void receivePending() override {
+        signal_.clear();
+        const std::lock_guard lock(mutex_);
+        queued_.insert(queued_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+    }
+    void deliverQueued() override {
+        while (!queued_.empty()) {
+            const std::string path = queued_.front();
+            queued_.erase(queued_.begin());
+            device_.tovrinDeviceMatchedAtBsdPath(path, {});
+        }
+    }
+    bool hasQueued() const override { return !queued_.empty(); }
+
+private:
+    DeviceConnection& device_;
+    WakeSignal signal_;
+    std::mutex mutex_;
+    std::vector<std::string> pending_;
+    std::vector<std::string> queued_;
+};
 
 // The application and a stand-in for its main loop (level 1, as
 // QApplication::exec() runs). The loop ends when `quitWhen` holds after a
@@ -80,6 +120,35 @@ TEST_F(PumpTest, NoticesWaitInOrderDuringANestedLoopAndComeRightAfterIt) {
     EXPECT_TRUE(heldDuringNestedLoop);
     EXPECT_EQ(openedBeforeNestedLoopEnded, 0u);
     EXPECT_EQ(opened, (std::vector<std::string>{"/dev/ttyACM0", "/dev/ttyACM1"}));
+    EXPECT_EQ(openedAtLevel, (std::vector<int>{1, 1}));
+}
+
+TEST_F(PumpTest, AnotherSourcesArrivalsWaitForTheTopLevelAsTheSystemsDo) {
+    device.registerForSerialDeviceNotifications();
+    OtherSource other(device);
+    device.addNotificationSource(other);
+    const DeviceNotificationPump pump(device);
+    quitWhen = [this] { return opened.size() == 2; };
+    bool heldDuringNestedLoop = false;
+    bool receivedDuringNestedLoop = false;
+
+    runMainLoop([&] {
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, [&] {
+            std::thread([&] { other.plugIn("/dev/pts/7"); }).join();
+            plugIn("1-1", "ttyACM0");
+        });
+        QTimer::singleShot(std::chrono::milliseconds(300), &nested, [&] {
+            heldDuringNestedLoop = opened.empty();
+            receivedDuringNestedLoop = other.hasQueued();
+            nested.quit();
+        });
+        nested.exec();
+    });
+
+    EXPECT_TRUE(receivedDuringNestedLoop) << "its descriptor is watched";
+    EXPECT_TRUE(heldDuringNestedLoop);
+    EXPECT_EQ(opened, (std::vector<std::string>{"/dev/ttyACM0", "/dev/pts/7"}));
     EXPECT_EQ(openedAtLevel, (std::vector<int>{1, 1}));
 }
 

@@ -1,7 +1,7 @@
-#include "SimulatedInstrument.h"
 #include "Testbed.h"
 #include "common/RecordingDelegate.h"
 #include "protocol/TovrinDevice.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
 // The pilot data exchanges against the simulated instrument over a
 // pseudo-terminal: real reads with their 0.1 s of patience.
 #include "LogCapture.h"
-#include "PilotDataResponder.h"
 #include "common/SimConnection.h"
 #include "protocol/PilotDataExchange.h"
+#include "sim/PilotDataResponder.h"
 #include "support/Log.h"
 
 #include <gtest/gtest.h>

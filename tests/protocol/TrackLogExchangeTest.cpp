@@ -1,8 +1,8 @@
-#include "FlightGenerator.h"
 #include "LogCapture.h"
 #include "SimConnection.h"
-#include "SimFlight.h"
 #include "protocol/TrackDataSplitter.h"
+#include "sim/FlightGenerator.h"
+#include "sim/SimFlight.h"
 #include "support/Log.h"
 
 #include <gtest/gtest.h>

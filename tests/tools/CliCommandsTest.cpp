@@ -1,8 +1,8 @@
 // tdl-cli's pilot and firmware commands against the simulated instrument.
-#include "FirmwareResponder.h"
-#include "PilotDataResponder.h"
-#include "SimulatedInstrument.h"
 #include "common/SRecords.h"
+#include "sim/FirmwareResponder.h"
+#include "sim/PilotDataResponder.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // thermalling flight, read back from the IGC text this program writes for
 // it, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The
 // scale comes from QT_SCALE_FACTOR.
-#include "FlightGenerator.h"
 #include "app/FlightPreviewPane.h"
 #include "flightdata/IgcFileReader.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/TrackFileName.h"
+#include "sim/FlightGenerator.h"
 #include "support/UtcTime.h"
 
 #include <QApplication>

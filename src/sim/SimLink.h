@@ -2,6 +2,7 @@
 
 #include "support/Bytes.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -11,7 +12,9 @@ namespace tdl::sim {
 
 // The instrument's end of the line: the master side of the pseudo-terminal.
 // Reads requests and sends answers, optionally paced at a line rate, and can
-// vanish (close its side) so that the host's port hangs up.
+// vanish (close its side) so that the host's port hangs up. Whatever has
+// arrived is taken in with one read and handed out byte by byte, across
+// requests.
 class SimLink {
 public:
     SimLink(int masterFd, const std::atomic<bool>& stopping);
@@ -25,6 +28,10 @@ public:
                                    std::chrono::milliseconds patience = defaultPatience());
     // Waits for the next byte for at most `patience`.
     std::optional<std::uint8_t> readByte(std::chrono::milliseconds patience);
+    // Sleeps until the first byte of the next request comes, or until
+    // `wakeDescriptor` is readable (none then: the owner has something to
+    // do between two requests).
+    std::optional<std::uint8_t> waitForRequest(int wakeDescriptor);
 
     // Paces request bytes that were read with readByte (the command byte
     // that chose the handler, or a whole request). With the time its first
@@ -53,6 +60,14 @@ public:
     static std::chrono::milliseconds defaultPatience() { return std::chrono::milliseconds(1000); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<std::uint8_t> readByteBy(Clock::time_point deadline);
+    std::optional<std::uint8_t> nextByte(std::optional<Clock::time_point> deadline,
+                                         int wakeDescriptor);
+    // Sleeps until input comes, `deadline` passes or `wakeDescriptor` is
+    // readable, then takes in every byte there is. False when none came.
+    bool fill(std::optional<Clock::time_point> deadline, int wakeDescriptor);
     void paceBytes(std::size_t count);
 
     int fd_;
@@ -60,6 +75,11 @@ private:
     double bytesPerSecond_ = 0;
     std::optional<std::size_t> vanishBudget_;
     std::chrono::steady_clock::time_point lineFreeAt_{};
+    // Bytes taken off the line at once, read one by one: from inputAt_ to
+    // inputEnd_.
+    std::array<std::uint8_t, 4096> input_{};
+    std::size_t inputAt_ = 0;
+    std::size_t inputEnd_ = 0;
 };
 
 } // namespace tdl::sim

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "DeviceInfoResponder.h"
-#include "LogbookResponder.h"
-#include "SimLink.h"
-#include "SimRequestHandler.h"
+#include "sim/DeviceInfoResponder.h"
+#include "sim/LogbookResponder.h"
+#include "sim/SimLink.h"
+#include "sim/SimRequestHandler.h"
 #include "support/Bytes.h"
+#include "support/WakeSignal.h"
 
 #include <atomic>
 #include <chrono>
@@ -62,7 +63,8 @@ public:
     void vanish();
     bool vanished() const { return vanished_.load(); }
 
-    // Runs `action` on the instrument's thread between two requests.
+    // Runs `action` on the instrument's thread between two requests (at
+    // once when it is idle).
     void post(std::function<void(SimLink&)> action);
 
 private:
@@ -84,6 +86,8 @@ private:
     std::atomic<bool> vanished_{false};
     std::mutex postedMutex_;
     std::vector<std::function<void(SimLink&)>> posted_;
+    // Wakes the idle instrument for a posted action, a vanishing or a stop.
+    WakeSignal wake_;
     std::thread thread_;
 };
 

@@ -1,4 +1,4 @@
-#include "IgcFlightReader.h"
+#include "sim/IgcFlightReader.h"
 
 #include "records/HRecord.h"
 #include "support/UtcTime.h"

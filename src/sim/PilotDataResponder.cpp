@@ -1,6 +1,6 @@
-#include "PilotDataResponder.h"
+#include "sim/PilotDataResponder.h"
 
-#include "SimLink.h"
+#include "sim/SimLink.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "LogbookResponder.h"
+#include "sim/LogbookResponder.h"
 
-#include "SimLink.h"
 #include "protocol/UploadSectorMessage.h"
+#include "sim/SimLink.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimRequestHandler.h"
+#include "sim/SimRequestHandler.h"
 
 #include <atomic>
 #include <cstdint>

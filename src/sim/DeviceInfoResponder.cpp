@@ -1,7 +1,7 @@
-#include "DeviceInfoResponder.h"
+#include "sim/DeviceInfoResponder.h"
 
-#include "SimLink.h"
 #include "protocol/DeviceInfoMessage.h"
+#include "sim/SimLink.h"
 
 namespace tdl::sim {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimFlight.h"
-#include "SimTrackPoint.h"
+#include "sim/SimFlight.h"
+#include "sim/SimTrackPoint.h"
 
 #include <optional>
 #include <string>

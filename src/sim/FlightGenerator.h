@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimTrackPoint.h"
+#include "sim/SimTrackPoint.h"
 
 #include <cstdint>
 #include <vector>

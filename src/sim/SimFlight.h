@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimTrackPoint.h"
 #include "protocol/FlightListMessage.h"
+#include "sim/SimTrackPoint.h"
 #include "support/Bytes.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SimTrackPoint.h"
+#include "sim/SimTrackPoint.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SimRequestHandler.h"
 #include "protocol/PilotDataMessage.h"
 #include "records/PilotData.h"
+#include "sim/SimRequestHandler.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimFlight.h"
-#include "SimRequestHandler.h"
+#include "sim/SimFlight.h"
+#include "sim/SimRequestHandler.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "SimulatedInstrument.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -79,6 +79,7 @@ void SimulatedInstrument::start() {
 
 void SimulatedInstrument::stop() {
     stopping_ = true;
+    wake_.notify();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -86,6 +87,7 @@ void SimulatedInstrument::stop() {
 
 void SimulatedInstrument::vanish() {
     vanishRequested_ = true;
+    wake_.notify();
     if (!thread_.joinable() && masterFd_ >= 0 && !vanished_.load()) {
         ::close(masterFd_);
         vanished_ = true;
@@ -93,8 +95,11 @@ void SimulatedInstrument::vanish() {
 }
 
 void SimulatedInstrument::post(std::function<void(SimLink&)> action) {
-    const std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(action));
+    {
+        const std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(action));
+    }
+    wake_.notify();
 }
 
 void SimulatedInstrument::runPosted(SimLink& link) {
@@ -118,12 +123,15 @@ void SimulatedInstrument::run() {
         }
     }
     while (!stopping_.load() && !link.vanished()) {
+        // Cleared before the posted actions are taken: one posted after
+        // that wakes the wait below.
+        wake_.clear();
         runPosted(link);
         if (vanishRequested_.load()) {
             link.vanish();
             break;
         }
-        const std::optional<std::uint8_t> command = link.readByte(std::chrono::milliseconds(20));
+        const std::optional<std::uint8_t> command = link.waitForRequest(wake_.descriptor());
         if (!command) {
             continue;
         }

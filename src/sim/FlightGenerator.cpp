@@ -1,4 +1,4 @@
-#include "FlightGenerator.h"
+#include "sim/FlightGenerator.h"
 
 #include "support/UtcTime.h"
 

@@ -1,8 +1,8 @@
-#include "FirmwareResponder.h"
+#include "sim/FirmwareResponder.h"
 
-#include "DeviceInfoResponder.h"
-#include "SimLink.h"
 #include "protocol/FirmwareLineMessage.h"
+#include "sim/DeviceInfoResponder.h"
+#include "sim/SimLink.h"
 
 #include <cctype>
 
@@ -149,6 +149,9 @@ void FirmwareResponder::restart(SimLink& link) {
     link.ignoreInputFor(std::chrono::milliseconds(restartMs_.load()));
     if (complete && version) {
         deviceInfo_.setFirmwareVersion(*version);
+    }
+    if (answeringAgain_) {
+        answeringAgain_();
     }
 }
 

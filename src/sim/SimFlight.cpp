@@ -1,4 +1,4 @@
-#include "SimFlight.h"
+#include "sim/SimFlight.h"
 
 #include "protocol/TrackDataSplitter.h"
 #include "records/GRecord.h"

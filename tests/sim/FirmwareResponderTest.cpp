@@ -1,5 +1,5 @@
 // Programming the simulated instrument over a pseudo-terminal.
-#include "FirmwareResponder.h"
+#include "sim/FirmwareResponder.h"
 
 #include "common/SRecords.h"
 #include "common/SimConnection.h"

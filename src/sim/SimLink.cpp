@@ -1,4 +1,4 @@
-#include "SimLink.h"
+#include "sim/SimLink.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +11,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kPaceChunk = 32;
+// The longest sleep between two looks at the stop flag.
+constexpr Clock::duration kStopCheck = std::chrono::milliseconds(20);
+
+timespec timespecOf(Clock::duration duration) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
+    const auto nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(duration - seconds);
+    return timespec{static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
+}
 
 } // namespace
 
@@ -18,33 +27,65 @@ SimLink::SimLink(int masterFd, const std::atomic<bool>& stopping)
     : fd_(masterFd), stopping_(stopping) {}
 
 std::optional<std::uint8_t> SimLink::readByte(std::chrono::milliseconds patience) {
-    const auto deadline = Clock::now() + patience;
-    while (fd_ >= 0 && !stopping_.load()) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() < 0) {
-            return std::nullopt;
-        }
-        pollfd watch{fd_, POLLIN, 0};
-        const int ready = ::poll(&watch, 1, static_cast<int>(std::min<long>(left.count(), 20)));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            continue;
-        }
-        std::uint8_t byte = 0;
-        const ssize_t got = ::read(fd_, &byte, 1);
-        if (got == 1) {
-            return byte;
-        }
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
-            continue;
-        }
-        // EIO while no host holds the port open: wait for one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return readByteBy(Clock::now() + patience);
+}
+
+std::optional<std::uint8_t> SimLink::waitForRequest(int wakeDescriptor) {
+    return nextByte(std::nullopt, wakeDescriptor);
+}
+
+std::optional<std::uint8_t> SimLink::readByteBy(Clock::time_point deadline) {
+    return nextByte(deadline, -1);
+}
+
+std::optional<std::uint8_t> SimLink::nextByte(std::optional<Clock::time_point> deadline,
+                                              int wakeDescriptor) {
+    if (inputAt_ == inputEnd_ && !fill(deadline, wakeDescriptor)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (fd_ < 0 || stopping_.load()) {
+        return std::nullopt;
+    }
+    return input_[inputAt_++];
+}
+
+bool SimLink::fill(std::optional<Clock::time_point> deadline, int wakeDescriptor) {
+    while (fd_ >= 0 && !stopping_.load()) {
+        // The exact time left: a wait rounded down to whole milliseconds
+        // would end early and spin through its last fraction. Without a
+        // deadline, only a wake-up ends the sleep (or a look at the stop
+        // flag when there is nothing to wake it).
+        std::optional<timespec> wait;
+        if (deadline) {
+            const Clock::duration left =
+                std::max(*deadline - Clock::now(), Clock::duration::zero());
+            wait = timespecOf(std::min(left, kStopCheck));
+        } else if (wakeDescriptor < 0) {
+            wait = timespecOf(kStopCheck);
+        }
+        // poll(2) skips the negative descriptor of a missing wake-up.
+        pollfd watch[] = {{fd_, POLLIN, 0}, {wakeDescriptor, POLLIN, 0}};
+        const int ready = ::ppoll(watch, 2, wait ? &*wait : nullptr, nullptr);
+        if (ready > 0 && (watch[1].revents & POLLIN) != 0) {
+            return false;
+        }
+        if (ready > 0 && watch[0].revents != 0) {
+            const ssize_t got = ::read(fd_, input_.data(), input_.size());
+            if (got > 0) {
+                inputAt_ = 0;
+                inputEnd_ = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+                // EIO while no host holds the port open: wait for one.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        if (deadline && Clock::now() >= *deadline) {
+            return false;
+        }
+    }
+    return false;
 }
 
 std::optional<Bytes> SimLink::readExact(std::size_t count, std::chrono::milliseconds patience) {
@@ -156,9 +197,7 @@ void SimLink::vanish() {
 void SimLink::ignoreInputFor(std::chrono::milliseconds duration) {
     const auto until = Clock::now() + duration;
     while (Clock::now() < until && fd_ >= 0 && !stopping_.load()) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        readByte(std::max(left, std::chrono::milliseconds(1)));
+        readByteBy(until);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "SimRequestHandler.h"
+#include "sim/SimRequestHandler.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ public:
 
     void setNewFirmwareVersion(std::optional<std::uint16_t> version);
     void setRestartDuration(std::chrono::milliseconds duration) { restartMs_ = duration.count(); }
+    // Called on the instrument's thread at the end of every restart, when
+    // the instrument answers again (with its new version, if it has one).
+    // Set before the instrument starts.
+    void setRestartObserver(std::function<void()> answeringAgain) {
+        answeringAgain_ = std::move(answeringAgain);
+    }
 
     // Wire numbers of every line received, in order.
     std::vector<std::uint16_t> lineNumbers() const;
@@ -65,6 +72,7 @@ private:
     std::size_t sessionStart_ = 0; // first line since the last restart
     bool rejectedSinceRestart_ = false;
     std::atomic<int> restarts_{0};
+    std::function<void()> answeringAgain_;
 };
 
 } // namespace tdl::sim

@@ -1,0 +1,11 @@
+#include "OptionProblem.h"
+
+namespace tdl::simtool {
+
+std::optional<unsigned long> number(const QString& text, int base) {
+    bool ok = false;
+    const unsigned long value = text.toULong(&ok, base);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+} // namespace tdl::simtool

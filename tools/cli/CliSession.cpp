@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <ctime>
 
 namespace tdl::cli {
 namespace {
@@ -58,6 +59,10 @@ void CliSession::applyGlobalOptions(const QCommandLineParser& parser) {
     if (parser.isSet(manifestOption())) {
         manifestUrl_ = parser.value(manifestOption());
     }
+}
+
+IgcFileWriter::Environment CliSession::igcEnvironment() {
+    return {TDL_VERSION_TEXT, static_cast<std::int64_t>(std::time(nullptr))};
 }
 
 void CliSession::fail(const QString& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flightdata/IgcFileWriter.h"
 #include "protocol/TovrinDevice.h"
 #include "records/FlightRecord.h"
 
@@ -38,6 +39,9 @@ public:
     TovrinDevice& device() { return device_; }
     const QString& port() const { return port_; }
     const QString& manifestUrl() const { return manifestUrl_; }
+
+    // This program's version and the time of the call, for the IGC text.
+    static IgcFileWriter::Environment igcEnvironment();
 
     // "tdl-cli: message" on standard error.
     static void fail(const QString& message);

@@ -1,19 +1,16 @@
-// download-all: every flight of the logbook under its proposed name.
-//
-// The proposed name needs the flight's HRecord, which only its track
-// brings. To fetch only new flights, the command learns the logger's serial
-// part from one track (the shortest flight's, first) and then predicts each
-// name from the logbook entry's date: a flight whose predicted file exists
-// is not downloaded. A flight that is downloaded is saved under the name its
-// own HRecord gives, and an existing file is kept unless --force.
+// download-all: every flight of the logbook under its proposed name. Which
+// flights the folder holds already, and the names of new ones, follow the
+// export layer's folder rule; the pilot data are read once for the run.
+#include "CommandArguments.h"
 #include "Commands.h"
-#include "TrackExport.h"
-#include "flightdata/TrackFileName.h"
+#include "OutputFile.h"
+#include "export/DownloadedFlight.h"
+#include "export/FlightFolder.h"
+#include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -23,17 +20,6 @@ namespace {
 void progress(std::size_t index, std::size_t count, std::int32_t flightNumber,
               const QString& what) {
     std::fprintf(stderr, "[%zu/%zu] flight %d: %s\n", index, count, flightNumber, qPrintable(what));
-}
-
-// The shortest flight first, the others in the logbook's order.
-std::vector<FlightRecord> downloadOrder(std::vector<FlightRecord> flights) {
-    const auto shortest =
-        std::min_element(flights.begin(), flights.end(),
-                         [](const auto& a, const auto& b) { return a.duration < b.duration; });
-    if (shortest != flights.end()) {
-        std::rotate(flights.begin(), shortest, shortest + 1);
-    }
-    return flights;
 }
 
 struct Tally {
@@ -60,7 +46,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     if (!parseCommandLineWithoutArguments(parser, "download-all", arguments, session, status)) {
         return status;
     }
-    const std::optional<TrackFormat> kind = trackFormatNamed(parser.value(format));
+    const std::optional<TrackFormat> kind = trackFormatArgument(parser.value(format));
     if (!kind) {
         CliSession::fail("--format takes igc or kml");
         return kUsage;
@@ -78,42 +64,39 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         return kFailure;
     }
     const bool overwrite = parser.isSet(force);
-    const QString extension = trackExtension(*kind);
+    FlightFolder saved(*flights, *kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
     const auto pathOf = [&](const std::string& name) {
-        return folder.filePath(QString::fromStdString(name) + extension);
+        return folder.filePath(QString::fromStdString(name));
     };
 
-    std::optional<std::string> serialPart;
+    std::optional<PilotDataRead> pilotData;
     std::set<QString> writtenThisRun;
     Tally tally;
-    const std::vector<FlightRecord> order = downloadOrder(*flights);
+    const std::vector<FlightRecord> order = saved.downloadOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const FlightRecord& flight = order[i];
         const auto say = [&](const QString& what) {
             progress(i + 1, order.size(), flight.flightNumber, what);
         };
-        if (serialPart && !overwrite) {
-            const QString predicted = pathOf(TrackFileName::proposedName(
-                static_cast<std::uint8_t>(flight.year), static_cast<std::uint8_t>(flight.month),
-                static_cast<std::uint8_t>(flight.day), *serialPart, flight.flightNumber));
-            if (QFileInfo::exists(predicted)) {
-                say(QString("%1 exists, not downloaded").arg(predicted));
-                ++tally.present;
-                continue;
-            }
+        if (!overwrite && saved.holds(flight)) {
+            say(QString("%1 exists, not downloaded").arg(pathOf(*saved.predictedFileName(flight))));
+            ++tally.present;
+            continue;
         }
         say("downloading");
-        const std::optional<DownloadedTrack> track = downloadTrack(session, flight.flightNumber);
+        if (!pilotData) {
+            pilotData = exchange::readPilotData(session.device());
+        }
+        const std::optional<DownloadedFlight> track =
+            DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData);
         if (!track) {
             say("the track download failed");
             ++tally.failed;
             continue;
         }
-        if (track->hRecord.recordType() == HRecord::kRecordType) {
-            serialPart = TrackFileName::serialPart(track->hRecord);
-        }
-        const QString path =
-            pathOf(TrackFileName::proposedName(track->hRecord, flight.flightNumber));
+        saved.learnSerialPart(track->hRecord);
+        const std::string name = saved.fileNameFor(*track);
+        const QString path = pathOf(name);
         if (writtenThisRun.count(path)) {
             say(QString("%1 was written for another flight of this run, not saved").arg(path));
             ++tally.failed;
@@ -124,11 +107,12 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
             ++tally.present;
             continue;
         }
-        if (!saveTextFile(path, trackText(*track, *kind))) {
+        if (!OutputFile::save(path, track->text(*kind, CliSession::igcEnvironment()))) {
             ++tally.failed;
             continue;
         }
         writtenThisRun.insert(path);
+        saved.add(name);
         say(QString("saved %1 (%2 points)").arg(path).arg(track->samples.size()));
         ++tally.saved;
     }

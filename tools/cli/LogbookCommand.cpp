@@ -1,23 +1,10 @@
 #include "Commands.h"
-#include "TrackExport.h"
-#include "records/FlightRecord.h"
+#include "OutputFile.h"
+#include "export/LogbookCsv.h"
 
 #include <cstdio>
 
 namespace tdl::cli {
-namespace {
-
-// The header line, then one row per flight; every line ends in LF.
-std::string logbookText(const std::vector<FlightRecord>& flights) {
-    std::string text = FlightRecord::recordCsvStringTitle() + "\n";
-    for (const FlightRecord& flight : flights) {
-        text += flight.recordCsvString();
-        text += '\n';
-    }
-    return text;
-}
-
-} // namespace
 
 int runLogbook(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
@@ -36,12 +23,12 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
     if (!flights) {
         return kFailure;
     }
-    const std::string text = logbookText(*flights);
+    const std::string text = LogbookCsv::text(*flights);
     if (!parser.isSet(output)) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return kSuccess;
     }
-    return saveTextFile(parser.value(output), text) ? kSuccess : kFailure;
+    return OutputFile::save(parser.value(output), text) ? kSuccess : kFailure;
 }
 
 } // namespace tdl::cli

@@ -1,6 +1,8 @@
+#include "CommandArguments.h"
 #include "Commands.h"
-#include "TrackExport.h"
-#include "flightdata/TrackFileName.h"
+#include "OutputFile.h"
+#include "export/DownloadedFlight.h"
+#include "protocol/PilotDataExchange.h"
 
 #include <QDir>
 #include <cstdio>
@@ -31,7 +33,7 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         CliSession::fail(QString("'%1' is not a flight number (1 to 65535)").arg(words[0]));
         return kUsage;
     }
-    const std::optional<TrackFormat> kind = trackFormatNamed(parser.value(format));
+    const std::optional<TrackFormat> kind = trackFormatArgument(parser.value(format));
     if (!kind) {
         CliSession::fail("--format takes igc or kml");
         return kUsage;
@@ -39,20 +41,19 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     if (!session.connect()) {
         return kFailure;
     }
-    const std::optional<DownloadedTrack> track = downloadTrack(session, *flightNumber);
-    if (!track) {
+    const std::optional<DownloadedFlight> flight = DownloadedFlight::download(
+        session.device(), *flightNumber, exchange::readPilotData(session.device()));
+    if (!flight) {
         CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "
                                  "shows the exchange)")
                              .arg(*flightNumber)
                              .arg(session.port()));
         return kFailure;
     }
-    const QString path =
-        parser.isSet(output)
-            ? parser.value(output)
-            : QString::fromStdString(TrackFileName::proposedName(track->hRecord, *flightNumber) +
-                                     trackExtension(*kind));
-    if (!saveTextFile(path, trackText(*track, *kind))) {
+    const QString path = parser.isSet(output)
+                             ? parser.value(output)
+                             : QString::fromStdString(flight->proposedFileName(*kind));
+    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()))) {
         return kFailure;
     }
     std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));

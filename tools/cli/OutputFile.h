@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace tdl::cli {
+
+// Where a command's file text goes.
+class OutputFile {
+public:
+    // Writes atomically as 7-bit text; on refusal prints why and returns
+    // false, leaving any existing file untouched.
+    [[nodiscard]] static bool save(const QString& path, const std::string& text);
+};
+
+} // namespace tdl::cli

@@ -1,10 +1,10 @@
 // tdl-cli's pilot and firmware commands against the simulated instrument.
+#include "BuiltPrograms.h"
 #include "FirmwareResponder.h"
 #include "PilotDataResponder.h"
 #include "SimulatedInstrument.h"
 #include "common/SRecords.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -12,12 +12,6 @@
 
 namespace tdl {
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 PilotData sampleRecord() {
     PilotData record;
@@ -58,15 +52,10 @@ protected:
         }
     }
 
-    CliRun run(QStringList arguments) {
+    test::ProgramResult run(QStringList arguments) {
         arguments.prepend(QString::fromStdString(instrument.slavePath()));
         arguments.prepend("--port");
-        QProcess process;
-        process.start(TDL_CLI_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+        return test::runProgram("tdl-cli", arguments);
     }
 
     std::string writeImage(const std::string& text) {
@@ -93,8 +82,8 @@ protected:
 };
 
 TEST_F(CliCommandsTest, PilotShowsTheEightFields) {
-    const CliRun result = run({"pilot"});
-    EXPECT_EQ(result.status, 0) << result.err;
+    const test::ProgramResult result = run({"pilot"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("Pilot:              Test Pilot\n"), std::string::npos);
     EXPECT_NE(result.out.find("FR serial number:   001\n"), std::string::npos);
     EXPECT_NE(result.out.find("Glider ID:          B\n"), std::string::npos);
@@ -103,8 +92,8 @@ TEST_F(CliCommandsTest, PilotShowsTheEightFields) {
 }
 
 TEST_F(CliCommandsTest, PilotSetChangesOnlyTheGivenFields) {
-    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe", "--site", ""});
-    EXPECT_EQ(result.status, 0) << result.err;
+    const test::ProgramResult result = run({"pilot", "set", "--pilot", "Jane Roe", "--site", ""});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     PilotData expected = sampleRecord();
     expected.setFieldText(PilotData::kPilot, "Jane Roe");
     expected.setFieldText(PilotData::kSite, "");
@@ -129,19 +118,19 @@ TEST_F(CliCommandsTest, PilotSetRefusesBeforeSendingAnything) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun result = run(QStringList{"pilot", "set"} + c.arguments);
-        EXPECT_EQ(result.status, 2);
+        const test::ProgramResult result = run(QStringList{"pilot", "set"} + c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_TRUE(pilot.requests().empty());
     }
-    const CliRun longest = run({"pilot", "set", "--pilot", QString(63, 'p')});
-    EXPECT_EQ(longest.status, 0) << longest.err;
+    const test::ProgramResult longest = run({"pilot", "set", "--pilot", QString(63, 'p')});
+    EXPECT_EQ(longest.exitCode, 0) << longest.err;
 }
 
 TEST_F(CliCommandsTest, PilotSetWritesNothingAfterAFailedRead) {
     pilot.setChunkPlan({{513, 100, 3}});
-    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe"});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result = run({"pilot", "set", "--pilot", "Jane Roe"});
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
     EXPECT_FALSE(anyWriteRequest());
 }
@@ -153,9 +142,9 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
     std::size_t sent = 0;
     for (const std::uint16_t lines : {std::uint16_t{120}, std::uint16_t{251}}) {
         SCOPED_TRACE(lines);
-        const CliRun result =
+        const test::ProgramResult result =
             run({"firmware", QString::fromStdString(writeImage(test::s19Text(lines)))});
-        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(result.err.find("100 %"), std::string::npos) << result.err;
         sent += lines;
         closing.push_back(lines);
@@ -169,8 +158,9 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
 
 TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
     firmware.setRejectLine(4, 7);
-    const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result =
+        run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
+    EXPECT_EQ(result.exitCode, 1);
     waitForClosingRecords(1);
     EXPECT_NE(result.err.find("firmware line number 4 (of 20 lines) was not accepted: status 7"),
               std::string::npos)
@@ -180,8 +170,8 @@ TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
 
 TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
     const std::string text = test::s19Text(5) + "S1130000FFFF\n";
-    const CliRun result = run({"firmware", QString::fromStdString(writeImage(text))});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result = run({"firmware", QString::fromStdString(writeImage(text))});
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("The firmware file is not correct"), std::string::npos);
     EXPECT_NE(result.err.find("line number 5 is not a well-formed S-record"), std::string::npos)
         << result.err;

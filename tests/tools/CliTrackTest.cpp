@@ -1,10 +1,9 @@
-#include "ProgramRun.h"
+#include "BuiltPrograms.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,20 +30,9 @@ QList<QByteArray> bRecords(const QByteArray& igc) {
 
 // Runs tdl-cli in `folder`.
 test::ProgramResult runIn(const QString& folder, const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(test::programPath("tdl-cli"), arguments);
-    test::ProgramResult result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "tdl-cli did not finish";
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    test::ChildProcess::Options options;
+    options.workingDirectory = folder.toStdString();
+    return test::runProgram("tdl-cli", arguments, options);
 }
 
 // A recorded flight travels through the simulated instrument and comes back
@@ -54,8 +42,8 @@ TEST(CliTrack, ReplayedFlightComesBackWithTheSameBRecords) {
     ASSERT_FALSE(sim.port().isEmpty());
     QTemporaryDir folder;
     const test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "2019-8-17-XTR-K7Q2-01.igc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2019-8-17-XTR-K7Q2-01.igc\n");
     const QByteArray written = readAll(folder.filePath("2019-8-17-XTR-K7Q2-01.igc"));
     const QList<QByteArray> source = bRecords(readAll(kFixture));
     ASSERT_EQ(source.size(), 90);
@@ -72,7 +60,7 @@ TEST(CliTrack, KmlToANamedFile) {
     const QString path = folder.filePath("out.kml");
     const test::ProgramResult run = test::runProgram(
         "tdl-cli", {"--port", sim.port(), "track", "1", "--format", "kml", "-o", path});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QByteArray kml = readAll(path);
     EXPECT_TRUE(kml.contains("    006.20642,45.90535,01823\n")) << kml.left(1200).toStdString();
     EXPECT_TRUE(kml.endsWith("</kml>\n"));
@@ -98,8 +86,8 @@ TEST(CliTrack, TextThatIsNotSevenBitIsRefused) {
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", sim.port(), "track", "1", "-o", target});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("cannot save")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("7-bit")) << run.err.toStdString();
+    EXPECT_TRUE(test::contains(run.err, "cannot save")) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "7-bit")) << run.err;
     EXPECT_EQ(readAll(target), "old content\n");
 }
 
@@ -108,7 +96,7 @@ TEST(CliTrack, FailuresAndUsage) {
     QTemporaryDir folder;
     test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("track download of flight 1")) << run.err.toStdString();
+    EXPECT_TRUE(test::contains(run.err, "track download of flight 1")) << run.err;
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     for (const QStringList& words :
          {QStringList{"track"}, QStringList{"track", "0"}, QStringList{"track", "65536"},
@@ -123,8 +111,8 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     const test::SimProcess sim({"--flights", "2", "--fault-erased", "1", "--units", "8"});
     const test::ProgramResult flights =
         test::runProgram("tdl-cli", {"--port", sim.port(), "flights"});
-    ASSERT_EQ(flights.exitCode, 0) << flights.err.toStdString();
-    const QStringList titles = flights.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(flights.exitCode, 0) << flights.err;
+    const QStringList titles = QString::fromStdString(flights.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(titles.size(), 2);
     EXPECT_TRUE(
         QRegularExpression(R"(^1: \d\d-\d\d-\d\d    \d\d:\d\d$)").match(titles[0]).hasMatch())
@@ -133,7 +121,7 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
 
     const test::ProgramResult csv = test::runProgram("tdl-cli", {"--port", sim.port(), "logbook"});
     ASSERT_EQ(csv.exitCode, 0);
-    const QStringList lines = csv.out.split('\n');
+    const QStringList lines = QString::fromStdString(csv.out).split('\n');
     ASSERT_EQ(lines.size(), 4); // header, two rows, and the empty rest after the last LF
     EXPECT_TRUE(lines[0].startsWith("flightnumber,date,time,duration,"));
     EXPECT_TRUE(lines[1].startsWith("1,7/")); // units bit 3: month first
@@ -143,7 +131,7 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     const QString path = folder.filePath("book.csv");
     ASSERT_EQ(test::runProgram("tdl-cli", {"--port", sim.port(), "logbook", "-o", path}).exitCode,
               0);
-    EXPECT_EQ(QString::fromLatin1(readAll(path)), csv.out);
+    EXPECT_EQ(readAll(path).toStdString(), csv.out);
 }
 
 TEST(CliLogbook, BrokenAnswerFails) {
@@ -152,8 +140,8 @@ TEST(CliLogbook, BrokenAnswerFails) {
         const test::ProgramResult run =
             test::runProgram("tdl-cli", {"--port", sim.port(), command});
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.contains("logbook download")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(test::contains(run.err, "logbook download")) << run.err;
     }
 }
 
@@ -164,9 +152,9 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
         const test::SimProcess sim({"--flights", "2", "--flight-minutes", "3"});
         const test::ProgramResult run =
             test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("download-all: 2 saved, 0 already present, 0 failed"))
-            << run.err.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(test::contains(run.err, "download-all: 2 saved, 0 already present, 0 failed"))
+            << run.err;
     }
     const QStringList first = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(first.size(), 2);
@@ -178,17 +166,17 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     const test::SimProcess sim({"--flights", "3", "--flight-minutes", "3"});
     const test::ProgramResult again =
         test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_TRUE(again.err.contains("download-all: 1 saved, 2 already present, 0 failed"))
-        << again.err.toStdString();
-    EXPECT_EQ(again.err.count("downloading"), 2) << again.err.toStdString();
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(test::contains(again.err, "download-all: 1 saved, 2 already present, 0 failed"))
+        << again.err;
+    EXPECT_EQ(QString::fromStdString(again.err).count("downloading"), 2) << again.err;
     EXPECT_EQ(readAll(QDir(dir).filePath(first[1])), "kept\n");
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 
     const test::ProgramResult forced = test::runProgram(
         "tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir, "--force"});
     ASSERT_EQ(forced.exitCode, 0);
-    EXPECT_TRUE(forced.err.contains("download-all: 3 saved")) << forced.err.toStdString();
+    EXPECT_TRUE(test::contains(forced.err, "download-all: 3 saved")) << forced.err;
     EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).startsWith("AXTR1E240\r\n"));
 }
 
@@ -201,7 +189,7 @@ TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {
         {"--flights", "1", "--flight-minutes", "2", "--logger-id", "XTR../../out"});
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QStringList files = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].contains("-XTR-.._.._out-01.igc")) << files[0].toStdString();

@@ -1,10 +1,15 @@
 // tdl-cli's pilot and firmware commands against the simulated instrument.
 #include "BuiltPrograms.h"
 #include "FirmwareResponder.h"
+#include "FlightGenerator.h"
+#include "LogbookResponder.h"
 #include "PilotDataResponder.h"
+#include "SimFlight.h"
 #include "SimulatedInstrument.h"
 #include "common/SRecords.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -177,6 +182,29 @@ TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
         << result.err;
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+// One read of the pilot data serves every flight of a run.
+TEST_F(CliCommandsTest, DownloadAllReadsThePilotDataOnce) {
+    for (std::uint16_t number = 1; number <= 3; ++number) {
+        sim::FlightGenerator::Settings settings;
+        settings.minutes = 2;
+        settings.seed = number;
+        instrument.logbook().addFlight(sim::SimFlight::fromPoints(
+            number, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{}));
+    }
+    const test::ProgramResult result = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("download-all: 3 saved"), std::string::npos) << result.err;
+    EXPECT_EQ(pilot.requests().size(), 1u);
+    const QStringList files = QDir(dir.path()).entryList({"*.igc"}, QDir::Files);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("\r\nHFPLTPILOTINCHARGE:Test Pilot\r\n"))
+            << name.toStdString();
+    }
 }
 
 } // namespace

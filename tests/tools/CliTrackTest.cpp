@@ -107,6 +107,80 @@ TEST(CliTrack, FailuresAndUsage) {
     }
 }
 
+// "-" is standard output: the file goes down a pipe as it would into a file.
+TEST(CliTrack, DashWritesTheFileToStandardOutput) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    const test::ProgramResult piped =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "-o", "-"});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no file named -";
+    EXPECT_TRUE(piped.out.starts_with("AXTRK7Q2\r\nHFDTE170819\r\n")) << piped.out.substr(0, 60);
+    EXPECT_EQ(bRecords(QByteArray::fromStdString(piped.out)), bRecords(readAll(kFixture)));
+
+    const std::optional<std::filesystem::path> gpsbabel = test::findProgram("gpsbabel");
+    if (!gpsbabel) {
+        GTEST_SKIP() << "gpsbabel is not installed";
+    }
+    const std::string pipeline = test::programPath("tdl-cli").string() + " --port " +
+                                 sim.port().toStdString() +
+                                 " track 1 -o - | gpsbabel -i igc -f - -o gpx -F -";
+    const test::ProgramResult gpx =
+        test::runProgram("/bin/bash", {"-o", "pipefail", "-c", pipeline});
+    ASSERT_EQ(gpx.exitCode, 0) << gpx.err;
+    // Two tracks (pressure and GNSS altitudes) of the 90 fixes.
+    EXPECT_EQ(QString::fromStdString(gpx.out).count("<trkpt "), 180) << gpx.out.substr(0, 400);
+    EXPECT_TRUE(test::contains(gpx.out, "<time>2019-08-17T")) << gpx.out.substr(0, 600);
+}
+
+TEST(CliTrack, NamesTheFlightsTheLogbookHolds) {
+    struct Case {
+        QStringList simulator;
+        const char* flight;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--flights", "12", "--flight-minutes", "1"},
+         "99",
+         "tdl-cli: there is no flight 99 (the logbook holds 1 to 12)\n"},
+        {{"--flights", "3", "--first-flight", "40", "--flight-minutes", "1", "--fault-erased", "1"},
+         "1",
+         "tdl-cli: there is no flight 1 (the logbook holds 40 to 42)\n"},
+        {{"--flights", "0"}, "1", "tdl-cli: there is no flight 1 (the logbook is empty)\n"},
+    };
+    for (const Case& c : cases) {
+        const test::SimProcess sim(c.simulator);
+        QTemporaryDir folder;
+        const test::ProgramResult run =
+            runIn(folder.path(), {"--port", sim.port(), "track", c.flight});
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// Flights 1 and 101 of one day would share a name: the second track does
+// not replace the first one's file unless told to.
+TEST(CliTrack, AnExistingFileIsKeptUnlessForced) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("2019-8-17-XTR-K7Q2-01.igc");
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("flight 101\n");
+    existing.close();
+    const test::ProgramResult kept = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_EQ(kept.err, "tdl-cli: 2019-8-17-XTR-K7Q2-01.igc exists, kept (--force overwrites it, "
+                        "-o names another file)\n");
+    EXPECT_TRUE(kept.out.empty());
+    EXPECT_EQ(readAll(path), "flight 101\n");
+    const test::ProgramResult forced =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(readAll(path).startsWith("AXTRK7Q2\r\n"));
+}
+
 TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     const test::SimProcess sim({"--flights", "2", "--fault-erased", "1", "--units", "8"});
     const test::ProgramResult flights =
@@ -132,6 +206,11 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     ASSERT_EQ(test::runProgram("tdl-cli", {"--port", sim.port(), "logbook", "-o", path}).exitCode,
               0);
     EXPECT_EQ(readAll(path).toStdString(), csv.out);
+    const test::ProgramResult dash =
+        runIn(folder.path(), {"--port", sim.port(), "logbook", "-o", "-"});
+    EXPECT_EQ(dash.exitCode, 0);
+    EXPECT_EQ(dash.out, csv.out);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("-")));
 }
 
 TEST(CliLogbook, BrokenAnswerFails) {

@@ -12,9 +12,10 @@ std::span<const CliCommand> allCommands() {
         CliCommand{"devices", "list the attached instruments", &runDevices},
         CliCommand{"flights", "the flights of the logbook, one title a line", &runFlights},
         CliCommand{"logbook", "the logbook as CSV [-o FILE]", &runLogbook},
-        CliCommand{"track",
-                   "one flight's track as IGC or KML: track N [--format igc|kml] [-o FILE]",
-                   &runTrack},
+        CliCommand{
+            "track",
+            "one flight's track as IGC or KML: track N [--format igc|kml] [-o FILE|-] [--force]",
+            &runTrack},
         CliCommand{"download-all", "every flight into a folder [--dir DIR] [--format] [--force]",
                    &runDownloadAll},
         CliCommand{"pilot", "show the pilot data; 'pilot set' changes fields", &runPilot},

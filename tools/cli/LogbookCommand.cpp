@@ -2,15 +2,14 @@
 #include "OutputFile.h"
 #include "export/LogbookCsv.h"
 
-#include <cstdio>
-
 namespace tdl::cli {
 
 int runLogbook(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Downloads the logbook and writes it as CSV, to standard "
                                      "output or to FILE.");
-    const QCommandLineOption output({"o", "output"}, "Write the CSV file FILE.", "FILE");
+    const QCommandLineOption output({"o", "output"},
+                                    "Write the CSV file FILE (- is standard output).", "FILE");
     parser.addOption(output);
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "logbook", arguments, session, status)) {
@@ -23,12 +22,8 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
     if (!flights) {
         return kFailure;
     }
-    const std::string text = LogbookCsv::text(*flights);
-    if (!parser.isSet(output)) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return kSuccess;
-    }
-    return OutputFile::save(parser.value(output), text) ? kSuccess : kFailure;
+    const QString path = parser.isSet(output) ? parser.value(output) : QString("-");
+    return OutputFile::save(path, LogbookCsv::text(*flights)) ? kSuccess : kFailure;
 }
 
 } // namespace tdl::cli

@@ -5,11 +5,14 @@
 
 namespace tdl::cli {
 
-// Where a command's file text goes.
+// Where a command's file text goes: a file written in one atomic step, or
+// standard output for the path "-".
 class OutputFile {
 public:
-    // Writes atomically as 7-bit text; on refusal prints why and returns
-    // false, leaving any existing file untouched.
+    static bool isStandardOutput(const QString& path) { return path == "-"; }
+
+    // Writes `text` as 7-bit text; on refusal prints why and returns false,
+    // leaving any existing file untouched.
     [[nodiscard]] static bool save(const QString& path, const std::string& text);
 };
 

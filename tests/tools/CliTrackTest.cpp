@@ -259,6 +259,42 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).startsWith("AXTR1E240\r\n"));
 }
 
+// Flights 7 and 107 of one day: generated flight 7 (seed 1, 2 July 2025)
+// and a replayed flight 107 of that day from the same logger.
+TEST(CliDownloadAll, FlightsOfOneNameAreToldApartByTheLogbook) {
+    QTemporaryDir folder;
+    const QString replay = folder.filePath("107.igc");
+    QFile igc(replay);
+    ASSERT_TRUE(igc.open(QIODevice::WriteOnly));
+    igc.write("AXTR1E240\r\nHFDTE020725\r\n"
+              "B1500004624000N00807000EA0150001520\r\n"
+              "B1500304624100N00807100EA0151001530\r\n");
+    igc.close();
+    const QString dir = folder.filePath("tracks");
+    const test::SimProcess sim({"--first-flight", "7", "--flights", "100", "--flight-minutes", "1",
+                                "--sample-seconds", "30", "--igc", replay});
+    const test::ProgramResult first =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_TRUE(test::contains(first.err, "download-all: 101 saved, 0 already present, 0 failed"))
+        << first.err.substr(first.err.size() - 300);
+    EXPECT_TRUE(test::contains(first.err, "flight 107: saved " + dir.toStdString() +
+                                              "/2025-7-2-XTR-1E240-07-2.igc (2 points), with -2 "
+                                              "in its name: flight 7 of the same day has the "
+                                              "plain name\n"))
+        << first.err;
+    EXPECT_TRUE(readAll(QDir(dir).filePath("2025-7-2-XTR-1E240-07-2.igc"))
+                    .contains("\r\nB1500304624100N00807100EA"));
+    EXPECT_FALSE(readAll(QDir(dir).filePath("2025-7-2-XTR-1E240-07.igc"))
+                     .contains("\r\nB1500304624100N00807100EA"));
+
+    const test::ProgramResult again =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(test::contains(again.err, "download-all: 0 saved, 101 already present, 0 failed"))
+        << again.err.substr(again.err.size() - 300);
+}
+
 // A logger identifier that looks like a path still names a file inside the
 // chosen folder.
 TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {

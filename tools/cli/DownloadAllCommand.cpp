@@ -113,7 +113,13 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         }
         writtenThisRun.insert(path);
         saved.add(name);
-        say(QString("saved %1 (%2 points)").arg(path).arg(track->samples.size()));
+        QString what = QString("saved %1 (%2 points)").arg(path).arg(track->samples.size());
+        if (const std::optional<std::int32_t> first = saved.firstOfName(flight.flightNumber)) {
+            what += QString(", with -%1 in its name: flight %2 of the same day has the plain name")
+                        .arg(saved.rankInName(flight.flightNumber))
+                        .arg(*first);
+        }
+        say(what);
         ++tally.saved;
     }
     std::fprintf(stderr, "download-all: %d saved, %d already present, %d failed\n", tally.saved,

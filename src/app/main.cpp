@@ -1,6 +1,7 @@
 // tdl: the application window.
 #include "app/AppDelegate.h"
 #include "support/Log.h"
+#include "support/qt/ProgramCommandLine.h"
 #include "update/qt/UpdateWindowController.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ void describeOptions(QCommandLineParser& parser) {
 // looked for, so that they work on a console without a display.
 bool asksForInformationOnly(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version"}) {
+        for (const char* word : {"-h", "--help", "--help-all", "-v", "-V", "--version"}) {
             if (std::strcmp(argv[i], word) == 0) {
                 return true;
             }
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
         QCoreApplication::setApplicationVersion(TDL_VERSION_TEXT);
         QCommandLineParser parser;
         describeOptions(parser);
-        parser.process(console);
-        return 0;
+        return tdl::ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl")
+            .value_or(0);
     }
 
     QApplication application(argc, argv);
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     describeOptions(parser);
-    parser.process(application);
+    if (const std::optional<int> status =
+            tdl::ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl")) {
+        return *status;
+    }
 
     if (parser.isSet(verbose)) {
         tdl::Log::setMirrorToStandardError(true);

@@ -161,6 +161,33 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
     }
 }
 
+TEST_F(CliCommandsTest, FirmwareSaysHowManyLinesAndWarnsOfOldFirmware) {
+    struct Case {
+        std::uint16_t firmwareVersion;
+        std::uint16_t lines;
+        const char* out;
+        bool warned;
+    };
+    const Case cases[] = {
+        {1300, 1, "Programmed 1 line; the instrument restarts.\n", true},
+        {1301, 2, "Programmed 2 lines; the instrument restarts.\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        instrument.deviceInfo().setFirmwareVersion(c.firmwareVersion);
+        const test::ProgramResult result =
+            run({"firmware", QString::fromStdString(writeImage(test::s19Text(c.lines)))});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err.find("tdl-cli: The firmware your device has installed (1.300) is too "
+                                  "old. Please update it.\n") != std::string::npos,
+                  c.warned)
+            << result.err;
+        waitForClosingRecords(&c == cases ? 1 : 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
 TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
     firmware.setRejectLine(4, 7);
     const test::ProgramResult result =

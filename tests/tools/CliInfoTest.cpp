@@ -64,6 +64,51 @@ TEST(CliInfo, UsageErrorsExitWithTwo) {
     EXPECT_EQ(test::runProgram("tdl-cli", {"--help"}).exitCode, 0);
 }
 
+// The three programs keep one convention on their command lines.
+TEST(Programs, VersionUsageLineAndUnknownOptions) {
+    test::ProcessOptions options;
+    options.environment = {"QT_QPA_PLATFORM=offscreen"};
+    for (const std::string name : {"tdl", "tdl-sim", "tdl-cli"}) {
+        SCOPED_TRACE(name);
+        for (const char* word : {"-V", "--version"}) {
+            const test::ProgramResult version = test::runProgram(name.c_str(), {word}, options);
+            EXPECT_EQ(version.exitCode, 0) << word;
+            EXPECT_EQ(version.out, name + " " TDL_VERSION_TEXT "\n") << word;
+        }
+        const test::ProgramResult help = test::runProgram(name.c_str(), {"--help"}, options);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [")) << help.out.substr(0, 80);
+        const test::ProgramResult unknown =
+            test::runProgram(name.c_str(), {"--no-such-option"}, options);
+        EXPECT_EQ(unknown.exitCode, 2);
+        EXPECT_TRUE(test::contains(
+            unknown.err, name + ": Unknown option 'no-such-option'.\nUsage: " + name + " ["))
+            << unknown.err;
+    }
+}
+
+// Below 1.301 the instrument's firmware is too old for TDL; info says so
+// as the window does, and still prints what it read.
+TEST(CliInfo, WarnsOfFirmwareTooOld) {
+    struct Case {
+        const char* firmware;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"1300", "tdl-cli: The firmware your device has installed (1.300) is too old. Please "
+                 "update it.\n"},
+        {"1301", ""},
+        {"2000", ""},
+    };
+    for (const Case& c : cases) {
+        const test::SimProcess sim({"--firmware", c.firmware});
+        const test::ProgramResult run = test::runProgram("tdl-cli", {"--port", sim.port(), "info"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.err) << c.firmware;
+        EXPECT_TRUE(test::contains(run.out, "Serial number: 1E240\n")) << run.out;
+    }
+}
+
 TEST(CliInfo, CommandHelpNamesTheCommand) {
     for (const char* command : {"info", "devices"}) {
         const test::ProgramResult run = test::runProgram("tdl-cli", {command, "--help"});

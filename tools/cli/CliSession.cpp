@@ -3,7 +3,10 @@
 #include "InstrumentList.h"
 #include "device/AttachedInstruments.h"
 #include "device/SerialPort.h"
+#include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/qt/ProgramCommandLine.h"
+#include "update/VersionComparison.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -63,6 +66,16 @@ void CliSession::applyGlobalOptions(const QCommandLineParser& parser) {
 
 IgcFileWriter::Environment CliSession::igcEnvironment() {
     return {TDL_VERSION_TEXT, static_cast<std::int64_t>(std::time(nullptr))};
+}
+
+void CliSession::warnIfFirmwareIsTooOld(const DeviceInfo& info) {
+    const auto found = info.find(kFirmwareVerKey);
+    const std::uint32_t firmware = found == info.end() ? 0 : found->second;
+    const std::string text = cformat("%0.3f", firmware / 1000.0);
+    if (VersionComparison::ordersBefore(text, "1.301")) {
+        fail(QString("The firmware your device has installed (%1) is too old. Please update it.")
+                 .arg(QString::fromStdString(text)));
+    }
 }
 
 void CliSession::fail(const QString& message) {
@@ -126,11 +139,8 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
     if (parser.isSet(help)) {
         // The parser names the program by its path; the usage line names the
         // command.
-        QString text = parser.helpText();
-        const QString usage = "Usage: " + QCoreApplication::arguments().value(0);
-        if (text.startsWith(usage)) {
-            text.replace(0, usage.size(), "Usage: tdl-cli " + command);
-        }
+        const QString text = ProgramCommandLine::helpText(
+            parser, QCoreApplication::arguments().value(0), "tdl-cli " + command);
         std::fputs(qPrintable(text), stdout);
         status = kSuccess;
         return false;

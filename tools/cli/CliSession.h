@@ -43,6 +43,10 @@ public:
     // This program's version and the time of the call, for the IGC text.
     static IgcFileWriter::Environment igcEnvironment();
 
+    // Warns on standard error, as the window does, when the instrument's
+    // firmware is older than the oldest TDL works with (1.301).
+    static void warnIfFirmwareIsTooOld(const DeviceInfo& info);
+
     // "tdl-cli: message" on standard error.
     static void fail(const QString& message);
 

@@ -57,6 +57,9 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
     if (!session.connect()) {
         return kFailure;
     }
+    if (const std::optional<DeviceInfo> info = session.device().getDeviceInfo()) {
+        CliSession::warnIfFirmwareIsTooOld(*info);
+    }
     int shown = 0;
     drawBar(shown);
     FirmwareProgrammer programmer(session.device(), [&shown](int percent) {
@@ -78,7 +81,8 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
                              .arg(QString("status %1").arg(result.failedStatus)));
         return kFailure;
     }
-    std::printf("Programmed %zu lines; the instrument restarts.\n", result.total);
+    std::printf("Programmed %zu %s; the instrument restarts.\n", result.total,
+                result.total == 1 ? "line" : "lines");
     // The instrument restarts on the closing record: this connection is over.
     session.device().tovrinDeviceTerminatedAtBsdPath(session.device().deviceBsdPath());
     return kSuccess;

@@ -32,6 +32,8 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     cformatAppend(text, "Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
     cformatAppend(text, "Units byte:    0x%02X\n", units);
     std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    CliSession::warnIfFirmwareIsTooOld(*info);
     return kSuccess;
 }
 

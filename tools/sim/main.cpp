@@ -6,6 +6,7 @@
 #include "PilotDataResponder.h"
 #include "SimulatedInstrument.h"
 #include "support/SevenBitText.h"
+#include "support/qt/ProgramCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -334,7 +335,10 @@ int main(int argc, char** argv) {
         "KIND[:INDEX]");
     parser.addOptions({flights, flightMinutes, sampleSeconds, south, west, seed, firstFlight, igc,
                        loggerId, endMarker, faultErased, faultList, faultSector});
-    parser.process(app);
+    if (const std::optional<int> status =
+            tdl::ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl-sim")) {
+        return *status;
+    }
 
     tdl::sim::SimulatedInstrument instrument;
     if (instrument.slavePath().empty()) {

@@ -171,8 +171,9 @@ TEST(CliTrack, AnExistingFileIsKeptUnlessForced) {
     existing.close();
     const test::ProgramResult kept = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
     EXPECT_EQ(kept.exitCode, 1);
-    EXPECT_EQ(kept.err, "tdl-cli: 2019-8-17-XTR-K7Q2-01.igc exists, kept (--force overwrites it, "
-                        "-o names another file)\n");
+    EXPECT_TRUE(kept.err.ends_with("\ntdl-cli: 2019-8-17-XTR-K7Q2-01.igc exists, kept (--force "
+                                   "overwrites it, -o names another file)\n"))
+        << kept.err;
     EXPECT_TRUE(kept.out.empty());
     EXPECT_EQ(readAll(path), "flight 101\n");
     const test::ProgramResult forced =

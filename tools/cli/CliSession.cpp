@@ -25,6 +25,10 @@ const QCommandLineOption& verboseOption() {
                                            "Mirror the diagnostic log to standard error.");
     return option;
 }
+const QCommandLineOption& quietOption() {
+    static const QCommandLineOption option("quiet", "Print errors only: no progress.");
+    return option;
+}
 const QCommandLineOption& manifestOption() {
     static const QCommandLineOption option(
         "manifest-url", "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
@@ -49,6 +53,7 @@ CliSession::~CliSession() = default;
 void CliSession::addGlobalOptions(QCommandLineParser& parser) {
     parser.addOption(portOption());
     parser.addOption(verboseOption());
+    parser.addOption(quietOption());
     parser.addOption(manifestOption());
 }
 
@@ -58,6 +63,9 @@ void CliSession::applyGlobalOptions(const QCommandLineParser& parser) {
     }
     if (parser.isSet(verboseOption())) {
         Log::setMirrorToStandardError(true);
+    }
+    if (parser.isSet(quietOption())) {
+        quiet_ = true;
     }
     if (parser.isSet(manifestOption())) {
         manifestUrl_ = parser.value(manifestOption());

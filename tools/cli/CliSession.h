@@ -23,7 +23,7 @@ public:
     CliSession();
     ~CliSession() override;
 
-    // Adds the options every command takes (--port, --verbose,
+    // Adds the options every command takes (--port, --verbose, --quiet,
     // --manifest-url) to a command's parser.
     static void addGlobalOptions(QCommandLineParser& parser);
     // Takes the global options from a command's parsed arguments.
@@ -39,6 +39,8 @@ public:
     TovrinDevice& device() { return device_; }
     const QString& port() const { return port_; }
     const QString& manifestUrl() const { return manifestUrl_; }
+    // --quiet: errors only, no progress.
+    bool quiet() const { return quiet_; }
 
     // This program's version and the time of the call, for the IGC text.
     static IgcFileWriter::Environment igcEnvironment();
@@ -61,6 +63,7 @@ private:
     QString manifestUrl_;
     std::string lastOpenError_;
     bool connected_ = false;
+    bool quiet_ = false;
 };
 
 // One command: `run` receives the words after the command name.

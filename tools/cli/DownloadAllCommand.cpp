@@ -3,6 +3,7 @@
 // export layer's folder rule; the pilot data are read once for the run.
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "FlightProgress.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
 #include "export/FlightFolder.h"
@@ -17,9 +18,8 @@
 namespace tdl::cli {
 namespace {
 
-void progress(std::size_t index, std::size_t count, std::int32_t flightNumber,
-              const QString& what) {
-    std::fprintf(stderr, "[%zu/%zu] flight %d: %s\n", index, count, flightNumber, qPrintable(what));
+QString prefix(std::size_t index, std::size_t count, std::int32_t flightNumber) {
+    return QString("[%1/%2] flight %3").arg(index).arg(count).arg(flightNumber);
 }
 
 struct Tally {
@@ -69,14 +69,22 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         return folder.filePath(QString::fromStdString(name));
     };
 
+    // Outside a terminal the lines per flight are the progress.
+    ProgressReport report(ProgressReport::styleFor(session.quiet()));
+    ProgressReport trackReport(report.style() == ProgressReport::Style::Terminal
+                                   ? ProgressReport::Style::Terminal
+                                   : ProgressReport::Style::Quiet);
     std::optional<PilotDataRead> pilotData;
     std::set<QString> writtenThisRun;
     Tally tally;
     const std::vector<FlightRecord> order = saved.downloadOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const FlightRecord& flight = order[i];
-        const auto say = [&](const QString& what) {
-            progress(i + 1, order.size(), flight.flightNumber, what);
+        const QString label = prefix(i + 1, order.size(), flight.flightNumber);
+        const auto say = [&](const QString& what) { report.note(label + ": " + what); };
+        const auto sayError = [&](const QString& what) {
+            report.end();
+            std::fprintf(stderr, "%s: %s\n", qPrintable(label), qPrintable(what));
         };
         if (!overwrite && saved.holds(flight)) {
             say(QString("%1 exists, not downloaded").arg(pathOf(*saved.predictedFileName(flight))));
@@ -87,10 +95,16 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         if (!pilotData) {
             pilotData = exchange::readPilotData(session.device());
         }
-        const std::optional<DownloadedFlight> track =
-            DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData);
+        std::optional<DownloadedFlight> track;
+        {
+            FlightProgress progress(session.device(), trackReport, label, flight.duration);
+            track = DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData);
+            if (track) {
+                progress.finish();
+            }
+        }
         if (!track) {
-            say("the track download failed");
+            sayError("the track download failed");
             ++tally.failed;
             continue;
         }
@@ -98,7 +112,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         const std::string name = saved.fileNameFor(*track);
         const QString path = pathOf(name);
         if (writtenThisRun.count(path)) {
-            say(QString("%1 was written for another flight of this run, not saved").arg(path));
+            sayError(QString("%1 was written for another flight of this run, not saved").arg(path));
             ++tally.failed;
             continue;
         }
@@ -122,8 +136,10 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         say(what);
         ++tally.saved;
     }
-    std::fprintf(stderr, "download-all: %d saved, %d already present, %d failed\n", tally.saved,
-                 tally.present, tally.failed);
+    report.note(QString("download-all: %1 saved, %2 already present, %3 failed")
+                    .arg(tally.saved)
+                    .arg(tally.present)
+                    .arg(tally.failed));
     return tally.failed == 0 ? kSuccess : kFailure;
 }
 

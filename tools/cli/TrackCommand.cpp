@@ -1,5 +1,6 @@
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "FlightProgress.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
 #include "protocol/PilotDataExchange.h"
@@ -78,8 +79,17 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         CliSession::fail(noSuchFlight(*flightNumber, *flights));
         return kFailure;
     }
-    const std::optional<DownloadedFlight> flight = DownloadedFlight::download(
-        session.device(), *flightNumber, exchange::readPilotData(session.device()));
+    const PilotDataRead pilotData = exchange::readPilotData(session.device());
+    ProgressReport report(ProgressReport::styleFor(session.quiet()));
+    std::optional<DownloadedFlight> flight;
+    {
+        FlightProgress progress(session.device(), report, QString("flight %1").arg(*flightNumber),
+                                entry->duration);
+        flight = DownloadedFlight::download(session.device(), *flightNumber, pilotData);
+        if (flight) {
+            progress.finish();
+        }
+    }
     if (!flight) {
         CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "
                                  "shows the exchange)")

@@ -1,6 +1,9 @@
 #include "Commands.h"
+#include "JsonOutput.h"
 #include "OutputFile.h"
 #include "export/LogbookCsv.h"
+
+#include <QJsonArray>
 
 namespace tdl::cli {
 
@@ -10,7 +13,8 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
                                      "output or to FILE.");
     const QCommandLineOption output({"o", "output"},
                                     "Write the CSV file FILE (- is standard output).", "FILE");
-    parser.addOption(output);
+    const QCommandLineOption json("json", "One JSON document instead of CSV.");
+    parser.addOptions({output, json});
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "logbook", arguments, session, status)) {
         return status;
@@ -23,6 +27,14 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
         return kFailure;
     }
     const QString path = parser.isSet(output) ? parser.value(output) : QString("-");
+    if (parser.isSet(json)) {
+        QJsonArray entries;
+        for (const FlightRecord& flight : *flights) {
+            entries.append(JsonOutput::logbookEntry(flight));
+        }
+        const QByteArray text = QJsonDocument(entries).toJson(QJsonDocument::Indented);
+        return OutputFile::save(path, text.toStdString()) ? kSuccess : kFailure;
+    }
     return OutputFile::save(path, LogbookCsv::text(*flights)) ? kSuccess : kFailure;
 }
 

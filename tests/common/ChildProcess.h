@@ -121,6 +121,18 @@ public:
         return true;
     }
 
+    // Collects output until `done` holds or `timeout` passes; false then.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            pump(20);
+        }
+        return true;
+    }
+
     // The next line of standard output without its LF; none at end of file
     // or when `timeout` passes.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout) {

@@ -9,8 +9,10 @@
 #include "update/VersionComparison.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <poll.h>
 
 namespace tdl::cli {
 namespace {
@@ -116,11 +118,49 @@ bool CliSession::connect() {
         fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
         return false;
     }
+    return configureLine();
+}
+
+bool CliSession::configureLine() {
     if (!device_.initializeDevice()) {
         fail(QString("cannot configure the line of %1").arg(port_));
         return false;
     }
     return true;
+}
+
+void CliSession::handleNextNotices() {
+    pollfd watch{device_.notificationDescriptor(), POLLIN, 0};
+    while (::poll(&watch, 1, -1) < 0 && errno == EINTR) {
+    }
+    device_.handlePendingNotifications();
+}
+
+bool CliSession::waitForInstrument() {
+    lastOpenError_.clear();
+    if (!watching_) {
+        watching_ = true;
+        device_.registerForSerialDeviceNotifications();
+    }
+    if (device_.notificationDescriptor() < 0) {
+        fail("cannot watch for instruments: the udev monitor is not available");
+        return false;
+    }
+    while (!connected_ && lastOpenError_.empty()) {
+        handleNextNotices();
+    }
+    port_ = QString::fromStdString(device_.deviceBsdPath().value_or(""));
+    if (!connected_ || !device_.deviceFile()) {
+        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        return false;
+    }
+    return configureLine();
+}
+
+void CliSession::waitForRemoval() {
+    while (device_.deviceBsdPath() && device_.notificationDescriptor() >= 0) {
+        handleNextNotices();
+    }
 }
 
 std::optional<std::vector<FlightRecord>> CliSession::listFlights() {

@@ -33,6 +33,14 @@ public:
     // message on standard error and returns false.
     bool connect();
 
+    // Waits for an instrument to be plugged in (one attached already counts
+    // at the first call) and connects to it as connect() does. Blocks on the
+    // udev monitor the window uses; no polling. False, after a message, when
+    // the monitor is not available or the port cannot be opened or set up.
+    bool waitForInstrument();
+    // Waits until the connected instrument is unplugged.
+    void waitForRemoval();
+
     // The logbook; on failure says so on standard error and returns none.
     std::optional<std::vector<FlightRecord>> listFlights();
 
@@ -57,6 +65,9 @@ public:
 
 private:
     bool findAttachedInstrument();
+    bool configureLine();
+    // Blocks until the monitor has notices, then hands them on.
+    void handleNextNotices();
 
     TovrinDevice device_;
     QString port_;
@@ -64,6 +75,7 @@ private:
     std::string lastOpenError_;
     bool connected_ = false;
     bool quiet_ = false;
+    bool watching_ = false;
 };
 
 // One command: `run` receives the words after the command name.

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <set>
 
@@ -22,49 +23,24 @@ QString prefix(std::size_t index, std::size_t count, std::int32_t flightNumber) 
     return QString("[%1/%2] flight %3").arg(index).arg(count).arg(flightNumber);
 }
 
+// Flights in the desktop's documents folder (XDG), such as ~/Documents/Flights.
+QString defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Flights";
+}
+
 struct Tally {
     int saved = 0;
     int present = 0;
     int failed = 0;
 };
 
-} // namespace
-
-int runDownloadAll(CliSession& session, const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Downloads every flight of the logbook into DIR, each under the name the window "
-        "proposes, with progress on standard error. An existing file is never overwritten "
-        "unless --force is given: a second run fetches only the new flights (and reads one "
-        "short track to learn the logger's identifier).");
-    const QCommandLineOption dir("dir", "Folder of the files (default: the current folder).", "DIR",
-                                 ".");
-    const QCommandLineOption format("format", "igc or kml (default igc).", "FORMAT", "igc");
-    const QCommandLineOption force("force", "Overwrite existing files.");
-    parser.addOptions({dir, format, force});
-    int status = kSuccess;
-    if (!parseCommandLineWithoutArguments(parser, "download-all", arguments, session, status)) {
-        return status;
-    }
-    const std::optional<TrackFormat> kind = trackFormatArgument(parser.value(format));
-    if (!kind) {
-        CliSession::fail("--format takes igc or kml");
-        return kUsage;
-    }
-    const QDir folder(parser.value(dir));
-    if (!QDir().mkpath(folder.path())) {
-        CliSession::fail(QString("cannot create the folder %1").arg(folder.path()));
-        return kFailure;
-    }
-    if (!session.connect()) {
-        return kFailure;
-    }
+// One run over the connected instrument's logbook.
+int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bool overwrite) {
     const std::optional<std::vector<FlightRecord>> flights = session.listFlights();
     if (!flights) {
         return kFailure;
     }
-    const bool overwrite = parser.isSet(force);
-    FlightFolder saved(*flights, *kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
+    FlightFolder saved(*flights, kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
     const auto pathOf = [&](const std::string& name) {
         return folder.filePath(QString::fromStdString(name));
     };
@@ -121,7 +97,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
             ++tally.present;
             continue;
         }
-        if (!OutputFile::save(path, track->text(*kind, CliSession::igcEnvironment()))) {
+        if (!OutputFile::save(path, track->text(kind, CliSession::igcEnvironment()))) {
             ++tally.failed;
             continue;
         }
@@ -141,6 +117,71 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
                     .arg(tally.present)
                     .arg(tally.failed));
     return tally.failed == 0 ? kSuccess : kFailure;
+}
+
+} // namespace
+
+int runDownloadAll(CliSession& session, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Downloads every flight of the logbook into DIR, each under the name the window "
+        "proposes, with progress on standard error. An existing file is never overwritten "
+        "unless --force is given: a second run fetches only the new flights (and reads one "
+        "short track to learn the logger's identifier).");
+    const QCommandLineOption dir(
+        "dir", "Folder of the files (default: Flights in the documents folder, created at first).",
+        "DIR", defaultFolder());
+    const QCommandLineOption format("format", "igc or kml (default igc).", "FORMAT", "igc");
+    const QCommandLineOption force("force", "Overwrite existing files.");
+    const QCommandLineOption wait(
+        "wait", "Wait for the instrument to be plugged in (one attached already counts).");
+    const QCommandLineOption watch("watch", "Keep waiting, and save the new flights at every "
+                                            "plug-in, until stopped.");
+    parser.addOptions({dir, format, force, wait, watch});
+    int status = kSuccess;
+    if (!parseCommandLineWithoutArguments(parser, "download-all", arguments, session, status)) {
+        return status;
+    }
+    const std::optional<TrackFormat> kind = trackFormatArgument(parser.value(format));
+    if (!kind) {
+        CliSession::fail("--format takes igc or kml");
+        return kUsage;
+    }
+    const bool waiting = parser.isSet(wait) || parser.isSet(watch);
+    if (waiting && !session.port().isEmpty()) {
+        CliSession::fail("--wait and --watch take the instrument that is plugged in, not --port");
+        return kUsage;
+    }
+    const QDir folder(parser.value(dir));
+    if (!QDir().mkpath(folder.path())) {
+        CliSession::fail(QString("cannot create the folder %1").arg(folder.path()));
+        return kFailure;
+    }
+    const bool overwrite = parser.isSet(force);
+    if (!waiting) {
+        if (!session.connect()) {
+            return kFailure;
+        }
+        return saveNewFlights(session, folder, *kind, overwrite);
+    }
+    ProgressReport report(ProgressReport::styleFor(session.quiet()));
+    for (;;) {
+        report.note("download-all: waiting for the instrument to be plugged in");
+        if (!session.waitForInstrument()) {
+            if (!parser.isSet(watch) || session.port().isEmpty()) {
+                return kFailure;
+            }
+            session.waitForRemoval();
+            continue;
+        }
+        report.note(
+            QString("download-all: the instrument on %1 is plugged in").arg(session.port()));
+        const int status = saveNewFlights(session, folder, *kind, overwrite);
+        if (!parser.isSet(watch)) {
+            return status;
+        }
+        session.waitForRemoval();
+    }
 }
 
 } // namespace tdl::cli

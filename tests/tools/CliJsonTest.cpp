@@ -1,10 +1,13 @@
 // Every --json output read back by a JSON parser and checked field by field.
 #include "BuiltPrograms.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tdl {
@@ -145,6 +148,55 @@ TEST(CliJson, FlightsAndLogbookAgreeWithTheCsv) {
             const QJsonObject place = entry[key].toObject();
             EXPECT_NEAR(place["latitude"].toDouble(), degreesOf(column[index]), 1e-6) << key;
             EXPECT_NEAR(place["longitude"].toDouble(), degreesOf(column[index + 1]), 1e-6) << key;
+        }
+    }
+}
+
+// The manifest read from a file address; the document's members by product.
+TEST(CliJson, CheckUpdates) {
+    QTemporaryDir folder;
+    struct Case {
+        const char* softwareUrl;
+        QStringList versions;
+        bool softwareNewer;
+        bool offered;
+        std::optional<bool> firmwareNewer;
+    };
+    const Case cases[] = {
+        {"https://maker.example/app", {"--firmware", "1.301"}, true, true, true},
+        {"ftp://maker.example/app", {"--software", "0.3"}, false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.softwareUrl);
+        const QString path = folder.filePath("versions.xml");
+        QFile manifest(path);
+        ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+        manifest.write(QString("<tovrin><products><product id=\"r5tcMac\" version=\"0.2.0\" "
+                               "url=\"%1\"/><product id=\"r5fw\" version=\"1.400\" "
+                               "url=\"https://maker.example/fw.s19\"/></products></tovrin>")
+                           .arg(c.softwareUrl)
+                           .toUtf8());
+        manifest.close();
+        const QString url = QUrl::fromLocalFile(path).toString();
+        const QJsonObject document =
+            parsed(test::runProgram("tdl-cli",
+                                    QStringList{"check-updates", "--json", "--manifest-url", url} +
+                                        c.versions))
+                .object();
+        EXPECT_EQ(keysOf(document), (QStringList{"firmware", "manifest", "software"}));
+        EXPECT_EQ(document["manifest"].toString(), url);
+        const QJsonObject software = document["software"].toObject();
+        EXPECT_EQ(keysOf(software), (QStringList{"address", "newer", "offered", "published"}));
+        EXPECT_EQ(software["published"].toString(), "0.2.0");
+        EXPECT_EQ(software["address"].toString(), c.softwareUrl);
+        EXPECT_EQ(software["newer"].toBool(!c.softwareNewer), c.softwareNewer);
+        EXPECT_EQ(software["offered"].toBool(!c.offered), c.offered);
+        const QJsonObject firmware = document["firmware"].toObject();
+        EXPECT_EQ(firmware["published"].toString(), "1.400");
+        EXPECT_EQ(firmware["address"].toString(), "https://maker.example/fw.s19");
+        EXPECT_EQ(firmware.contains("newer"), c.firmwareNewer.has_value());
+        if (c.firmwareNewer) {
+            EXPECT_EQ(firmware["newer"].toBool(!*c.firmwareNewer), *c.firmwareNewer);
         }
     }
 }

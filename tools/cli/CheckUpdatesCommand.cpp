@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "JsonOutput.h"
 #include "update/qt/UpdateWindowController.h"
 #include "update/qt/WebAddress.h"
 
@@ -26,14 +27,30 @@ QByteArray printable(const QString& text) {
     return bytes;
 }
 
-// Prints what the manifest publishes for one product, or the reason the
-// check failed.
+// What the manifest publishes for one product as a --json member.
+QJsonObject jsonOf(const UpdateCheck& check, const ProductLine& line, const QString& current) {
+    QJsonObject product{{"published", check.publishedVersion}, {"address", check.urlText}};
+    if (!current.isEmpty()) {
+        product["newer"] = check.newer;
+    }
+    if (line.product == ManifestProduct::Software) {
+        product["offered"] = isWebAddress(QUrl(check.urlText, QUrl::StrictMode));
+    }
+    return product;
+}
+
+// Prints what the manifest publishes for one product (into `json` when
+// given), or the reason the check failed.
 UpdateCheck::Outcome report(const UpdateWindowController& controller, const ProductLine& line,
-                            const QString& current) {
+                            const QString& current, QJsonObject* json = nullptr) {
     const UpdateCheck check = controller.checkProduct(line.product, current);
     if (!check.ran()) {
         CliSession::fail(QString::fromUtf8(
             UpdateWindowController::failureLine(line.product, check.outcome).data()));
+        return check.outcome;
+    }
+    if (json) {
+        (*json)[QString(line.label).toLower()] = jsonOf(check, line, current);
         return check.outcome;
     }
     std::printf("%s: published version %s", line.label,
@@ -67,8 +84,10 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
                                       "Firmware version to compare with, e.g. 1.301 (default: "
                                       "no comparison).",
                                       "VER");
+    const QCommandLineOption json("json", "One JSON document on standard output.");
     parser.addOption(software);
     parser.addOption(firmware);
+    parser.addOption(json);
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "check-updates", arguments, session, status)) {
         return status;
@@ -80,16 +99,23 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
             QString("not a valid manifest address: %1").arg(controller.manifestUrl().toString()));
         return kUsage;
     }
-    std::printf("Manifest: %s\n", qPrintable(controller.manifestUrl().toDisplayString()));
+    QJsonObject document{{"manifest", controller.manifestUrl().toDisplayString()}};
+    QJsonObject* const into = parser.isSet(json) ? &document : nullptr;
+    if (!into) {
+        std::printf("Manifest: %s\n", qPrintable(controller.manifestUrl().toDisplayString()));
+    }
     using Outcome = UpdateCheck::Outcome;
     const Outcome softwareOutcome =
-        report(controller, {ManifestProduct::Software, "Software"}, parser.value(software));
+        report(controller, {ManifestProduct::Software, "Software"}, parser.value(software), into);
     // Without a manifest to read there is no second product to look up.
     if (softwareOutcome == Outcome::ConnectionError || softwareOutcome == Outcome::NotXml) {
         return kFailure;
     }
     const Outcome firmwareOutcome =
-        report(controller, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware));
+        report(controller, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware), into);
+    if (into) {
+        JsonOutput::print(QJsonDocument(document));
+    }
     const bool ran = softwareOutcome == Outcome::Published && firmwareOutcome == Outcome::Published;
     return ran ? kSuccess : kFailure;
 }

@@ -4,9 +4,9 @@
 #include "app/BuiltInInstrument.h"
 #include "app/DeviceNotificationPump.h"
 #include "app/FlightPreviewController.h"
-#include "flightdata/IgcFileWriter.h"
-#include "flightdata/KmlFileWriter.h"
-#include "flightdata/TrackFileName.h"
+#include "export/DownloadedFlight.h"
+#include "export/LogbookCsv.h"
+#include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
 #include "support/CFormat.h"
@@ -394,7 +394,7 @@ void AppDelegate::downloadTracklog() {
     if (combo->count() == 0) {
         return;
     }
-    const PilotData pilotData = device_ ? device_->downloadPilotData() : PilotData();
+    const PilotDataRead pilotData = device_ ? exchange::readPilotData(*device_) : PilotDataRead();
     const QString title = combo->currentText();
     const std::optional<QString> numberPart = getPartOfComboBoxTitleThatContainsFlightNumber(title);
     Log::writef("%s", numberPart ? qPrintable(*numberPart) : "(null)");
@@ -404,9 +404,7 @@ void AppDelegate::downloadTracklog() {
     }
     Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
 
-    HRecord hRecord;
-    GRecord gRecord;
-    std::optional<std::vector<LocationSample>> samples;
+    std::optional<DownloadedFlight> flight;
     if (device_) {
         const BusyCursor busy;
         setActivity(QString("Downloading the track of flight %1…").arg(flightNumber));
@@ -415,24 +413,21 @@ void AppDelegate::downloadTracklog() {
                             .arg(flightNumber)
                             .arg(static_cast<qulonglong>(bytesSoFar)));
         });
-        samples = device_->downloadLocationSamplesForFlightNumber(flightNumber, hRecord, gRecord);
+        flight = DownloadedFlight::download(*device_, flightNumber, pilotData);
         device_->setSectorProgressCallback({});
         setActivity(QString());
     }
-    Log::writef("%s", samples ? listDescription(*samples).c_str() : "(null)");
-    if (!samples) {
+    Log::writef("%s", flight ? listDescription(flight->samples).c_str() : "(null)");
+    if (!flight) {
         alert("Error dowloading track log", {"Ok"},
               "Make sure device has the latest firmware version");
         return;
     }
 
-    const QString proposedName =
-        QString::fromStdString(TrackFileName::proposedName(hRecord, flightNumber));
+    const QString proposedName = QString::fromStdString(flight->proposedName());
     const bool igc = selectedLogTypeColumn() != 0;
     const std::string text =
-        igc ? IgcFileWriter::generateIgcFileForSamples(*samples, pilotData, hRecord, gRecord,
-                                                       {TDL_VERSION_TEXT, clock_()})
-            : KmlFileWriter::generateKmlFileForSamples(*samples, pilotData, hRecord, gRecord);
+        flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
     Log::writef("%s", text.c_str());
     saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
                text);
@@ -447,11 +442,8 @@ void AppDelegate::downloadLogbook() {
         return;
     }
     Log::writef("\n\n\n%s", listDescription(*flights).c_str());
-    std::string text = FlightRecord::recordCsvStringTitle() + "\n";
-    for (const FlightRecord& flight : *flights) {
-        text += flight.recordCsvString() + "\n";
-    }
-    saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv", text);
+    saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
+               LogbookCsv::text(*flights));
 }
 
 void AppDelegate::saveExport(const QString& title, const QString& proposedName,

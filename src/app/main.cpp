@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "support/Log.h"
 #include "support/ProductInfo.h"
+#include "support/qt/ProgramCommandLine.h"
 #include "update/qt/ManifestCheck.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void describeOptions(QCommandLineParser& parser) {
 // looked for, so that they work on a console without a display.
 bool asksForInformationOnly(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version"}) {
+        for (const char* word : {"-h", "--help", "--help-all", "-v", "-V", "--version"}) {
             if (std::strcmp(argv[i], word) == 0) {
                 return true;
             }
@@ -91,11 +92,8 @@ int main(int argc, char** argv) {
         QCoreApplication::setApplicationVersion(TDL_VERSION_TEXT);
         QCommandLineParser parser;
         describeOptions(parser);
-        parser.process(console);
-        if (parser.isSet(version)) {
-            std::fputs(tdl::ProductInfo::versionText("tdl").c_str(), stdout);
-        }
-        return 0;
+        return tdl::ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl")
+            .value_or(0);
     }
     if (!hasWindowSystem(argc, argv)) {
         std::fputs("tdl: no display is set (DISPLAY or WAYLAND_DISPLAY); tdl-cli works without "
@@ -114,7 +112,10 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     describeOptions(parser);
-    parser.process(application);
+    if (const std::optional<int> status =
+            tdl::ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl")) {
+        return *status;
+    }
 
     if (parser.isSet(verbose)) {
         tdl::Log::setMirrorToStandardError(true);

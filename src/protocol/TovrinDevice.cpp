@@ -24,8 +24,8 @@ std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
 
 std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
     std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
-    return exchange::downloadLocationSamplesForFlightNumber(*this, flightNumber, returnHRecord,
-                                                            returnGRecord, sectorProgress_);
+    return exchange::downloadLocationSamplesForFlightNumber(
+        *this, flightNumber, returnHRecord, returnGRecord, sectorProgress_, sectorData_);
 }
 
 std::int64_t TovrinDevice::uploadFirmwareLine(std::string_view line, std::uint64_t number) {

@@ -5,6 +5,7 @@
 #include "records/GRecord.h"
 #include "records/HRecord.h"
 #include "records/PilotData.h"
+#include "support/Bytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,10 @@ public:
     void setSectorProgressCallback(SectorProgressCallback callback) {
         sectorProgress_ = std::move(callback);
     }
+    // Told the track data received so far after each sector, so that the
+    // command line can follow the flight's time.
+    using SectorDataCallback = std::function<void(ByteView dataSoFar)>;
+    void setSectorDataCallback(SectorDataCallback callback) { sectorData_ = std::move(callback); }
 
     // Device information and units.
     std::optional<DeviceInfo> getDeviceInfo();
@@ -52,6 +57,7 @@ public:
 
 private:
     SectorProgressCallback sectorProgress_;
+    SectorDataCallback sectorData_;
 };
 
 } // namespace tdl

@@ -20,7 +20,7 @@ constexpr std::size_t kMaximumSectors = 262144;
 std::optional<std::vector<LocationSample>>
 downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
                                        HRecord& returnHRecord, GRecord& returnGRecord,
-                                       const SectorProgress& progress) {
+                                       const SectorProgress& progress, const SectorData& data) {
     if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
@@ -55,6 +55,9 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
         UploadSectorMessage::appendPayload(*head, *response, flightData);
         if (progress) {
             progress(flightData.size());
+        }
+        if (data) {
+            data(flightData);
         }
         if (head->isLastSector()) {
             break;

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "support/UtcTime.h"
@@ -190,10 +190,12 @@ TEST(GpsbabelReadsOurFiles, IgcAndKmlOfGeneratedFlights) {
         ASSERT_TRUE(writeFile(
             kml, KmlFileWriter::generateKmlFileForSamples(samples, pilotData, hRecord, GRecord{})));
         ASSERT_EQ(test::runProgram(*gpsbabel, {"-t", "-i", "igc", "-f", igc.string(), "-o",
-                                               "unicsv", "-F", igcPoints.string()}),
+                                               "unicsv", "-F", igcPoints.string()})
+                      .exitCode,
                   0);
         ASSERT_EQ(test::runProgram(*gpsbabel, {"-t", "-i", "kml", "-f", kml.string(), "-o",
-                                               "unicsv", "-F", kmlPoints.string()}),
+                                               "unicsv", "-F", kmlPoints.string()})
+                      .exitCode,
                   0);
 
         // The IGC file gives two tracks: pressure altitudes, then GNSS altitudes.

@@ -1,10 +1,15 @@
 // tdl-cli's pilot and firmware commands against the simulated instrument.
+#include "BuiltPrograms.h"
 #include "common/SRecords.h"
 #include "sim/FirmwareResponder.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
 #include "sim/PilotDataResponder.h"
+#include "sim/SimFlight.h"
 #include "sim/SimulatedInstrument.h"
 
-#include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -12,12 +17,6 @@
 
 namespace tdl {
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 PilotData sampleRecord() {
     PilotData record;
@@ -58,15 +57,10 @@ protected:
         }
     }
 
-    CliRun run(QStringList arguments) {
+    test::ProgramResult run(QStringList arguments) {
         arguments.prepend(QString::fromStdString(instrument.slavePath()));
         arguments.prepend("--port");
-        QProcess process;
-        process.start(TDL_CLI_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+        return test::runProgram("tdl-cli", arguments);
     }
 
     std::string writeImage(const std::string& text) {
@@ -93,8 +87,8 @@ protected:
 };
 
 TEST_F(CliCommandsTest, PilotShowsTheEightFields) {
-    const CliRun result = run({"pilot"});
-    EXPECT_EQ(result.status, 0) << result.err;
+    const test::ProgramResult result = run({"pilot"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("Pilot:              Test Pilot\n"), std::string::npos);
     EXPECT_NE(result.out.find("FR serial number:   001\n"), std::string::npos);
     EXPECT_NE(result.out.find("Glider ID:          B\n"), std::string::npos);
@@ -103,8 +97,8 @@ TEST_F(CliCommandsTest, PilotShowsTheEightFields) {
 }
 
 TEST_F(CliCommandsTest, PilotSetChangesOnlyTheGivenFields) {
-    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe", "--site", ""});
-    EXPECT_EQ(result.status, 0) << result.err;
+    const test::ProgramResult result = run({"pilot", "set", "--pilot", "Jane Roe", "--site", ""});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     PilotData expected = sampleRecord();
     expected.setFieldText(PilotData::kPilot, "Jane Roe");
     expected.setFieldText(PilotData::kSite, "");
@@ -129,19 +123,19 @@ TEST_F(CliCommandsTest, PilotSetRefusesBeforeSendingAnything) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun result = run(QStringList{"pilot", "set"} + c.arguments);
-        EXPECT_EQ(result.status, 2);
+        const test::ProgramResult result = run(QStringList{"pilot", "set"} + c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_TRUE(pilot.requests().empty());
     }
-    const CliRun longest = run({"pilot", "set", "--pilot", QString(63, 'p')});
-    EXPECT_EQ(longest.status, 0) << longest.err;
+    const test::ProgramResult longest = run({"pilot", "set", "--pilot", QString(63, 'p')});
+    EXPECT_EQ(longest.exitCode, 0) << longest.err;
 }
 
 TEST_F(CliCommandsTest, PilotSetWritesNothingAfterAFailedRead) {
     pilot.setChunkPlan({{513, 100, 3}});
-    const CliRun result = run({"pilot", "set", "--pilot", "Jane Roe"});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result = run({"pilot", "set", "--pilot", "Jane Roe"});
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
     EXPECT_FALSE(anyWriteRequest());
 }
@@ -153,9 +147,9 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
     std::size_t sent = 0;
     for (const std::uint16_t lines : {std::uint16_t{120}, std::uint16_t{251}}) {
         SCOPED_TRACE(lines);
-        const CliRun result =
+        const test::ProgramResult result =
             run({"firmware", QString::fromStdString(writeImage(test::s19Text(lines)))});
-        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(result.err.find("100 %"), std::string::npos) << result.err;
         sent += lines;
         closing.push_back(lines);
@@ -167,10 +161,40 @@ TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {
     }
 }
 
+TEST_F(CliCommandsTest, FirmwareSaysHowManyLinesAndWarnsOfOldFirmware) {
+    struct Case {
+        std::uint16_t firmwareVersion;
+        std::uint16_t lines;
+        const char* out;
+        bool warned;
+    };
+    const Case cases[] = {
+        // A complete image holds a data record and its termination record,
+        // so no image programs a single line.
+        {1300, 2, "Programmed 2 lines; the instrument restarts.\n", true},
+        {1301, 3, "Programmed 3 lines; the instrument restarts.\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        instrument.deviceInfo().setFirmwareVersion(c.firmwareVersion);
+        const test::ProgramResult result =
+            run({"firmware", QString::fromStdString(writeImage(test::s19Text(c.lines)))});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err.find("tdl-cli: The firmware your device has installed (1.300) is too "
+                                  "old. Please update it.\n") != std::string::npos,
+                  c.warned)
+            << result.err;
+        waitForClosingRecords(&c == cases ? 1 : 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
 TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
     firmware.setRejectLine(4, 7);
-    const CliRun result = run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result =
+        run({"firmware", QString::fromStdString(writeImage(test::s19Text(20)))});
+    EXPECT_EQ(result.exitCode, 1);
     waitForClosingRecords(1);
     EXPECT_NE(result.err.find("firmware line number 4 (of 20 lines) was not accepted: status 7"),
               std::string::npos)
@@ -180,13 +204,36 @@ TEST_F(CliCommandsTest, FirmwareReportsTheRejectedLine) {
 
 TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
     const std::string text = test::s19Text(5) + "S1130000FFFF\n";
-    const CliRun result = run({"firmware", QString::fromStdString(writeImage(text))});
-    EXPECT_EQ(result.status, 1);
+    const test::ProgramResult result = run({"firmware", QString::fromStdString(writeImage(text))});
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("The firmware file is not correct"), std::string::npos);
     EXPECT_NE(result.err.find("line number 6 is not a well-formed S-record"), std::string::npos)
         << result.err;
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+// One read of the pilot data serves every flight of a run.
+TEST_F(CliCommandsTest, DownloadAllReadsThePilotDataOnce) {
+    for (std::uint16_t number = 1; number <= 3; ++number) {
+        sim::FlightGenerator::Settings settings;
+        settings.minutes = 2;
+        settings.seed = number;
+        instrument.logbook().addFlight(sim::SimFlight::fromPoints(
+            number, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{}));
+    }
+    const test::ProgramResult result = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("download-all: 3 saved"), std::string::npos) << result.err;
+    EXPECT_EQ(pilot.requests().size(), 1u);
+    const QStringList files = QDir(dir.path()).entryList({"*.igc"}, QDir::Files);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("\r\nHFPLTPILOTINCHARGE:Test Pilot\r\n"))
+            << name.toStdString();
+    }
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-#include "ProgramRun.h"
+#include "BuiltPrograms.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,20 +30,9 @@ QList<QByteArray> bRecords(const QByteArray& igc) {
 
 // Runs tdl-cli in `folder`.
 test::ProgramResult runIn(const QString& folder, const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(test::programPath("tdl-cli"), arguments);
-    test::ProgramResult result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "tdl-cli did not finish";
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    test::ChildProcess::Options options;
+    options.workingDirectory = folder.toStdString();
+    return test::runProgram("tdl-cli", arguments, options);
 }
 
 // A recorded flight travels through the simulated instrument and comes back
@@ -54,8 +42,8 @@ TEST(CliTrack, ReplayedFlightComesBackWithTheSameBRecords) {
     ASSERT_FALSE(sim.port().isEmpty());
     QTemporaryDir folder;
     const test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "2019-8-17-XTR-K7Q2-01.igc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2019-8-17-XTR-K7Q2-01.igc\n");
     const QByteArray written = readAll(folder.filePath("2019-8-17-XTR-K7Q2-01.igc"));
     const QList<QByteArray> source = bRecords(readAll(kFixture));
     ASSERT_EQ(source.size(), 90);
@@ -72,7 +60,7 @@ TEST(CliTrack, KmlToANamedFile) {
     const QString path = folder.filePath("out.kml");
     const test::ProgramResult run = test::runProgram(
         "tdl-cli", {"--port", sim.port(), "track", "1", "--format", "kml", "-o", path});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QByteArray kml = readAll(path);
     EXPECT_TRUE(kml.contains("    006.20642,45.90535,01823\n")) << kml.left(1200).toStdString();
     EXPECT_TRUE(kml.endsWith("</kml>\n"));
@@ -98,8 +86,8 @@ TEST(CliTrack, TextThatIsNotSevenBitIsRefused) {
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", sim.port(), "track", "1", "-o", target});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("cannot save")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("7-bit")) << run.err.toStdString();
+    EXPECT_TRUE(test::contains(run.err, "cannot save")) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "7-bit")) << run.err;
     EXPECT_EQ(readAll(target), "old content\n");
 }
 
@@ -108,7 +96,7 @@ TEST(CliTrack, FailuresAndUsage) {
     QTemporaryDir folder;
     test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("track download of flight 1")) << run.err.toStdString();
+    EXPECT_TRUE(test::contains(run.err, "track download of flight 1")) << run.err;
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     for (const QStringList& words :
          {QStringList{"track"}, QStringList{"track", "0"}, QStringList{"track", "65536"},
@@ -119,12 +107,87 @@ TEST(CliTrack, FailuresAndUsage) {
     }
 }
 
+// "-" is standard output: the file goes down a pipe as it would into a file.
+TEST(CliTrack, DashWritesTheFileToStandardOutput) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    const test::ProgramResult piped =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "-o", "-"});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no file named -";
+    EXPECT_TRUE(piped.out.starts_with("AXTRK7Q2\r\nHFDTE170819\r\n")) << piped.out.substr(0, 60);
+    EXPECT_EQ(bRecords(QByteArray::fromStdString(piped.out)), bRecords(readAll(kFixture)));
+
+    const std::optional<std::filesystem::path> gpsbabel = test::findProgram("gpsbabel");
+    if (!gpsbabel) {
+        GTEST_SKIP() << "gpsbabel is not installed";
+    }
+    const std::string pipeline = test::programPath("tdl-cli").string() + " --port " +
+                                 sim.port().toStdString() +
+                                 " track 1 -o - | gpsbabel -i igc -f - -o gpx -F -";
+    const test::ProgramResult gpx =
+        test::runProgram("/bin/bash", {"-o", "pipefail", "-c", pipeline});
+    ASSERT_EQ(gpx.exitCode, 0) << gpx.err;
+    // Two tracks (pressure and GNSS altitudes) of the 90 fixes.
+    EXPECT_EQ(QString::fromStdString(gpx.out).count("<trkpt "), 180) << gpx.out.substr(0, 400);
+    EXPECT_TRUE(test::contains(gpx.out, "<time>2019-08-17T")) << gpx.out.substr(0, 600);
+}
+
+TEST(CliTrack, NamesTheFlightsTheLogbookHolds) {
+    struct Case {
+        QStringList simulator;
+        const char* flight;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--flights", "12", "--flight-minutes", "1"},
+         "99",
+         "tdl-cli: there is no flight 99 (the logbook holds 1 to 12)\n"},
+        {{"--flights", "3", "--first-flight", "40", "--flight-minutes", "1", "--fault-erased", "1"},
+         "1",
+         "tdl-cli: there is no flight 1 (the logbook holds 40 to 42)\n"},
+        {{"--flights", "0"}, "1", "tdl-cli: there is no flight 1 (the logbook is empty)\n"},
+    };
+    for (const Case& c : cases) {
+        const test::SimProcess sim(c.simulator);
+        QTemporaryDir folder;
+        const test::ProgramResult run =
+            runIn(folder.path(), {"--port", sim.port(), "track", c.flight});
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// Flights 1 and 101 of one day would share a name: the second track does
+// not replace the first one's file unless told to.
+TEST(CliTrack, AnExistingFileIsKeptUnlessForced) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("2019-8-17-XTR-K7Q2-01.igc");
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("flight 101\n");
+    existing.close();
+    const test::ProgramResult kept = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_TRUE(kept.err.ends_with("\ntdl-cli: 2019-8-17-XTR-K7Q2-01.igc exists, kept (--force "
+                                   "overwrites it, -o names another file)\n"))
+        << kept.err;
+    EXPECT_TRUE(kept.out.empty());
+    EXPECT_EQ(readAll(path), "flight 101\n");
+    const test::ProgramResult forced =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(readAll(path).startsWith("AXTRK7Q2\r\n"));
+}
+
 TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     const test::SimProcess sim({"--flights", "2", "--fault-erased", "1", "--units", "8"});
     const test::ProgramResult flights =
         test::runProgram("tdl-cli", {"--port", sim.port(), "flights"});
-    ASSERT_EQ(flights.exitCode, 0) << flights.err.toStdString();
-    const QStringList titles = flights.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(flights.exitCode, 0) << flights.err;
+    const QStringList titles = QString::fromStdString(flights.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(titles.size(), 2);
     EXPECT_TRUE(
         QRegularExpression(R"(^1: \d\d-\d\d-\d\d    \d\d:\d\d$)").match(titles[0]).hasMatch())
@@ -133,7 +196,7 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
 
     const test::ProgramResult csv = test::runProgram("tdl-cli", {"--port", sim.port(), "logbook"});
     ASSERT_EQ(csv.exitCode, 0);
-    const QStringList lines = csv.out.split('\n');
+    const QStringList lines = QString::fromStdString(csv.out).split('\n');
     ASSERT_EQ(lines.size(), 4); // header, two rows, and the empty rest after the last LF
     EXPECT_TRUE(lines[0].startsWith("flightnumber,date,time,duration,"));
     EXPECT_TRUE(lines[1].startsWith("1,7/")); // units bit 3: month first
@@ -143,7 +206,12 @@ TEST(CliLogbook, FlightsAndCsvFromTheSimulatedLogbook) {
     const QString path = folder.filePath("book.csv");
     ASSERT_EQ(test::runProgram("tdl-cli", {"--port", sim.port(), "logbook", "-o", path}).exitCode,
               0);
-    EXPECT_EQ(QString::fromLatin1(readAll(path)), csv.out);
+    EXPECT_EQ(readAll(path).toStdString(), csv.out);
+    const test::ProgramResult dash =
+        runIn(folder.path(), {"--port", sim.port(), "logbook", "-o", "-"});
+    EXPECT_EQ(dash.exitCode, 0);
+    EXPECT_EQ(dash.out, csv.out);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("-")));
 }
 
 TEST(CliLogbook, BrokenAnswerFails) {
@@ -152,8 +220,8 @@ TEST(CliLogbook, BrokenAnswerFails) {
         const test::ProgramResult run =
             test::runProgram("tdl-cli", {"--port", sim.port(), command});
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.contains("logbook download")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(test::contains(run.err, "logbook download")) << run.err;
     }
 }
 
@@ -164,9 +232,9 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
         const test::SimProcess sim({"--flights", "2", "--flight-minutes", "3"});
         const test::ProgramResult run =
             test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("download-all: 2 saved, 0 already present, 0 failed"))
-            << run.err.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(test::contains(run.err, "download-all: 2 saved, 0 already present, 0 failed"))
+            << run.err;
     }
     const QStringList first = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(first.size(), 2);
@@ -178,18 +246,54 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     const test::SimProcess sim({"--flights", "3", "--flight-minutes", "3"});
     const test::ProgramResult again =
         test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_TRUE(again.err.contains("download-all: 1 saved, 2 already present, 0 failed"))
-        << again.err.toStdString();
-    EXPECT_EQ(again.err.count("downloading"), 2) << again.err.toStdString();
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(test::contains(again.err, "download-all: 1 saved, 2 already present, 0 failed"))
+        << again.err;
+    EXPECT_EQ(QString::fromStdString(again.err).count("downloading"), 2) << again.err;
     EXPECT_EQ(readAll(QDir(dir).filePath(first[1])), "kept\n");
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 
     const test::ProgramResult forced = test::runProgram(
         "tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir, "--force"});
     ASSERT_EQ(forced.exitCode, 0);
-    EXPECT_TRUE(forced.err.contains("download-all: 3 saved")) << forced.err.toStdString();
+    EXPECT_TRUE(test::contains(forced.err, "download-all: 3 saved")) << forced.err;
     EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).startsWith("AXTR1E240\r\n"));
+}
+
+// Flights 7 and 107 of one day: generated flight 7 (seed 1, 2 July 2025)
+// and a replayed flight 107 of that day from the same logger.
+TEST(CliDownloadAll, FlightsOfOneNameAreToldApartByTheLogbook) {
+    QTemporaryDir folder;
+    const QString replay = folder.filePath("107.igc");
+    QFile igc(replay);
+    ASSERT_TRUE(igc.open(QIODevice::WriteOnly));
+    igc.write("AXTR1E240\r\nHFDTE020725\r\n"
+              "B1500004624000N00807000EA0150001520\r\n"
+              "B1500304624100N00807100EA0151001530\r\n");
+    igc.close();
+    const QString dir = folder.filePath("tracks");
+    const test::SimProcess sim({"--first-flight", "7", "--flights", "100", "--flight-minutes", "1",
+                                "--sample-seconds", "30", "--igc", replay});
+    const test::ProgramResult first =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_TRUE(test::contains(first.err, "download-all: 101 saved, 0 already present, 0 failed"))
+        << first.err.substr(first.err.size() - 300);
+    EXPECT_TRUE(test::contains(first.err, "flight 107: saved " + dir.toStdString() +
+                                              "/2025-7-2-XTR-1E240-07-2.igc (2 points), with -2 "
+                                              "in its name: flight 7 of the same day has the "
+                                              "plain name\n"))
+        << first.err;
+    EXPECT_TRUE(readAll(QDir(dir).filePath("2025-7-2-XTR-1E240-07-2.igc"))
+                    .contains("\r\nB1500304624100N00807100EA"));
+    EXPECT_FALSE(readAll(QDir(dir).filePath("2025-7-2-XTR-1E240-07.igc"))
+                     .contains("\r\nB1500304624100N00807100EA"));
+
+    const test::ProgramResult again =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(test::contains(again.err, "download-all: 0 saved, 101 already present, 0 failed"))
+        << again.err.substr(again.err.size() - 300);
 }
 
 // A logger identifier that looks like a path still names a file inside the
@@ -201,7 +305,7 @@ TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {
         {"--flights", "1", "--flight-minutes", "2", "--logger-id", "XTR../../out"});
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QStringList files = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].contains("-XTR-.._.._out-01.igc")) << files[0].toStdString();

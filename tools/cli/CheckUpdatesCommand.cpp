@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "JsonOutput.h"
 #include "support/VisibleText.h"
 #include "update/qt/ManifestCheck.h"
 
@@ -20,14 +21,34 @@ QByteArray printable(const QString& text) {
     return QByteArray::fromStdString(VisibleText::escaped(text.toStdString()));
 }
 
-// Prints what the manifest publishes for one product, or the reason the
-// check failed.
+// Whether the address the manifest names would be offered.
+bool isOffered(const ProductCheck& check) {
+    const QUrl url = ManifestCheck::parsedUrl(check.urlText);
+    return !url.isEmpty() && !ManifestCheck::refusalOf(url);
+}
+
+// What the manifest publishes for one product as a --json member.
+QJsonObject jsonOf(const ProductCheck& check, const QString& current) {
+    QJsonObject product{{"published", check.publishedVersion}, {"address", check.urlText}};
+    if (!current.isEmpty()) {
+        product["newer"] = check.newer;
+    }
+    product["offered"] = isOffered(check);
+    return product;
+}
+
+// Prints what the manifest publishes for one product (into `json` when
+// given), or the reason the check failed.
 ProductCheck::Outcome report(const ManifestCheck& manifest, const ProductLine& line,
-                             const QString& current) {
+                             const QString& current, QJsonObject* json = nullptr) {
     const ProductCheck check = manifest.checkProduct(line.product, current);
     if (!check.ran()) {
         CliSession::fail(
             QString::fromUtf8(ManifestCheck::failureLine(line.product, check.outcome).data()));
+        return check.outcome;
+    }
+    if (json) {
+        (*json)[QString(line.label).toLower()] = jsonOf(check, current);
         return check.outcome;
     }
     std::printf("%s: published version %s", line.label,
@@ -66,8 +87,10 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
                                       "Firmware version to compare with, e.g. 1.301 (default: "
                                       "no comparison).",
                                       "VER");
+    const QCommandLineOption json("json", "One JSON document on standard output.");
     parser.addOption(software);
     parser.addOption(firmware);
+    parser.addOption(json);
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "check-updates", arguments, session, status)) {
         return status;
@@ -82,16 +105,23 @@ int runCheckUpdates(CliSession& session, const QStringList& arguments) {
             QString("not a valid manifest address: %1").arg(manifest.manifestUrl().toString()));
         return kUsage;
     }
-    std::printf("Manifest: %s\n", qPrintable(manifest.manifestUrl().toDisplayString()));
+    QJsonObject document{{"manifest", manifest.manifestUrl().toDisplayString()}};
+    QJsonObject* const into = parser.isSet(json) ? &document : nullptr;
+    if (!into) {
+        std::printf("Manifest: %s\n", qPrintable(manifest.manifestUrl().toDisplayString()));
+    }
     using Outcome = ProductCheck::Outcome;
     const Outcome softwareOutcome =
-        report(manifest, {ManifestProduct::Software, "Software"}, parser.value(software));
+        report(manifest, {ManifestProduct::Software, "Software"}, parser.value(software), into);
     // Without a manifest to read there is no second product to look up.
     if (softwareOutcome == Outcome::ConnectionError || softwareOutcome == Outcome::NotXml) {
         return kFailure;
     }
     const Outcome firmwareOutcome =
-        report(manifest, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware));
+        report(manifest, {ManifestProduct::Firmware, "Firmware"}, parser.value(firmware), into);
+    if (into) {
+        JsonOutput::print(QJsonDocument(document));
+    }
     const bool ran = softwareOutcome == Outcome::Published && firmwareOutcome == Outcome::Published;
     return ran ? kSuccess : kFailure;
 }

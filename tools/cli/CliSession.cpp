@@ -3,10 +3,16 @@
 #include "InstrumentList.h"
 #include "device/AttachedInstruments.h"
 #include "device/SerialPort.h"
+#include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/qt/ProgramCommandLine.h"
+#include "update/VersionComparison.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <poll.h>
 
 namespace tdl::cli {
 namespace {
@@ -19,6 +25,10 @@ const QCommandLineOption& portOption() {
 const QCommandLineOption& verboseOption() {
     static const QCommandLineOption option("verbose",
                                            "Mirror the diagnostic log to standard error.");
+    return option;
+}
+const QCommandLineOption& quietOption() {
+    static const QCommandLineOption option("quiet", "Print errors only: no progress.");
     return option;
 }
 const QCommandLineOption& manifestOption() {
@@ -45,6 +55,7 @@ CliSession::~CliSession() = default;
 void CliSession::addGlobalOptions(QCommandLineParser& parser) {
     parser.addOption(portOption());
     parser.addOption(verboseOption());
+    parser.addOption(quietOption());
     parser.addOption(manifestOption());
 }
 
@@ -55,8 +66,25 @@ void CliSession::applyGlobalOptions(const QCommandLineParser& parser) {
     if (parser.isSet(verboseOption())) {
         Log::setMirrorToStandardError(true);
     }
+    if (parser.isSet(quietOption())) {
+        quiet_ = true;
+    }
     if (parser.isSet(manifestOption())) {
         manifestUrl_ = parser.value(manifestOption());
+    }
+}
+
+IgcFileWriter::Environment CliSession::igcEnvironment() {
+    return {TDL_VERSION_TEXT, static_cast<std::int64_t>(std::time(nullptr))};
+}
+
+void CliSession::warnIfFirmwareIsTooOld(const DeviceInfo& info) {
+    const auto found = info.find(kFirmwareVerKey);
+    const std::uint32_t firmware = found == info.end() ? 0 : found->second;
+    const std::string text = cformat("%0.3f", firmware / 1000.0);
+    if (VersionComparison::ordersBefore(text, "1.301")) {
+        fail(QString("The firmware your device has installed (%1) is too old. Please update it.")
+                 .arg(QString::fromStdString(text)));
     }
 }
 
@@ -90,11 +118,49 @@ bool CliSession::connect() {
         fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
         return false;
     }
+    return configureLine();
+}
+
+bool CliSession::configureLine() {
     if (!device_.initializeDevice()) {
         fail(QString("cannot configure the line of %1").arg(port_));
         return false;
     }
     return true;
+}
+
+void CliSession::handleNextNotices() {
+    pollfd watch{device_.notificationDescriptor(), POLLIN, 0};
+    while (::poll(&watch, 1, -1) < 0 && errno == EINTR) {
+    }
+    device_.handlePendingNotifications();
+}
+
+bool CliSession::waitForInstrument() {
+    lastOpenError_.clear();
+    if (!watching_) {
+        watching_ = true;
+        device_.registerForSerialDeviceNotifications();
+    }
+    if (device_.notificationDescriptor() < 0) {
+        fail("cannot watch for instruments: the udev monitor is not available");
+        return false;
+    }
+    while (!connected_ && lastOpenError_.empty()) {
+        handleNextNotices();
+    }
+    port_ = QString::fromStdString(device_.deviceBsdPath().value_or(""));
+    if (!connected_ || !device_.deviceFile()) {
+        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        return false;
+    }
+    return configureLine();
+}
+
+void CliSession::waitForRemoval() {
+    while (device_.deviceBsdPath() && device_.notificationDescriptor() >= 0) {
+        handleNextNotices();
+    }
 }
 
 std::optional<std::vector<FlightRecord>> CliSession::listFlights() {
@@ -121,11 +187,8 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
     if (parser.isSet(help)) {
         // The parser names the program by its path; the usage line names the
         // command.
-        QString text = parser.helpText();
-        const QString usage = "Usage: " + QCoreApplication::arguments().value(0);
-        if (text.startsWith(usage)) {
-            text.replace(0, usage.size(), "Usage: tdl-cli " + command);
-        }
+        const QString text = ProgramCommandLine::helpText(
+            parser, QCoreApplication::arguments().value(0), "tdl-cli " + command);
         std::fputs(qPrintable(text), stdout);
         status = kSuccess;
         return false;

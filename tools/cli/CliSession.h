@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flightdata/IgcFileWriter.h"
 #include "protocol/TovrinDevice.h"
 #include "records/FlightRecord.h"
 
@@ -22,7 +23,7 @@ public:
     CliSession();
     ~CliSession() override;
 
-    // Adds the options every command takes (--port, --verbose,
+    // Adds the options every command takes (--port, --verbose, --quiet,
     // --manifest-url) to a command's parser.
     static void addGlobalOptions(QCommandLineParser& parser);
     // Takes the global options from a command's parsed arguments.
@@ -32,12 +33,29 @@ public:
     // message on standard error and returns false.
     bool connect();
 
+    // Waits for an instrument to be plugged in (one attached already counts
+    // at the first call) and connects to it as connect() does. Blocks on the
+    // udev monitor the window uses; no polling. False, after a message, when
+    // the monitor is not available or the port cannot be opened or set up.
+    bool waitForInstrument();
+    // Waits until the connected instrument is unplugged.
+    void waitForRemoval();
+
     // The logbook; on failure says so on standard error and returns none.
     std::optional<std::vector<FlightRecord>> listFlights();
 
     TovrinDevice& device() { return device_; }
     const QString& port() const { return port_; }
     const QString& manifestUrl() const { return manifestUrl_; }
+    // --quiet: errors only, no progress.
+    bool quiet() const { return quiet_; }
+
+    // This program's version and the time of the call, for the IGC text.
+    static IgcFileWriter::Environment igcEnvironment();
+
+    // Warns on standard error, as the window does, when the instrument's
+    // firmware is older than the oldest TDL works with (1.301).
+    static void warnIfFirmwareIsTooOld(const DeviceInfo& info);
 
     // "tdl-cli: message" on standard error.
     static void fail(const QString& message);
@@ -47,12 +65,17 @@ public:
 
 private:
     bool findAttachedInstrument();
+    bool configureLine();
+    // Blocks until the monitor has notices, then hands them on.
+    void handleNextNotices();
 
     TovrinDevice device_;
     QString port_;
     QString manifestUrl_;
     std::string lastOpenError_;
     bool connected_ = false;
+    bool quiet_ = false;
+    bool watching_ = false;
 };
 
 // One command: `run` receives the words after the command name.

@@ -1,5 +1,6 @@
 // tdl-cli firmware FILE.s19: programs a firmware image.
 #include "Commands.h"
+#include "ProgressReport.h"
 #include "update/FirmwareImage.h"
 #include "update/FirmwareProgrammer.h"
 
@@ -11,11 +12,16 @@ namespace {
 
 constexpr int kBarWidth = 40;
 
-void drawBar(int percent) {
+// On a terminal the bar; otherwise a line for every tenth.
+void drawBar(ProgressReport& report, int percent) {
     const int filled = percent * kBarWidth / 100;
-    std::fprintf(stderr, "\rProgramming [%s%s] %3d %%", std::string(filled, '#').c_str(),
-                 std::string(kBarWidth - filled, '-').c_str(), percent);
-    std::fflush(stderr);
+    if (report.style() == ProgressReport::Style::Terminal) {
+        report.update(percent, QString("Programming [%1%2] %3 %")
+                                   .arg(QString(filled, '#'), QString(kBarWidth - filled, '-'))
+                                   .arg(percent, 3));
+        return;
+    }
+    report.update(percent, QString("Programming: %1 %").arg(percent));
 }
 
 } // namespace
@@ -57,20 +63,25 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
     if (!session.connect()) {
         return kFailure;
     }
+    if (const std::optional<DeviceInfo> info = session.device().getDeviceInfo()) {
+        CliSession::warnIfFirmwareIsTooOld(*info);
+    }
+    ProgressReport report(ProgressReport::styleFor(session.quiet()));
+    report.begin();
     int shown = 0;
-    drawBar(shown);
-    FirmwareProgrammer programmer(session.device(), [&shown](int percent) {
+    drawBar(report, shown);
+    FirmwareProgrammer programmer(session.device(), [&shown, &report](int percent) {
         if (percent != shown) {
             shown = percent;
-            drawBar(percent);
+            drawBar(report, percent);
         }
     });
     const FirmwareProgrammingResult result = programmer.program(*image);
     // The last step can fall short of the last line (99 % after 250 of 251).
     if (result.succeeded() && shown != 100) {
-        drawBar(100);
+        drawBar(report, 100);
     }
-    std::fprintf(stderr, "\n");
+    report.end();
     if (!result.succeeded()) {
         CliSession::fail(QString("firmware line number %1 (of %2 lines) was not accepted: %3")
                              .arg(*result.failedLine)
@@ -78,7 +89,8 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
                              .arg(QString("status %1").arg(result.failedStatus)));
         return kFailure;
     }
-    std::printf("Programmed %zu lines; the instrument restarts.\n", result.total);
+    std::printf("Programmed %zu %s; the instrument restarts.\n", result.total,
+                result.total == 1 ? "line" : "lines");
     // The instrument restarts on the closing record: this connection is over.
     session.device().tovrinDeviceTerminatedAtBsdPath(session.device().deviceBsdPath());
     return kSuccess;

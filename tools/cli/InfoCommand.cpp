@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "JsonOutput.h"
 #include "support/CFormat.h"
 
 #include <cstdio>
@@ -10,6 +11,8 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Prints the instrument's serial number, firmware, battery "
                                      "voltage and units byte.");
+    const QCommandLineOption json("json", "One JSON document on standard output.");
+    parser.addOption(json);
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "info", arguments, session, status)) {
         return status;
@@ -26,12 +29,25 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     }
     const std::uint8_t units = session.device().downloadMeasurementUnitsBitfield();
     const std::uint32_t firmware = info->at(kFirmwareVerKey);
+    if (parser.isSet(json)) {
+        JsonOutput::print(QJsonDocument(QJsonObject{
+            {"serialNumber", QString::fromStdString(cformat("%X", info->at(kDeviceIdKey)))},
+            {"firmwareVersion", QString::fromStdString(cformat("%.3f", firmware / 1000.0))},
+            {"firmwareNumber", static_cast<qint64>(firmware)},
+            {"batteryVoltage", info->at(kBatteryVoltageKey) / 10.0},
+            {"unitsByte", units},
+        }));
+        CliSession::warnIfFirmwareIsTooOld(*info);
+        return kSuccess;
+    }
     // QCoreApplication adopts the user's locale; the decimals must not follow it.
     std::string text = cformat("Serial number: %X\n", info->at(kDeviceIdKey));
     cformatAppend(text, "Firmware:      %.3f (%u)\n", firmware / 1000.0, firmware);
     cformatAppend(text, "Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
     cformatAppend(text, "Units byte:    0x%02X\n", units);
     std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    CliSession::warnIfFirmwareIsTooOld(*info);
     return kSuccess;
 }
 

@@ -1,30 +1,20 @@
 #include "Commands.h"
-#include "TrackExport.h"
-#include "records/FlightRecord.h"
+#include "JsonOutput.h"
+#include "OutputFile.h"
+#include "export/LogbookCsv.h"
 
-#include <cstdio>
+#include <QJsonArray>
 
 namespace tdl::cli {
-namespace {
-
-// The header line, then one row per flight; every line ends in LF.
-std::string logbookText(const std::vector<FlightRecord>& flights) {
-    std::string text = FlightRecord::recordCsvStringTitle() + "\n";
-    for (const FlightRecord& flight : flights) {
-        text += flight.recordCsvString();
-        text += '\n';
-    }
-    return text;
-}
-
-} // namespace
 
 int runLogbook(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Downloads the logbook and writes it as CSV, to standard "
                                      "output or to FILE.");
-    const QCommandLineOption output({"o", "output"}, "Write the CSV file FILE.", "FILE");
-    parser.addOption(output);
+    const QCommandLineOption output({"o", "output"},
+                                    "Write the CSV file FILE (- is standard output).", "FILE");
+    const QCommandLineOption json("json", "One JSON document instead of CSV.");
+    parser.addOptions({output, json});
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "logbook", arguments, session, status)) {
         return status;
@@ -36,12 +26,16 @@ int runLogbook(CliSession& session, const QStringList& arguments) {
     if (!flights) {
         return kFailure;
     }
-    const std::string text = logbookText(*flights);
-    if (!parser.isSet(output)) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return kSuccess;
+    const QString path = parser.isSet(output) ? parser.value(output) : QString("-");
+    if (parser.isSet(json)) {
+        QJsonArray entries;
+        for (const FlightRecord& flight : *flights) {
+            entries.append(JsonOutput::logbookEntry(flight));
+        }
+        const QByteArray text = QJsonDocument(entries).toJson(QJsonDocument::Indented);
+        return OutputFile::save(path, text.toStdString()) ? kSuccess : kFailure;
     }
-    return saveTextFile(parser.value(output), text) ? kSuccess : kFailure;
+    return OutputFile::save(path, LogbookCsv::text(*flights)) ? kSuccess : kFailure;
 }
 
 } // namespace tdl::cli

@@ -1,5 +1,6 @@
 // tdl-cli pilot [set ...]: shows or changes the pilot data record.
 #include "Commands.h"
+#include "JsonOutput.h"
 #include "protocol/PilotDataExchange.h"
 #include "support/SevenBitText.h"
 
@@ -14,16 +15,17 @@ namespace {
 struct FieldName {
     const char* option;
     const char* label;
+    const char* json;
 };
 constexpr std::array<FieldName, PilotData::kTextFields.size()> kFieldNames{{
-    {"pilot", "Pilot"},
-    {"fr-serial", "FR serial number"},
-    {"glider-type", "Glider type"},
-    {"glider-id", "Glider ID"},
-    {"competition-class", "Competition class"},
-    {"competition-id", "Competition ID"},
-    {"site", "Site"},
-    {"info", "Pilot info"},
+    {"pilot", "Pilot", "pilot"},
+    {"fr-serial", "FR serial number", "frSerial"},
+    {"glider-type", "Glider type", "gliderType"},
+    {"glider-id", "Glider ID", "gliderId"},
+    {"competition-class", "Competition class", "competitionClass"},
+    {"competition-id", "Competition ID", "competitionId"},
+    {"site", "Site", "site"},
+    {"info", "Pilot info", "info"},
 }};
 
 // Field bytes for a terminal: control characters and bytes above 127 are
@@ -41,6 +43,19 @@ std::string printable(const std::string& text) {
         }
     }
     return out;
+}
+
+// The fields as JSON strings, one character per byte (bytes above 127 as
+// U+0080 to U+00FF, so that a reader gets every byte back).
+void printJson(const PilotDataRead& read) {
+    QJsonObject object{
+        {"pilotData", read.outcome == PilotDataReadOutcome::NoData ? "none" : "complete"}};
+    for (std::size_t i = 0; i < PilotData::kTextFields.size(); ++i) {
+        const std::string text = read.record.fieldText(PilotData::kTextFields[i].field);
+        object[kFieldNames[i].json] =
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    JsonOutput::print(QJsonDocument(object));
 }
 
 void printRecord(const PilotData& record) {
@@ -62,13 +77,17 @@ bool readRecord(CliSession& session, PilotDataRead& read) {
     return true;
 }
 
-int show(CliSession& session) {
+int show(CliSession& session, bool json) {
     if (!session.connect()) {
         return kFailure;
     }
     PilotDataRead read;
     if (!readRecord(session, read)) {
         return kFailure;
+    }
+    if (json) {
+        printJson(read);
+        return kSuccess;
     }
     if (read.outcome == PilotDataReadOutcome::NoData) {
         std::printf("The instrument holds no pilot data.\n");
@@ -114,7 +133,7 @@ changesFrom(const QCommandLineParser& parser, const std::vector<QCommandLineOpti
     return changes;
 }
 
-int set(CliSession& session, const std::vector<FieldChange>& changes) {
+int set(CliSession& session, const std::vector<FieldChange>& changes, bool json) {
     if (!session.connect()) {
         return kFailure;
     }
@@ -135,8 +154,12 @@ int set(CliSession& session, const std::vector<FieldChange>& changes) {
     if (!readRecord(session, again)) {
         return kFailure;
     }
-    std::printf("The instrument holds:\n");
-    printRecord(again.record);
+    if (json) {
+        printJson(again);
+    } else {
+        std::printf("The instrument holds:\n");
+        printRecord(again.record);
+    }
     return written ? kSuccess : kFailure;
 }
 
@@ -158,6 +181,8 @@ int runPilot(CliSession& session, const QStringList& arguments) {
                              "TEXT");
         parser.addOption(options.back());
     }
+    const QCommandLineOption json("json", "One JSON document on standard output.");
+    parser.addOption(json);
     int status = kSuccess;
     if (!parseCommandLine(parser, "pilot", arguments, session, status)) {
         return status;
@@ -176,13 +201,13 @@ int runPilot(CliSession& session, const QStringList& arguments) {
             CliSession::fail("field options change the record only with 'pilot set'");
             return kUsage;
         }
-        return show(session);
+        return show(session, parser.isSet(json));
     }
     if (changes->empty()) {
         CliSession::fail("pilot set needs at least one field option");
         return kUsage;
     }
-    return set(session, *changes);
+    return set(session, *changes, parser.isSet(json));
 }
 
 } // namespace tdl::cli

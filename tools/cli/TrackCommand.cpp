@@ -1,22 +1,51 @@
+#include "CommandArguments.h"
 #include "Commands.h"
-#include "TrackExport.h"
-#include "flightdata/TrackFileName.h"
+#include "FlightProgress.h"
+#include "OutputFile.h"
+#include "export/DownloadedFlight.h"
+#include "protocol/PilotDataExchange.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace tdl::cli {
+namespace {
+
+// "there is no flight 99 (the logbook holds 1 to 12)".
+QString noSuchFlight(std::int64_t flightNumber, const std::vector<FlightRecord>& flights) {
+    std::vector<std::int32_t> numbers;
+    for (const FlightRecord& flight : flights) {
+        if (flight.flightNumber != 0) {
+            numbers.push_back(flight.flightNumber);
+        }
+    }
+    if (numbers.empty()) {
+        return QString("there is no flight %1 (the logbook is empty)").arg(flightNumber);
+    }
+    const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
+    return QString("there is no flight %1 (the logbook holds %2 to %3)")
+        .arg(flightNumber)
+        .arg(*lowest)
+        .arg(*highest);
+}
+
+} // namespace
 
 int runTrack(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Downloads the track of flight N and saves it as IGC (default) or KML. Without -o the "
         "file is named as the window proposes it (for example 2013-5-4-XTR-1A2-07.igc) in the "
-        "current folder. Prints the path of the file written.");
+        "current folder, and an existing file of that name is kept unless --force is given. "
+        "Prints the path of the file written; -o - writes the file to standard output.");
     parser.addPositionalArgument("N", "The flight number, as 'tdl-cli flights' lists it.");
     const QCommandLineOption format("format", "igc or kml (default igc).", "FORMAT", "igc");
-    const QCommandLineOption output({"o", "output"}, "Write the file FILE.", "FILE");
-    parser.addOptions({format, output});
+    const QCommandLineOption output({"o", "output"}, "Write the file FILE (- is standard output).",
+                                    "FILE");
+    const QCommandLineOption force("force", "Overwrite an existing file of the proposed name.");
+    parser.addOptions({format, output, force});
     int status = kSuccess;
     if (!parseCommandLine(parser, "track", arguments, session, status)) {
         return status;
@@ -31,7 +60,7 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         CliSession::fail(QString("'%1' is not a flight number (1 to 65535)").arg(words[0]));
         return kUsage;
     }
-    const std::optional<TrackFormat> kind = trackFormatNamed(parser.value(format));
+    const std::optional<TrackFormat> kind = trackFormatArgument(parser.value(format));
     if (!kind) {
         CliSession::fail("--format takes igc or kml");
         return kUsage;
@@ -39,23 +68,49 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     if (!session.connect()) {
         return kFailure;
     }
-    const std::optional<DownloadedTrack> track = downloadTrack(session, *flightNumber);
-    if (!track) {
+    const std::optional<std::vector<FlightRecord>> flights = session.listFlights();
+    if (!flights) {
+        return kFailure;
+    }
+    const auto entry = std::find_if(flights->begin(), flights->end(), [&](const FlightRecord& f) {
+        return f.flightNumber == *flightNumber;
+    });
+    if (entry == flights->end()) {
+        CliSession::fail(noSuchFlight(*flightNumber, *flights));
+        return kFailure;
+    }
+    const PilotDataRead pilotData = exchange::readPilotData(session.device());
+    ProgressReport report(ProgressReport::styleFor(session.quiet()));
+    std::optional<DownloadedFlight> flight;
+    {
+        FlightProgress progress(session.device(), report, QString("flight %1").arg(*flightNumber),
+                                entry->duration);
+        flight = DownloadedFlight::download(session.device(), *flightNumber, pilotData);
+        if (flight) {
+            progress.finish();
+        }
+    }
+    if (!flight) {
         CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "
                                  "shows the exchange)")
                              .arg(*flightNumber)
                              .arg(session.port()));
         return kFailure;
     }
+    const bool named = parser.isSet(output);
     const QString path =
-        parser.isSet(output)
-            ? parser.value(output)
-            : QString::fromStdString(TrackFileName::proposedName(track->hRecord, *flightNumber) +
-                                     trackExtension(*kind));
-    if (!saveTextFile(path, trackText(*track, *kind))) {
+        named ? parser.value(output) : QString::fromStdString(flight->proposedFileName(*kind));
+    if (!named && !parser.isSet(force) && QFileInfo::exists(path)) {
+        CliSession::fail(
+            QString("%1 exists, kept (--force overwrites it, -o names another file)").arg(path));
         return kFailure;
     }
-    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()))) {
+        return kFailure;
+    }
+    if (!OutputFile::isStandardOutput(path)) {
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    }
     return kSuccess;
 }
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     CliSession::addGlobalOptions(parser);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
-    const QCommandLineOption version("version", "Show the version.");
+    const QCommandLineOption version({"V", "version"}, "Show the version.");
     parser.addOption(help);
     parser.addOption(version);
     if (!parser.parse(QCoreApplication::arguments())) {

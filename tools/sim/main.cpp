@@ -8,7 +8,7 @@
 #include "sim/FirmwareResponder.h"
 #include "sim/PilotDataResponder.h"
 #include "sim/SimulatedInstrument.h"
-#include "support/ProductInfo.h"
+#include "support/qt/ProgramCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -88,14 +88,12 @@ int main(int argc, char** argv) {
         "Simulated flight instrument on a pseudo-terminal. Prints the path of the port to open "
         "on its first line of output, then answers requests until interrupted (Ctrl-C).");
     parser.addHelpOption();
-    const QCommandLineOption version({"v", "version"}, "Displays version information.");
-    parser.addOption(version);
+    parser.addVersionOption();
     const SimOptions options;
     options.addTo(parser);
-    parser.process(app);
-    if (parser.isSet(version)) {
-        std::fputs(ProductInfo::versionText("tdl-sim").c_str(), stdout);
-        return 0;
+    if (const std::optional<int> status =
+            ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl-sim")) {
+        return *status;
     }
 
     sim::SimulatedInstrument instrument;

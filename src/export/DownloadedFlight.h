@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/TrackFormat.h"
+#include "flightdata/IgcFileWriter.h"
+#include "protocol/PilotDataExchange.h"
+#include "records/GRecord.h"
+#include "records/HRecord.h"
+#include "records/LocationSample.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tdl {
+
+class TovrinDevice;
+
+// One flight as downloaded for export: its track, its two IGC records and
+// the pilot data read with it, whose outcome tells an empty record from a
+// failed read.
+struct DownloadedFlight {
+    std::int64_t flightNumber = 0;
+    PilotDataRead pilotData;
+    std::vector<LocationSample> samples;
+    HRecord hRecord;
+    GRecord gRecord;
+
+    // The track of `flightNumber`, with the pilot data the caller read (once
+    // per export, or once for a run of exports); none when the track download
+    // fails. The device's sector progress callback is told as usual.
+    [[nodiscard]] static std::optional<DownloadedFlight>
+    download(TovrinDevice& device, std::int64_t flightNumber, PilotDataRead pilotData);
+
+    // The file text; the IGC text takes the program's version and the
+    // download time from `environment`.
+    [[nodiscard]] std::string text(TrackFormat format,
+                                   const IgcFileWriter::Environment& environment) const;
+    // "2013-5-4-XTR-1A2-07": the proposed name, without extension.
+    [[nodiscard]] std::string proposedName() const;
+    // The proposed name with the format's extension.
+    [[nodiscard]] std::string proposedFileName(TrackFormat format) const;
+};
+
+} // namespace tdl

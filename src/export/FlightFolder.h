@@ -1,0 +1,75 @@
+#pragma once
+
+#include "export/TrackFormat.h"
+#include "records/FlightRecord.h"
+#include "records/HRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tdl {
+
+struct DownloadedFlight;
+
+// Which flights of the logbook a folder of saved tracks already holds, and
+// the name each new one is saved under.
+//
+// A file's name needs the flight's HRecord, which only its track brings. The
+// rule learns the logger's serial part from one downloaded track, then
+// predicts every other flight's name from its logbook date, so that a flight
+// whose file is present is not downloaded again. The name keeps only the
+// last two digits of the flight number, so flights 7 and 107 of one day
+// share it; the logbook tells them apart: the first of them by flight number
+// has the plain name, the second the name with "-2" before the extension,
+// the third "-3", and so on.
+class FlightFolder {
+public:
+    // `fileNames`: the names of the entries in the folder.
+    FlightFolder(std::vector<FlightRecord> logbook, TrackFormat format,
+                 std::set<std::string> fileNames);
+
+    // The names of the entries in `folder`; empty when it cannot be read.
+    [[nodiscard]] static std::set<std::string> fileNamesIn(const std::filesystem::path& folder);
+
+    // The shortest flight first (its track teaches the serial part at the
+    // least cost), the others in the logbook's order.
+    [[nodiscard]] std::vector<FlightRecord> downloadOrder() const;
+
+    // Takes the serial part from a downloaded flight's HRecord; a record
+    // that is no HRecord teaches nothing.
+    void learnSerialPart(const HRecord& hRecord);
+    [[nodiscard]] bool knowsSerialPart() const { return serialPart_.has_value(); }
+
+    // The name a logbook flight's file has, from its logbook date; none
+    // until a serial part is learnt.
+    [[nodiscard]] std::optional<std::string> predictedFileName(const FlightRecord& flight) const;
+    // True when the folder holds the predicted file of `flight`.
+    [[nodiscard]] bool holds(const FlightRecord& flight) const;
+
+    // The name a downloaded flight is saved under: its proposed name, with
+    // the logbook's suffix when it shares that name with an earlier flight.
+    [[nodiscard]] std::string fileNameFor(const DownloadedFlight& flight) const;
+    // 1 for the first flight of a name, 2 for the second, and so on.
+    [[nodiscard]] int rankInName(std::int64_t flightNumber) const;
+    // The flight that has the plain name `flightNumber` shares; none when
+    // it shares its name with no earlier flight.
+    [[nodiscard]] std::optional<std::int32_t> firstOfName(std::int64_t flightNumber) const;
+
+    // Records a file written into the folder.
+    void add(const std::string& fileName) { fileNames_.insert(fileName); }
+
+private:
+    [[nodiscard]] const FlightRecord* entry(std::int64_t flightNumber) const;
+    [[nodiscard]] std::string withRank(std::string name, std::int64_t flightNumber) const;
+
+    std::vector<FlightRecord> logbook_;
+    TrackFormat format_;
+    std::set<std::string> fileNames_;
+    std::optional<std::string> serialPart_;
+};
+
+} // namespace tdl

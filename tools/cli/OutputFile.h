@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace tdl::cli {
+
+// Where a command's file text goes: a file written in one atomic step, or
+// standard output for the path "-".
+class OutputFile {
+public:
+    static bool isStandardOutput(const QString& path) { return path == "-"; }
+
+    // Writes `text` as 7-bit text; on refusal prints why and returns false,
+    // leaving any existing file untouched.
+    [[nodiscard]] static bool save(const QString& path, const std::string& text);
+};
+
+} // namespace tdl::cli

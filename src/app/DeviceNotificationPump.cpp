@@ -17,12 +17,12 @@ constexpr int kTopLevelLoop = 1;
 
 DeviceNotificationPump::DeviceNotificationPump(TovrinDevice& device, QObject* parent)
     : QObject(parent), device_(device) {
+    // Without discovery (no udev) a hung-up port is still delivered below.
     const int descriptor = device_.notificationDescriptor();
-    if (descriptor < 0) {
-        return;
+    if (descriptor >= 0) {
+        notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &DeviceNotificationPump::receive);
     }
-    notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &DeviceNotificationPump::receive);
     // Delivery waits for the moment the dispatcher is about to sleep with the
     // loop at its top level: then nothing else is running, neither a nested
     // loop nor an exchange (exchanges block the main thread, and a

@@ -20,7 +20,7 @@ int loopLevel() {
 class PumpTest : public DiscoveryTest {
 protected:
     PumpTest() : application(argc, argv) {
-        device.setPortOpener([this](const std::string& path, std::string&) {
+        device.setPortOpener([this](const std::string& path, PortOpenError&) {
             opened.push_back(path);
             openedAtLevel.push_back(loopLevel());
             QTimer::singleShot(0, &mainLoop, [this] {

@@ -30,7 +30,7 @@ const QCommandLineOption& manifestOption() {
 } // namespace
 
 CliSession::CliSession() : device_(this) {
-    device_.setPortOpener([this](const std::string& path, std::string& error) {
+    device_.setPortOpener([this](const std::string& path, PortOpenError& error) {
         std::unique_ptr<ByteChannel> port = SerialPort::open(path, error);
         if (!port) {
             lastOpenError_ = error;
@@ -84,10 +84,13 @@ bool CliSession::connect() {
     if (port_.isEmpty() && !findAttachedInstrument()) {
         return false;
     }
-    lastOpenError_.clear();
+    lastOpenError_ = {};
     device_.tovrinDeviceMatchedAtBsdPath(port_.toStdString(), {});
     if (!connected_ || !device_.deviceFile()) {
-        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        const QString message = QString::fromStdString(lastOpenError_.message);
+        fail(lastOpenError_.kind == PortOpenError::Kind::System
+                 ? QString("cannot open %1: %2").arg(port_, message)
+                 : message);
         return false;
     }
     if (!device_.initializeDevice()) {

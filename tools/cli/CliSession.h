@@ -51,7 +51,7 @@ private:
     TovrinDevice device_;
     QString port_;
     QString manifestUrl_;
-    std::string lastOpenError_;
+    PortOpenError lastOpenError_;
     bool connected_ = false;
 };
 

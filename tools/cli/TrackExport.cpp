@@ -2,6 +2,7 @@
 
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
+#include "protocol/PilotDataExchange.h"
 #include "support/qt/TextFileSaver.h"
 
 #include <ctime>
@@ -24,7 +25,13 @@ const char* trackExtension(TrackFormat format) {
 
 std::optional<DownloadedTrack> downloadTrack(CliSession& session, std::int64_t flightNumber) {
     DownloadedTrack track;
-    track.pilotData = session.device().downloadPilotData();
+    const PilotDataRead pilot = exchange::readPilotData(session.device());
+    if (pilot.outcome == PilotDataReadOutcome::Failed) {
+        CliSession::fail(QString("the instrument on %1 did not send its pilot data: the file "
+                                 "carries no pilot, glider or competition")
+                             .arg(session.port()));
+    }
+    track.pilotData = pilot.record;
     std::optional<std::vector<LocationSample>> samples =
         session.device().downloadLocationSamplesForFlightNumber(flightNumber, track.hRecord,
                                                                 track.gRecord);

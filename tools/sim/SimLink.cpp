@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tdl::sim {
 namespace {
@@ -18,6 +19,9 @@ SimLink::SimLink(int masterFd, const std::atomic<bool>& stopping)
     : fd_(masterFd), stopping_(stopping) {}
 
 std::optional<std::uint8_t> SimLink::readByte(std::chrono::milliseconds patience) {
+    if (putBack_) {
+        return std::exchange(putBack_, std::nullopt);
+    }
     const auto deadline = Clock::now() + patience;
     while (fd_ >= 0 && !stopping_.load()) {
         const auto left =

@@ -25,6 +25,8 @@ public:
                                    std::chrono::milliseconds patience = defaultPatience());
     // Waits for the next byte for at most `patience`.
     std::optional<std::uint8_t> readByte(std::chrono::milliseconds patience);
+    // Puts a byte read with readByte back: the next read gives it again.
+    void unread(std::uint8_t byte) { putBack_ = byte; }
 
     // Paces request bytes that were read with readByte (the command byte
     // that chose the handler, or a whole request). With the time its first
@@ -59,6 +61,7 @@ private:
     const std::atomic<bool>& stopping_;
     double bytesPerSecond_ = 0;
     std::optional<std::size_t> vanishBudget_;
+    std::optional<std::uint8_t> putBack_;
     std::chrono::steady_clock::time_point lineFreeAt_{};
 };
 

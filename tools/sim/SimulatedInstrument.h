@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceInfoResponder.h"
+#include "ExchangeCut.h"
 #include "LogbookResponder.h"
 #include "SimLink.h"
 #include "SimRequestHandler.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +64,10 @@ public:
     void vanish();
     bool vanished() const { return vanished_.load(); }
 
+    // The instrument vanishes in the middle of the next exchange of a kind;
+    // set before start().
+    void setExchangeCut(std::optional<ExchangeCut> cut) { cut_ = cut; }
+
     // Runs `action` on the instrument's thread between two requests.
     void post(std::function<void(SimLink&)> action);
 
@@ -76,6 +82,7 @@ private:
     DeviceInfoResponder* deviceInfo_ = nullptr;
     LogbookResponder* logbook_ = nullptr;
     std::vector<std::unique_ptr<SimRequestHandler>> handlers_;
+    std::optional<ExchangeCut> cut_;
     Bytes strayBytes_;
     std::chrono::milliseconds straySpacing_{};
     double bytesPerSecond_ = 0;

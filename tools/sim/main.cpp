@@ -334,6 +334,13 @@ int main(int argc, char** argv) {
         "KIND[:INDEX]");
     parser.addOptions({flights, flightMinutes, sampleSeconds, south, west, seed, firstFlight, igc,
                        loggerId, endMarker, faultErased, faultList, faultSector});
+    const QCommandLineOption vanishIn(
+        "vanish-in",
+        "Vanish (as if pulled out) after K answer bytes of the first exchange of KIND: info, "
+        "units, flights, track, pilot-read, pilot-write or firmware. On exit, says on standard "
+        "error whether it vanished.",
+        "KIND:K");
+    parser.addOption(vanishIn);
     parser.process(app);
 
     tdl::sim::SimulatedInstrument instrument;
@@ -484,11 +491,26 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    if (parser.isSet(vanishIn)) {
+        const QStringList parts = parser.value(vanishIn).split(':');
+        const auto kind = tdl::sim::ExchangeCut::kindNamed(parts.value(0).toStdString());
+        const auto count = number(parts.value(1));
+        if (parts.size() != 2 || !kind || !count) {
+            return usage("--vanish-in takes KIND:K, KIND one of info, units, flights, track, "
+                         "pilot-read, pilot-write, firmware");
+        }
+        instrument.setExchangeCut(tdl::sim::ExchangeCut(*kind, *count));
+    }
+
     instrument.start();
     std::printf("%s\n", instrument.slavePath().c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
     instrument.stop();
+    if (parser.isSet(vanishIn)) {
+        std::fprintf(stderr, "tdl-sim: %s\n",
+                     instrument.vanished() ? "vanished" : "did not vanish");
+    }
     return 0;
 }

@@ -53,8 +53,8 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, PortOpenEr
     termios attributes{};
     if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode) ||
         ::tcgetattr(fd, &attributes) != 0) {
-        return fail(PortOpenError::Kind::NotATerminal, reason(ENOTTY),
-                    path + " is not a serial port");
+        const std::string notATerminal = path + " is not a serial port";
+        return fail(PortOpenError::Kind::NotATerminal, notATerminal, notATerminal);
     }
     // Root passes TIOCEXCL; the lock on the node holds for every program.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -27,8 +27,8 @@ std::string reason(int error) {
 } // namespace
 
 std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, PortOpenError& error) {
-    const auto fail = [&](PortOpenError::Kind kind, std::string reason, std::string message) {
-        error = {kind, std::move(reason), std::move(message)};
+    const auto fail = [&](PortOpenError::Kind kind, std::string why, std::string message) {
+        error = {kind, std::move(why), std::move(message)};
         return nullptr;
     };
     const auto inUse = [&] {

@@ -19,7 +19,7 @@ public:
     static std::unique_ptr<SerialPort> open(const std::string& path, PortOpenError& error);
 
     // Takes ownership of an open descriptor.
-    explicit SerialPort(int fd, bool exclusive = false) : fd_(fd), exclusive_(exclusive) {}
+    explicit SerialPort(int fd) : fd_(fd) {}
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -35,7 +35,7 @@ private:
     bool failAsHungUp(std::string& error, std::string why);
 
     int fd_;
-    bool exclusive_;
+    bool exclusive_ = false;
     bool hungUp_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -34,6 +35,21 @@ std::string exportText(std::size_t size) {
     }
     text.resize(size);
     return text;
+}
+
+// A copy of the memory device `minor` (3: /dev/null, 7: /dev/full) in
+// `folder`. A saver that replaced what it writes to must never get at the
+// system's own nodes: as root it could, so root tests a copy; other users
+// cannot replace anything in /dev and may use the system's node.
+std::optional<QString> deviceNode(const QTemporaryDir& folder, const char* name, unsigned minor) {
+    const QString copy = folder.filePath(name);
+    if (::mknod(copy.toLocal8Bit().constData(), S_IFCHR | 0600, ::makedev(1, minor)) == 0) {
+        return copy;
+    }
+    if (::geteuid() == 0) {
+        return std::nullopt;
+    }
+    return QString("/dev/") + name;
 }
 
 bool isCharacterDevice(const QString& path) {
@@ -117,24 +133,22 @@ TEST(TextFileSaver, WritesToSpecialFilesWithoutReplacingThem) {
     ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 
-    EXPECT_TRUE(TextFileSaver::save("/dev/null", text, &reason)) << reason.toStdString();
-    EXPECT_TRUE(isCharacterDevice("/dev/null"));
-
-    // A device that is always full: a copy of /dev/full where the test may
-    // make one, so that a fault here cannot replace the system's node.
-    QString full = "/dev/full";
-    const QString copy = folder.filePath("full");
-    if (::mknod(copy.toLocal8Bit().constData(), S_IFCHR | 0600, ::makedev(1, 7)) == 0) {
-        full = copy;
-    }
-    EXPECT_FALSE(TextFileSaver::save(full, text, &reason));
-    EXPECT_EQ(reason, "No space left on device");
-    EXPECT_TRUE(isCharacterDevice(full));
-
     EXPECT_FALSE(TextFileSaver::save(folder.path(), text, &reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(TextFileSaver::save(folder.filePath("missing/flight.igc"), text, &reason));
     EXPECT_FALSE(reason.isEmpty());
+
+    // A device that takes everything, and one that is always full.
+    const std::optional<QString> null = deviceNode(folder, "null", 3);
+    const std::optional<QString> full = deviceNode(folder, "full", 7);
+    if (!null || !full) {
+        GTEST_SKIP() << "no copies of /dev/null and /dev/full can be made here";
+    }
+    EXPECT_TRUE(TextFileSaver::save(*null, text, &reason)) << reason.toStdString();
+    EXPECT_TRUE(isCharacterDevice(*null));
+    EXPECT_FALSE(TextFileSaver::save(*full, text, &reason));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_TRUE(isCharacterDevice(*full));
 }
 
 } // namespace

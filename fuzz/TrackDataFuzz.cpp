@@ -19,8 +19,10 @@ tdl::Bytes collectSectors(tdl::ByteView input) {
         position += tdl::UploadSectorMessage::kHeadLength;
         const std::size_t received = std::min<std::size_t>(
             tdl::UploadSectorMessage::kSectorReadLength, input.size() - position);
-        tdl::UploadSectorMessage::appendPayload(*head, input.subspan(position, received),
-                                                flightData);
+        if (!tdl::UploadSectorMessage::appendPayload(*head, input.subspan(position, received),
+                                                     flightData)) {
+            break;
+        }
         position += received;
         if (head->isLastSector()) {
             break;

@@ -1,6 +1,7 @@
 // The pilot data editor of the application controller.
 #include "app/AppDelegate.h"
 #include "app/PilotDataWindowController.h"
+#include "protocol/PilotDataExchange.h"
 #include "support/Log.h"
 
 #include <QLabel>
@@ -12,7 +13,16 @@ PilotDataWindowController* AppDelegate::pilotDataWC() const {
 }
 
 void AppDelegate::editPilotData() {
-    const PilotData pilotData = device_ ? device_->downloadPilotData() : PilotData();
+    const PilotDataRead read = device_ ? exchange::readPilotData(*device_) : PilotDataRead{};
+    // A form built from a failed read is blank: OK would write empty fields
+    // over the record the instrument holds.
+    if (read.outcome == PilotDataReadOutcome::Failed) {
+        alert("The pilot data could not be read", {"Ok"},
+              "The instrument did not send its pilot data, so it cannot be edited now. Nothing "
+              "was changed in the instrument.");
+        return;
+    }
+    const PilotData& pilotData = read.record;
     if (!pilotDataWC_) {
         pilotDataWC_ = new PilotDataWindowController(window_.get());
     }

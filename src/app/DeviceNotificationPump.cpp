@@ -18,7 +18,6 @@ constexpr int kTopLevelLoop = 1;
 
 DeviceNotificationPump::DeviceNotificationPump(DeviceConnection& device, QObject* parent)
     : QObject(parent), device_(device) {
-    bool watching = false;
     for (DeviceNotificationSource* const source : device_.notificationSources()) {
         if (source->descriptor() < 0) {
             continue;
@@ -27,10 +26,6 @@ DeviceNotificationPump::DeviceNotificationPump(DeviceConnection& device, QObject
             new QSocketNotifier(source->descriptor(), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this,
                 [source] { source->receivePending(); });
-        watching = true;
-    }
-    if (!watching) {
-        return;
     }
     // Delivery waits for the moment the dispatcher is about to sleep with the
     // loop at its top level: then nothing else is running, neither a nested
@@ -38,7 +33,8 @@ DeviceNotificationPump::DeviceNotificationPump(DeviceConnection& device, QObject
     // processEvents() call made during one never waits, so it never gets
     // here). The socket notifier itself only queues, because it may fire in
     // any nested loop. A zero timer would spin inside nested loops; this
-    // signal costs nothing while they run.
+    // signal costs nothing while they run. Without discovery (no udev) a
+    // hung-up port is still delivered here.
     connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
             this, &DeviceNotificationPump::deliverAtTopLevel);
 }

@@ -1,17 +1,11 @@
 #include "app/MaxLengthFormatter.h"
 
+#include "support/SevenBitText.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
 namespace tdl {
-
-namespace {
-
-bool isSevenBit(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x7F; });
-}
-
-} // namespace
 
 MaxLengthFormatter::MaxLengthFormatter(QObject* parent) : QValidator(parent) {}
 
@@ -49,10 +43,16 @@ bool MaxLengthFormatter::getObjectValue(QString* value, const QString& string) {
 bool MaxLengthFormatter::isPartialStringValid(const QString& proposed) const {
     // Characters are UTF-16 units here; any unit above 127 is refused, so
     // only 7-bit text is ever counted, where characters and bytes agree.
+    // Control characters (a pasted line break above all) are refused too.
     if (proposed.size() > static_cast<qsizetype>(maxLength_)) {
         return false;
     }
-    return isSevenBit(proposed);
+    if (std::any_of(proposed.cbegin(), proposed.cend(),
+                    [](QChar c) { return c.unicode() > 0x7F; })) {
+        return false;
+    }
+    const QByteArray bytes = proposed.toLatin1();
+    return SevenBitText::isPlainText(std::string_view(bytes.constData(), bytes.size()));
 }
 
 QValidator::State MaxLengthFormatter::validate(QString& input, int& /*pos*/) const {

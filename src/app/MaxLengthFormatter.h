@@ -11,8 +11,9 @@ namespace tdl {
 
 // The edit rule of a text field that holds 7-bit text of limited length:
 // an edit (typed, pasted or deleted) whose resulting text is longer than
-// the limit or holds a character outside 7-bit text is refused whole, and
-// the field keeps its text and selection. The field's value is its text.
+// the limit, holds a character outside 7-bit text or a control character
+// (codes 0 to 31 and DEL) is refused whole, and the field keeps its text and
+// selection. The field's value is its text.
 //
 // Text that the program puts into the field is not tested:
 // QLineEdit::setText shows any text whole. Set it with setFieldText() so

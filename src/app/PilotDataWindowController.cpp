@@ -1,6 +1,7 @@
 #include "app/PilotDataWindowController.h"
 
 #include "app/MaxLengthFormatter.h"
+#include "support/SevenBitText.h"
 #include "ui_PilotDataWindowController.h"
 
 #include <QLineEdit>
@@ -14,15 +15,6 @@ const char* const PilotDataWindowController::kLatin1Notice =
     "This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back "
     "unchanged unless you edit it. Edits must leave 7-bit text only: select the whole text to "
     "retype it.";
-
-namespace {
-
-bool isSevenBit(const std::string& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= 0x7F; });
-}
-
-} // namespace
 
 PilotDataWindowController::PilotDataWindowController(QWidget* parent) : QDialog(parent) {}
 
@@ -65,7 +57,7 @@ void PilotDataWindowController::updateFormWithPilotData(const PilotData& pilotDa
     const auto edits = fields();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const std::string bytes = pilotData.fieldText(PilotData::kTextFields[i].field);
-        const bool sevenBit = isSevenBit(bytes);
+        const bool sevenBit = SevenBitText::isSevenBit(bytes);
         MaxLengthFormatter::setFieldText(
             edits[i], QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
         edits[i]->setToolTip(sevenBit ? QString() : QString::fromLatin1(kLatin1Notice));

@@ -34,6 +34,11 @@ public:
     // of silence; then both directions flushed.
     virtual LineSetup configureLine() { return {}; }
 
+    // True once the far end has hung up (the instrument pulled out, the
+    // other side of a pseudo-terminal closed). The read or write that found
+    // it failed, and every later one fails at once.
+    virtual bool hungUp() const { return false; }
+
     // The descriptor behind the channel, for a poller that watches it; -1
     // when there is none.
     virtual int fileDescriptor() const = 0;

@@ -24,9 +24,10 @@ constexpr std::uint64_t kDrainChunk = 4096;
 DeviceConnection::DeviceConnection(TovrinDeviceDelegate* delegate)
     : delegate_(delegate),
       sleep_([](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }),
-      portOpener_([](const std::string& path, std::string& error) -> std::unique_ptr<ByteChannel> {
-          return SerialPort::open(path, error);
-      }) {}
+      portOpener_(
+          [](const std::string& path, PortOpenError& error) -> std::unique_ptr<ByteChannel> {
+              return SerialPort::open(path, error);
+          }) {}
 
 DeviceConnection::~DeviceConnection() = default;
 
@@ -42,6 +43,7 @@ std::optional<Bytes> DeviceConnection::deviceReadDataOfLength(std::uint64_t coun
     if (!data) {
         Log::writef("deviceReadDataOfLength: exception %s, call stack: %s", error.c_str(),
                     currentCallStack().c_str());
+        noteHangUp();
     }
     return data;
 }
@@ -55,6 +57,7 @@ bool DeviceConnection::deviceWriteData(ByteView bytes) {
     if (!deviceFile_->write(bytes, error)) {
         Log::writef("deviceWriteData: exception %s, call stack: %s", error.c_str(),
                     currentCallStack().c_str());
+        noteHangUp();
         return false;
     }
     return true;
@@ -88,7 +91,26 @@ void DeviceConnection::tovrinDeviceTerminatedAtBsdPath(const std::optional<std::
     deviceHasBeenDisconnected();
 }
 
+void DeviceConnection::noteHangUp() {
+    // The port stays in place until the exchange under way returns: ending
+    // the connection here would destroy it under the exchange's feet.
+    if (deviceFile_ && deviceFile_->hungUp() && deviceBsdPath_) {
+        hangUpPending_ = true;
+    }
+}
+
+bool DeviceConnection::endConnectionIfHungUp() {
+    if (!hangUpPending_) {
+        return false;
+    }
+    hangUpPending_ = false;
+    const std::optional<std::string> current = deviceBsdPath_;
+    tovrinDeviceTerminatedAtBsdPath(current);
+    return true;
+}
+
 void DeviceConnection::closePort() {
+    hangUpPending_ = false;
     deviceFile_.reset();
 }
 
@@ -98,8 +120,9 @@ void DeviceConnection::deviceHasBeenConnected() {
         return;
     }
     const std::string path = *deviceBsdPath_;
+    PortOpenError error;
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
-        std::string error;
+        error = {};
         std::unique_ptr<ByteChannel> port = portOpener_(path, error);
         if (port) {
             deviceFile_ = std::move(port);
@@ -109,14 +132,23 @@ void DeviceConnection::deviceHasBeenConnected() {
             return;
         }
         Log::writef("Unable to open %s (attempt %d of %d): %s", path.c_str(), attempt,
-                    kOpenAttempts, error.c_str());
+                    kOpenAttempts, error.reason.c_str());
+        // A file or a pipe does not become a terminal by waiting.
+        if (error.kind == PortOpenError::Kind::NotATerminal) {
+            break;
+        }
         sleep_(kOpenRetryPause);
     }
-    if (alertHook_) {
+    if (!alertHook_) {
+        return;
+    }
+    if (error.kind == PortOpenError::Kind::System) {
         alertHook_("Error opening the device", "Close",
                    "The device is probably open by the system. Try to disconnect and reconnect "
                    "it again, make sure no one else is using it");
+        return;
     }
+    alertHook_("Error opening the device", "Close", error.message);
 }
 
 void DeviceConnection::deviceHasBeenDisconnected() {
@@ -194,6 +226,7 @@ void DeviceConnection::receivePendingNotifications() {
 }
 
 void DeviceConnection::deliverQueuedNotifications() {
+    endConnectionIfHungUp();
     for (DeviceNotificationSource* const source : notificationSources()) {
         source->deliverQueued();
     }
@@ -201,7 +234,8 @@ void DeviceConnection::deliverQueuedNotifications() {
 
 bool DeviceConnection::hasQueuedNotifications() const {
     const std::vector<DeviceNotificationSource*> sources = notificationSources();
-    return std::any_of(sources.begin(), sources.end(),
+    return hangUpPending_ ||
+           std::any_of(sources.begin(), sources.end(),
                        [](const DeviceNotificationSource* source) { return source->hasQueued(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ByteChannel.h"
+#include "device/PortOpenError.h"
 #include "device/RegistryHandle.h"
 #include "device/TovrinDeviceDelegate.h"
 #include "support/Bytes.h"
@@ -32,7 +33,7 @@ public:
     using SleepFunction = std::function<void(std::chrono::milliseconds)>;
     // Opens a device node; the serial port by default, a stand-in in tests.
     using PortOpener =
-        std::function<std::unique_ptr<ByteChannel>(const std::string& path, std::string& error)>;
+        std::function<std::unique_ptr<ByteChannel>(const std::string& path, PortOpenError& error)>;
 
     explicit DeviceConnection(TovrinDeviceDelegate* delegate);
     virtual ~DeviceConnection();
@@ -43,7 +44,10 @@ public:
     void setSleepFunction(SleepFunction sleep) { sleep_ = std::move(sleep); }
     void setPortOpener(PortOpener opener) { portOpener_ = std::move(opener); }
 
-    // Transport.
+    // Transport. A port that hangs up fails the read or write that found
+    // it, and every later one; the connection is ended, as a removal ends
+    // it, once the exchange under way has returned (see
+    // hasQueuedNotifications()).
     std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
     bool deviceWriteData(ByteView bytes);
 
@@ -63,10 +67,15 @@ public:
     void handlePendingNotifications();
     // The two halves of handlePendingNotifications() for an event loop that
     // holds notices back while it is busy: take what is pending off the
-    // descriptors into the queues, and report the queues in order.
+    // descriptors into the queues, and report the queues in order. A port
+    // that has hung up counts as a queued removal of the connection's path:
+    // delivering ends the connection then, with no notice from the system
+    // (a port named on the command line has none).
     void receivePendingNotifications();
     void deliverQueuedNotifications();
     bool hasQueuedNotifications() const;
+    // Ends the connection if its port has hung up; true when it did.
+    bool endConnectionIfHungUp();
 
     // Connection.
     void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
@@ -88,11 +97,13 @@ public:
 
 private:
     void closePort();
+    void noteHangUp();
 
     std::optional<std::string> deviceBsdPath_;
     std::unique_ptr<ByteChannel> deviceFile_;
     TovrinDeviceDelegate* delegate_;
     RegistryHandle deviceIORegistryLeaf_;
+    bool hangUpPending_ = false;
 
     AlertHook alertHook_;
     SleepFunction sleep_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ByteChannel.h"
+#include "device/PortOpenError.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +12,11 @@ namespace tdl {
 class SerialPort final : public ByteChannel {
 public:
     // Opens `path` for reading and writing without becoming its controlling
-    // terminal and without waiting for a carrier; the descriptor is then
-    // switched to blocking mode. Null with the reason in `error` on failure.
-    static std::unique_ptr<SerialPort> open(const std::string& path, std::string& error);
+    // terminal and without waiting for a carrier, refuses anything but a
+    // terminal before a byte is written, and takes the port for this program
+    // alone (TIOCEXCL and an exclusive flock on the node); the descriptor is
+    // then switched to blocking mode. Null with the reason on failure.
+    static std::unique_ptr<SerialPort> open(const std::string& path, PortOpenError& error);
 
     // Takes ownership of an open descriptor.
     explicit SerialPort(int fd) : fd_(fd) {}
@@ -25,9 +28,15 @@ public:
     bool write(ByteView bytes, std::string& error) override;
     LineSetup configureLine() override;
     int fileDescriptor() const override { return fd_; }
+    bool hungUp() const override { return hungUp_; }
 
 private:
+    bool farEndHasHungUp() const;
+    bool failAsHungUp(std::string& error, std::string why);
+
     int fd_;
+    bool exclusive_ = false;
+    bool hungUp_ = false;
 };
 
 } // namespace tdl

@@ -40,6 +40,10 @@ std::optional<DeviceInfo> getDeviceInfo(DeviceConnection& device) {
 }
 
 std::uint8_t downloadMeasurementUnitsBitfield(DeviceConnection& device) {
+    return readMeasurementUnitsBitfield(device).value_or(0);
+}
+
+std::optional<std::uint8_t> readMeasurementUnitsBitfield(DeviceConnection& device) {
     const Bytes request{DeviceInfoMessage::kUnitsRequest};
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         device.deviceWriteData(request);
@@ -48,12 +52,12 @@ std::uint8_t downloadMeasurementUnitsBitfield(DeviceConnection& device) {
         if (response) {
             if (const std::optional<std::uint8_t> bits =
                     DeviceInfoMessage::decodeUnits(*response)) {
-                return *bits;
+                return bits;
             }
         }
         Log::writef("Reading measurements bitfield attempt has failed. %s", retryText(attempt));
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace tdl::exchange

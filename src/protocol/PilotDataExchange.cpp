@@ -94,6 +94,7 @@ bool uploadPilotData(DeviceConnection& device, const PilotData& pilotData) {
                              0};
     const ByteView source = pilotData.view();
     std::size_t position = 0;
+    std::uint64_t taken = 0;
     for (;;) {
         const std::size_t remaining = source.size() - position;
         const std::size_t chunkSize = std::min<std::size_t>(remaining, kUploadChunkLimit);
@@ -126,11 +127,20 @@ bool uploadPilotData(DeviceConnection& device, const PilotData& pilotData) {
         }
         position += chunkSize;
         request.offset += response->length;
+        taken += response->length;
         if (request.status != kPilotDataStatusMoreData) {
-            Log::write("Pilot data uploaded successfully");
-            return true;
+            break;
         }
     }
+    // The instrument counts what it took; a record it took only part of
+    // (however the chunks went) is not stored.
+    if (taken != source.size()) {
+        Log::writef("uploadPilotData: the instrument took %llu of %zu bytes",
+                    static_cast<unsigned long long>(taken), source.size());
+        return false;
+    }
+    Log::write("Pilot data uploaded successfully");
+    return true;
 }
 
 } // namespace tdl::exchange

@@ -48,11 +48,10 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
         }
         const std::optional<Bytes> response =
             device.deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength);
-        if (!response) {
+        if (!response || !UploadSectorMessage::appendPayload(*head, *response, flightData)) {
             Log::write("response is nil!");
             return std::nullopt;
         }
-        UploadSectorMessage::appendPayload(*head, *response, flightData);
         if (progress) {
             progress(flightData.size());
         }

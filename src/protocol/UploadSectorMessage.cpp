@@ -2,8 +2,6 @@
 
 #include "support/ByteOrder.h"
 
-#include <algorithm>
-
 namespace tdl {
 
 std::array<std::uint8_t, UploadSectorMessage::kRequestLength>
@@ -21,12 +19,14 @@ std::optional<UploadSectorMessage::Head> UploadSectorMessage::decodeHead(ByteVie
                 head[kPayloadLengthOffset]};
 }
 
-void UploadSectorMessage::appendPayload(const Head& head, ByteView received, Bytes& flightData) {
-    const std::size_t kept = head.payloadLength == 0
-                                 ? received.size()
-                                 : std::min<std::size_t>(head.payloadLength, received.size());
+bool UploadSectorMessage::appendPayload(const Head& head, ByteView received, Bytes& flightData) {
+    if (received.size() < head.payloadLength) {
+        return false;
+    }
+    const std::size_t kept = head.payloadLength == 0 ? received.size() : head.payloadLength;
     flightData.insert(flightData.end(), received.begin(),
                       received.begin() + static_cast<std::ptrdiff_t>(kept));
+    return true;
 }
 
 Bytes UploadSectorMessage::encodeHead(std::uint16_t blockNumber, std::uint8_t payloadLength) {

@@ -36,9 +36,10 @@ public:
     static std::array<std::uint8_t, kRequestLength> request(std::int64_t flightNumber);
     // None unless exactly kHeadLength bytes came; the message id is not judged.
     static std::optional<Head> decodeHead(ByteView head);
-    // Appends the sector's bytes as the head counts them. Only the bytes
-    // received exist: a payload length beyond them keeps them all.
-    static void appendPayload(const Head& head, ByteView received, Bytes& flightData);
+    // Appends the sector's bytes as the head counts them. False, appending
+    // nothing, when fewer bytes came than a non-zero payload length counts:
+    // a sector with a gap would shift every record after it.
+    [[nodiscard]] static bool appendPayload(const Head& head, ByteView received, Bytes& flightData);
 
     // The instrument's side, for the simulated instrument.
     static Bytes encodeHead(std::uint16_t blockNumber, std::uint8_t payloadLength);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tdl::sim {
 namespace {
@@ -40,6 +41,9 @@ std::optional<std::uint8_t> SimLink::readByteBy(Clock::time_point deadline) {
 
 std::optional<std::uint8_t> SimLink::nextByte(std::optional<Clock::time_point> deadline,
                                               int wakeDescriptor) {
+    if (putBack_) {
+        return std::exchange(putBack_, std::nullopt);
+    }
     if (inputAt_ == inputEnd_ && !fill(deadline, wakeDescriptor)) {
         return std::nullopt;
     }

@@ -32,6 +32,8 @@ public:
     // `wakeDescriptor` is readable (none then: the owner has something to
     // do between two requests).
     std::optional<std::uint8_t> waitForRequest(int wakeDescriptor);
+    // Puts a byte read with readByte back: the next read gives it again.
+    void unread(std::uint8_t byte) { putBack_ = byte; }
 
     // Paces request bytes that were read with readByte (the command byte
     // that chose the handler, or a whole request). With the time its first
@@ -74,6 +76,7 @@ private:
     const std::atomic<bool>& stopping_;
     double bytesPerSecond_ = 0;
     std::optional<std::size_t> vanishBudget_;
+    std::optional<std::uint8_t> putBack_;
     std::chrono::steady_clock::time_point lineFreeAt_{};
     // Bytes taken off the line at once, read one by one: from inputAt_ to
     // inputEnd_.

@@ -135,6 +135,9 @@ void SimulatedInstrument::run() {
         if (!command) {
             continue;
         }
+        if (cut_) {
+            cut_->armIfStarting(*command, link);
+        }
         for (const auto& handler : handlers_) {
             if (handler->accepts(*command)) {
                 handler->handle(*command, link);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/DeviceInfoResponder.h"
+#include "sim/ExchangeCut.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimLink.h"
 #include "sim/SimRequestHandler.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +65,10 @@ public:
     void vanish();
     bool vanished() const { return vanished_.load(); }
 
+    // The instrument vanishes in the middle of the next exchange of a kind;
+    // set before start().
+    void setExchangeCut(std::optional<ExchangeCut> cut) { cut_ = cut; }
+
     // Runs `action` on the instrument's thread between two requests (at
     // once when it is idle).
     void post(std::function<void(SimLink&)> action);
@@ -78,6 +84,7 @@ private:
     DeviceInfoResponder* deviceInfo_ = nullptr;
     LogbookResponder* logbook_ = nullptr;
     std::vector<std::unique_ptr<SimRequestHandler>> handlers_;
+    std::optional<ExchangeCut> cut_;
     Bytes strayBytes_;
     std::chrono::milliseconds straySpacing_{};
     double bytesPerSecond_ = 0;

@@ -2,10 +2,13 @@
 #include "support/HexText.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace tdl::test {
 namespace {
@@ -46,6 +49,32 @@ TEST_F(AppFixture, PortGivenAtLaunchIsOpenedAsAHotPlugMatch) {
     launch();
     EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
     EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+}
+
+// With the port named at launch no removal notice ever comes: the hang-up
+// itself ends the connection, once the failed operation has shown its alert
+// and the main loop is back at its top.
+TEST_F(AppFixture, AnInstrumentHangingUpTurnsTheWindowDisconnected) {
+    ASSERT_FALSE(instrument.slavePath().empty());
+    instrument.start();
+    app.setLaunchOptions({QString::fromStdString(instrument.slavePath()), false});
+    launch();
+    expectConnectedControls();
+    instrument.vanish();
+    for (int i = 0; i < 100 && !instrument.vanished(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    app.downloadLogbookButton()->click();
+    EXPECT_EQ(prompt_->titles(), QStringList{"Error dowloading logbook"});
+    EXPECT_TRUE(dialog_->calls.empty());
+    expectConnectedControls(); // nothing ended under the operation's feet
+
+    QEventLoop mainLoop; // at level 1, as QApplication::exec() runs
+    QTimer::singleShot(300, &mainLoop, &QEventLoop::quit);
+    mainLoop.exec();
+    expectDisconnectedControls();
+    EXPECT_FALSE(app.device()->deviceIsConnected());
+    EXPECT_TRUE(log.contains("Device terminated"));
 }
 
 TEST(BatteryLevel, FollowsTheVoltageBetweenEmptyAndFull) {

@@ -89,6 +89,30 @@ TEST_F(PilotDataEditorTest, CharactersOutsideSevenBitTextAreRefusedInEveryField)
     }
 }
 
+// A control character would end a header line of every IGC file made
+// afterwards and start a forged one: none is taken, typed or pasted.
+TEST_F(PilotDataEditorTest, ControlCharactersAreRefusedInEveryField) {
+    const QString controls[] = {"\r\nHFPLTPILOTINCHARGE:Mallory",
+                                "\t",
+                                QString(QChar(0x1B)),
+                                QString(QChar(0x7F)),
+                                QString(QChar(0x00)),
+                                QString(QChar(0x1F))};
+    for (const FieldLimit& field : kFieldLimits) {
+        SCOPED_TRACE(field.name);
+        QLineEdit* edit = (editor.*field.edit)();
+        QTest::keyClicks(edit, "a");
+        for (const QString& control : controls) {
+            edit->insert(control);
+            QApplication::clipboard()->setText("x" + control);
+            edit->paste();
+        }
+        EXPECT_EQ(edit->text(), "a");
+        edit->insert(" ~");
+        EXPECT_EQ(edit->text(), "a ~"); // the printable ends of 7-bit text stay
+    }
+}
+
 TEST_F(PilotDataEditorTest, APasteIsTakenWholeOrRefusedWhole) {
     QLineEdit* edit = editor.pilotEdit();
     QTest::keyClicks(edit, "Jo");

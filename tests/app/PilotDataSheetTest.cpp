@@ -115,5 +115,19 @@ TEST_F(PilotDataSheetTest, AFailedUploadIsReportedAndTheLabelShowsWhatTheInstrum
     EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
 }
 
+// A read that fails (here a chunk cut short) never opens a blank form whose
+// OK would wipe the instrument's record: an alert says so and nothing is
+// written.
+TEST_F(PilotDataSheetTest, AFailedReadShowsAnAlertInsteadOfABlankEditor) {
+    pilot_->setChunkPlan({{513, 100, 3}});
+    app.editPilotDataButton()->click();
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "The pilot data could not be read");
+    EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
+    EXPECT_TRUE(app.pilotDataWC() == nullptr || !app.pilotDataWC()->isVisible());
+    EXPECT_EQ(writes(), 0u);
+    EXPECT_EQ(pilot_->record()->pilot(), "Test Pilot");
+}
+
 } // namespace
 } // namespace tdl::test

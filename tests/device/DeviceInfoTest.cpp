@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "SimConnection.h"
+#include "protocol/DeviceInfoExchange.h"
 #include "protocol/DeviceInfoMessage.h"
 #include "support/Log.h"
 
@@ -91,6 +92,32 @@ TEST(DeviceInfo, UnitsByteIsReadWithOneRetry) {
     link.instrument.deviceInfo().setFault(Fault::WrongId, 1);
     link.connect();
     EXPECT_EQ(link.device.downloadMeasurementUnitsBitfield(), 0x2A);
+}
+
+// A units byte of 0 that was read is not a failed read.
+TEST(DeviceInfo, UnitsReadTellsAFailureFromAZeroByte) {
+    struct Case {
+        const char* what;
+        std::uint8_t units;
+        std::optional<Fault> fault;
+        int faultCount;
+        std::optional<std::uint8_t> expected;
+    };
+    const std::vector<Case> cases{
+        {"zero byte", 0x00, std::nullopt, 0, 0x00},
+        {"second attempt", 0x2A, Fault::WrongId, 1, 0x2A},
+        {"both attempts silent", 0x2A, Fault::Silent, 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SimConnection link;
+        link.instrument.deviceInfo().setUnits(c.units);
+        if (c.fault) {
+            link.instrument.deviceInfo().setFault(*c.fault, c.faultCount);
+        }
+        link.connect();
+        EXPECT_EQ(exchange::readMeasurementUnitsBitfield(link.device), c.expected);
+    }
 }
 
 TEST(DeviceInfo, WithoutAPortNothingIsSent) {

@@ -60,7 +60,7 @@ private:
 class PumpTest : public DiscoveryTest {
 protected:
     PumpTest() : application(argc, argv) {
-        device.setPortOpener([this](const std::string& path, std::string&) {
+        device.setPortOpener([this](const std::string& path, PortOpenError&) {
             opened.push_back(path);
             openedAtLevel.push_back(loopLevel());
             QTimer::singleShot(0, &mainLoop, [this] {

@@ -25,7 +25,7 @@ class DiscoveryTest : public ::testing::Test {
 protected:
     DiscoveryTest() : device(&delegate) {
         device.setSleepFunction([](std::chrono::milliseconds) {});
-        device.setPortOpener([this](const std::string& path, std::string&) {
+        device.setPortOpener([this](const std::string& path, PortOpenError&) {
             opened.push_back(path);
             return std::make_unique<IdlePort>();
         });

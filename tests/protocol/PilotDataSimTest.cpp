@@ -105,10 +105,15 @@ TEST_F(PilotDataSimTest, WrittenRecordReadsBack) {
     EXPECT_TRUE(sim.device.downloadPilotData() == changed);
 }
 
-TEST_F(PilotDataSimTest, InstrumentTakingLessMovesTheNextOffset) {
+// The bytes on the wire follow what the instrument took, but a record taken
+// only in part is a failed write.
+TEST_F(PilotDataSimTest, InstrumentTakingLessMovesTheNextOffsetAndFailsTheWrite) {
     pilot.setWriteTakeLimit(200);
     sim.connect();
-    ASSERT_TRUE(sim.device.uploadPilotData(sampleRecord()));
+    const LogCapture log;
+    EXPECT_FALSE(sim.device.uploadPilotData(sampleRecord()));
+    EXPECT_TRUE(log.contains("uploadPilotData: the instrument took 400 of 513 bytes"));
+    EXPECT_FALSE(log.contains("Pilot data uploaded successfully"));
     const std::vector<PilotDataRequest> requests = pilot.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1], (PilotDataRequest{14, 1, 200, 235, 3}));

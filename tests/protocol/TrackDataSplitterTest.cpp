@@ -199,17 +199,22 @@ TEST(UploadSectorMessage, HeadAndPayloadLength) {
     EXPECT_EQ(head->payloadLength, 10);
     EXPECT_FALSE(head->isLastSector());
 
+    // A payload length beyond the bytes received is a short sector: nothing
+    // is kept and the sector fails.
     struct Case {
         std::uint8_t payloadLength;
         std::size_t received;
-        std::size_t kept;
+        std::optional<std::size_t> kept;
     };
-    for (const Case c : {Case{10, 255, 10}, Case{0, 255, 255}, Case{0, 17, 17}, Case{255, 100, 100},
-                         Case{1, 0, 0}, Case{255, 255, 255}}) {
+    for (const Case c : {Case{10, 255, 10}, Case{0, 255, 255}, Case{0, 17, 17}, Case{0, 0, 0},
+                         Case{255, 100, std::nullopt}, Case{1, 0, std::nullopt},
+                         Case{255, 254, std::nullopt}, Case{255, 255, 255}}) {
         Bytes data{0xAB};
         const Bytes received(c.received, 0x5A);
-        UploadSectorMessage::appendPayload({0x04, 0, c.payloadLength}, received, data);
-        EXPECT_EQ(data.size(), 1 + c.kept) << int{c.payloadLength} << " " << c.received;
+        const bool ok =
+            UploadSectorMessage::appendPayload({0x04, 0, c.payloadLength}, received, data);
+        EXPECT_EQ(ok, c.kept.has_value()) << int{c.payloadLength} << " " << c.received;
+        EXPECT_EQ(data.size(), 1 + c.kept.value_or(0)) << int{c.payloadLength} << " " << c.received;
         EXPECT_EQ(data[0], 0xAB);
     }
 }

@@ -79,22 +79,30 @@ TEST(TrackDownload, OnlyTheLowSixteenBitsOfTheFlightNumberTravel) {
     EXPECT_FALSE(d.samples->empty());
 }
 
-// Broken heads end the download with nothing; the caller's records stay.
-TEST(TrackDownload, BrokenSectorHeadsFail) {
+// Broken heads, and sectors that bring fewer bytes than their heads count
+// (the first, one in the middle, the last with the header and security
+// records), end the download with nothing; the caller's records stay.
+TEST(TrackDownload, BrokenSectorsFail) {
+    const SimFlight flight = SimFlight::fromPoints(1, generated(2, false, false), {});
+    const std::size_t kLastSector = (flight.trackData.size() + 254) / 255 - 1;
     struct Case {
         Fault fault;
         std::size_t sector;
         const char* line;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {Fault::ShortHead, 0, "uploadSectorHeaderData is nil or has a wrong length"},
         {Fault::ShortHead, 3, "uploadSectorHeaderData is nil or has a wrong length"},
         {Fault::WrongHeadId, 2, "This is not a DEV_DRV_UPLOAD_SECTOR"},
+        {Fault::ShortSector, 0, "response is nil!"},
+        {Fault::ShortSector, 1, "response is nil!"},
+        {Fault::ShortSector, kLastSector, "response is nil!"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.sector);
         test::SimConnection link;
-        link.instrument.logbook().setFlights(
-            {SimFlight::fromPoints(1, generated(2, false, false), {})});
+        link.instrument.logbook().setFlights({flight});
         link.instrument.logbook().setSectorFault(c.fault, c.sector);
         link.connect();
         const LogCapture log;
@@ -106,23 +114,6 @@ TEST(TrackDownload, BrokenSectorHeadsFail) {
         EXPECT_EQ(d.h.bytes()[0], 0x11);
         EXPECT_TRUE(d.g.isAllZero());
     }
-}
-
-// A sector that brings fewer bytes than its head counts keeps what came;
-// the split skips what no longer lines up and the download succeeds.
-TEST(TrackDownload, ShortSectorKeepsTheBytesThatCame) {
-    const auto points = generated(2, false, false);
-    test::SimConnection link;
-    link.instrument.logbook().setFlights({SimFlight::fromPoints(1, points, {})});
-    link.instrument.logbook().setSectorFault(Fault::ShortSector, 1);
-    link.connect();
-    const LogCapture log;
-    const Download d = download(link, 1);
-    ASSERT_TRUE(d.samples);
-    EXPECT_LT(d.samples->size(), points.size());
-    EXPECT_GT(d.samples->size(), points.size() - 20);
-    EXPECT_TRUE(log.containsPrefix("skipping unrecognized byte 0x"));
-    EXPECT_TRUE(log.contains("Found HRecord"));
 }
 
 TEST(TrackDownload, SilentInstrumentAndMissingPort) {

@@ -1,6 +1,7 @@
 // tdl-cli's pilot and firmware commands against the simulated instrument.
 #include "BuiltPrograms.h"
 #include "common/SRecords.h"
+#include "device/SerialPort.h"
 #include "sim/FirmwareResponder.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
@@ -63,6 +64,17 @@ protected:
         return test::runProgram("tdl-cli", arguments);
     }
 
+    static void writeFile(const QString& path, const std::string& text) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    static std::string readFile(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }
+
     std::string writeImage(const std::string& text) {
         const QString path = dir.filePath("image.s19");
         QFile file(path);
@@ -120,6 +132,10 @@ TEST_F(CliCommandsTest, PilotSetRefusesBeforeSendingAnything) {
         {"GliderTypeOf32", {"--glider-type", QString(32, 'g')}, "takes at most 31"},
         {"InfoOf256", {"--info", QString(256, 'x')}, "takes at most 255"},
         {"Accent", {"--site", QString::fromUtf8("Col d\xC3\xA9")}, "outside 7-bit text"},
+        // A line break would forge a header line in every later IGC file.
+        {"LineBreak", {"--pilot", "Evil\r\nHFPLTPILOTINCHARGE:Mallory"}, "a control character"},
+        {"Tab", {"--site", "Col\tdu Lac"}, "--site: the text holds a control character"},
+        {"Delete", {"--glider-id", QString("AB") + QChar(0x7F)}, "a control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +154,31 @@ TEST_F(CliCommandsTest, PilotSetWritesNothingAfterAFailedRead) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
     EXPECT_FALSE(anyWriteRequest());
+}
+
+// A port held by another program, and paths that are no ports: exit 1
+// with the reason, and not a byte sent or written.
+TEST_F(CliCommandsTest, RefusesABusyPortAndWhatIsNotAPort) {
+    const std::string port = instrument.slavePath();
+    PortOpenError error;
+    const std::unique_ptr<SerialPort> held = SerialPort::open(port, error);
+    ASSERT_NE(held, nullptr) << error.reason;
+    const test::ProgramResult busy = run({"info"});
+    EXPECT_EQ(busy.exitCode, 1);
+    EXPECT_EQ(busy.err, "tdl-cli: the instrument at " + port + " is in use by another program\n");
+    EXPECT_EQ(instrument.deviceInfo().requestsServed(), 0);
+
+    const QString notes = dir.filePath("notes.txt");
+    const std::string text = "my notes\n";
+    writeFile(notes, text);
+    for (const QStringList& command :
+         {QStringList{"info"}, QStringList{"pilot", "set", "--pilot", "Jane Roe"}}) {
+        const test::ProgramResult result =
+            test::runProgram("tdl-cli", QStringList{"--port", notes} + command);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "tdl-cli: " + notes.toStdString() + " is not a serial port\n");
+        EXPECT_EQ(readFile(notes), text);
+    }
 }
 
 TEST_F(CliCommandsTest, FirmwareProgramsEveryLine) {

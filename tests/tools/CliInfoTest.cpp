@@ -49,6 +49,20 @@ TEST(CliInfo, SilentInstrumentFailsWithAClearMessage) {
     EXPECT_TRUE(test::contains(run.err, "does not answer")) << run.err;
 }
 
+// The units byte is printed only when it came; a 0 for a failed read would
+// pass for a unit setting.
+TEST(CliInfo, AUnitsByteThatDidNotComeIsNotPrinted) {
+    const test::SimProcess sim({"--units", "0", "--vanish-in", "units:1"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    const test::ProgramResult run = test::runProgram("tdl-cli", {"--port", sim.port(), "info"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Serial number: 1E240\n"
+                       "Firmware:      1.301 (1301)\n"
+                       "Battery:       3.9 V\n");
+    EXPECT_EQ(run.err, "tdl-cli: the instrument on " + sim.port().toStdString() +
+                           " did not send its units byte\n");
+}
+
 TEST(CliInfo, PortThatCannotBeOpenedNamesPathAndReason) {
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", "/dev/tdl-no-such-port", "info"});

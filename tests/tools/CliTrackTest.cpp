@@ -66,6 +66,20 @@ TEST(CliTrack, KmlToANamedFile) {
     EXPECT_TRUE(kml.endsWith("</kml>\n"));
 }
 
+// A track saved after a failed pilot data read has an empty pilot header,
+// as the window's does; the command says so.
+TEST(CliTrack, AFailedPilotDataReadIsReported) {
+    const test::SimProcess sim(
+        {"--igc", kFixture, "--pilot", "Test Pilot", "--pilot-chunks", "513/100:3"});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.igc");
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "track", "1", "-o", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("did not send its pilot data"), std::string::npos) << run.err;
+    EXPECT_TRUE(readAll(path).contains("\r\nHFPLTPILOTINCHARGE:\r\n"));
+}
+
 // The instrument's text is written as it comes; a text that is not 7-bit
 // cannot be saved, and the file that was there stays as it was.
 TEST(CliTrack, TextThatIsNotSevenBitIsRefused) {

@@ -40,7 +40,7 @@ const QCommandLineOption& manifestOption() {
 } // namespace
 
 CliSession::CliSession() : device_(this) {
-    device_.setPortOpener([this](const std::string& path, std::string& error) {
+    device_.setPortOpener([this](const std::string& path, PortOpenError& error) {
         std::unique_ptr<ByteChannel> port = SerialPort::open(path, error);
         if (!port) {
             lastOpenError_ = error;
@@ -112,10 +112,10 @@ bool CliSession::connect() {
     if (port_.isEmpty() && !findAttachedInstrument()) {
         return false;
     }
-    lastOpenError_.clear();
+    lastOpenError_ = {};
     device_.tovrinDeviceMatchedAtBsdPath(port_.toStdString(), {});
     if (!connected_ || !device_.deviceFile()) {
-        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        failToOpen();
         return false;
     }
     return configureLine();
@@ -129,6 +129,13 @@ bool CliSession::configureLine() {
     return true;
 }
 
+void CliSession::failToOpen() const {
+    const QString message = QString::fromStdString(lastOpenError_.message);
+    fail(lastOpenError_.kind == PortOpenError::Kind::System
+             ? QString("cannot open %1: %2").arg(port_, message)
+             : message);
+}
+
 void CliSession::handleNextNotices() {
     pollfd watch{device_.notificationDescriptor(), POLLIN, 0};
     while (::poll(&watch, 1, -1) < 0 && errno == EINTR) {
@@ -137,7 +144,7 @@ void CliSession::handleNextNotices() {
 }
 
 bool CliSession::waitForInstrument() {
-    lastOpenError_.clear();
+    lastOpenError_ = {};
     if (!watching_) {
         watching_ = true;
         device_.registerForSerialDeviceNotifications();
@@ -146,12 +153,12 @@ bool CliSession::waitForInstrument() {
         fail("cannot watch for instruments: the udev monitor is not available");
         return false;
     }
-    while (!connected_ && lastOpenError_.empty()) {
+    while (!connected_ && lastOpenError_.message.empty() && lastOpenError_.reason.empty()) {
         handleNextNotices();
     }
     port_ = QString::fromStdString(device_.deviceBsdPath().value_or(""));
     if (!connected_ || !device_.deviceFile()) {
-        fail(QString("cannot open %1: %2").arg(port_, QString::fromStdString(lastOpenError_)));
+        failToOpen();
         return false;
     }
     return configureLine();

@@ -72,7 +72,9 @@ private:
     TovrinDevice device_;
     QString port_;
     QString manifestUrl_;
-    std::string lastOpenError_;
+    PortOpenError lastOpenError_;
+    // Says why the port could not be opened, as the system or the open put it.
+    void failToOpen() const;
     bool connected_ = false;
     bool quiet_ = false;
     bool watching_ = false;

@@ -70,6 +70,11 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
         say("downloading");
         if (!pilotData) {
             pilotData = exchange::readPilotData(session.device());
+            if (pilotData->outcome == PilotDataReadOutcome::Failed) {
+                CliSession::fail(QString("the instrument on %1 did not send its pilot data: the "
+                                         "files carry no pilot, glider or competition")
+                                     .arg(session.port()));
+            }
         }
         std::optional<DownloadedFlight> track;
         {

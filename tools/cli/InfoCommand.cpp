@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "JsonOutput.h"
+#include "protocol/DeviceInfoExchange.h"
 #include "support/CFormat.h"
 
 #include <cstdio>
@@ -27,7 +28,8 @@ int runInfo(CliSession& session, const QStringList& arguments) {
                              .arg(session.port()));
         return kFailure;
     }
-    const std::uint8_t units = session.device().downloadMeasurementUnitsBitfield();
+    const std::optional<std::uint8_t> units =
+        exchange::readMeasurementUnitsBitfield(session.device());
     const std::uint32_t firmware = info->at(kFirmwareVerKey);
     if (parser.isSet(json)) {
         JsonOutput::print(QJsonDocument(QJsonObject{
@@ -35,19 +37,31 @@ int runInfo(CliSession& session, const QStringList& arguments) {
             {"firmwareVersion", QString::fromStdString(cformat("%.3f", firmware / 1000.0))},
             {"firmwareNumber", static_cast<qint64>(firmware)},
             {"batteryVoltage", info->at(kBatteryVoltageKey) / 10.0},
-            {"unitsByte", units},
+            {"unitsByte", units ? QJsonValue(*units) : QJsonValue()},
         }));
         CliSession::warnIfFirmwareIsTooOld(*info);
+        if (!units) {
+            CliSession::fail(
+                QString("the instrument on %1 did not send its units byte").arg(session.port()));
+            return kFailure;
+        }
         return kSuccess;
     }
     // QCoreApplication adopts the user's locale; the decimals must not follow it.
     std::string text = cformat("Serial number: %X\n", info->at(kDeviceIdKey));
     cformatAppend(text, "Firmware:      %.3f (%u)\n", firmware / 1000.0, firmware);
     cformatAppend(text, "Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
-    cformatAppend(text, "Units byte:    0x%02X\n", units);
+    if (units) {
+        cformatAppend(text, "Units byte:    0x%02X\n", *units);
+    }
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     CliSession::warnIfFirmwareIsTooOld(*info);
+    if (!units) {
+        CliSession::fail(
+            QString("the instrument on %1 did not send its units byte").arg(session.port()));
+        return kFailure;
+    }
     return kSuccess;
 }
 

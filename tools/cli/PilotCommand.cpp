@@ -119,6 +119,12 @@ changesFrom(const QCommandLineParser& parser, const std::vector<QCommandLineOpti
                                  .arg(kFieldNames[i].option));
             return std::nullopt;
         }
+        if (!SevenBitText::isPlainText(text)) {
+            CliSession::fail(QString("--%1: the text holds a control character (a line break, "
+                                     "a tab or another code below 32, or DEL); nothing was sent")
+                                 .arg(kFieldNames[i].option));
+            return std::nullopt;
+        }
         if (text.size() > field.inputLimit) {
             CliSession::fail(QString("--%1: the text has %2 characters; the field \"%3\" takes "
                                      "at most %4; nothing was sent")

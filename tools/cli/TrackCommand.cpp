@@ -80,6 +80,11 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         return kFailure;
     }
     const PilotDataRead pilotData = exchange::readPilotData(session.device());
+    if (pilotData.outcome == PilotDataReadOutcome::Failed) {
+        CliSession::fail(QString("the instrument on %1 did not send its pilot data: the file "
+                                 "carries no pilot, glider or competition")
+                             .arg(session.port()));
+    }
     ProgressReport report(ProgressReport::styleFor(session.quiet()));
     std::optional<DownloadedFlight> flight;
     {

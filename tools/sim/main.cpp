@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     const SimOptions options;
     options.addTo(parser);
+    const QCommandLineOption vanishIn(
+        "vanish-in",
+        "Vanish (as if pulled out) after K answer bytes of the first exchange of KIND: info, "
+        "units, flights, track, pilot-read, pilot-write or firmware. On exit, says on standard "
+        "error whether it vanished.",
+        "KIND:K");
+    parser.addOption(vanishIn);
     if (const std::optional<int> status =
             ProgramCommandLine::process(parser, QCoreApplication::arguments(), "tdl-sim")) {
         return *status;
@@ -105,5 +112,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tdl-sim: %s\n", qPrintable(problem->message));
         return problem->exitStatus;
     }
-    return serveUntilStopped(instrument);
+    if (parser.isSet(vanishIn)) {
+        const QStringList parts = parser.value(vanishIn).split(':');
+        const auto kind = sim::ExchangeCut::kindNamed(parts.value(0).toStdString());
+        bool counted = false;
+        const unsigned long count = parts.value(1).toULong(&counted);
+        if (parts.size() != 2 || !kind || !counted) {
+            std::fprintf(stderr, "tdl-sim: --vanish-in takes KIND:K, KIND one of info, units, "
+                                 "flights, track, pilot-read, pilot-write, firmware\n");
+            return 2;
+        }
+        instrument.setExchangeCut(sim::ExchangeCut(*kind, count));
+    }
+    const int status = serveUntilStopped(instrument);
+    if (parser.isSet(vanishIn)) {
+        std::fprintf(stderr, "tdl-sim: %s\n",
+                     instrument.vanished() ? "vanished" : "did not vanish");
+    }
+    return status;
 }

@@ -2,34 +2,98 @@
 
 #include "support/SevenBitText.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tdl {
+namespace {
 
-bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
-    const auto fail = [&](const QString& reason) {
-        if (error) {
-            *error = reason;
-        }
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A terminal, /dev/null or a pipe's named end takes the text as a stream: it
+// cannot be replaced by a file, and must not be.
+bool isStreamNode(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         return false;
-    };
-    if (!SevenBitText::isSevenBit(text)) {
-        return fail(QStringLiteral("the text holds characters outside 7-bit ASCII"));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
+    return S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
+}
+
+bool writeToStream(const QString& path, const std::string& text, QString& reason) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = systemReason(errno);
+        return false;
     }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            reason = put < 0 ? systemReason(errno) : QStringLiteral("nothing could be written");
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
     }
-    if (!file.commit()) {
-        return fail(file.errorString());
+    if (::close(fd) != 0) {
+        reason = systemReason(errno);
+        return false;
     }
     return true;
+}
+
+bool replaceAtomically(const QString& path, const std::string& text, QString& reason) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    // commit() may report success although the flush of its last buffer
+    // failed (a full disk): flush first, and judge the device's error. Qt
+    // reports a write cut short by a full disk as an unknown error; the
+    // system's reason is still in errno then.
+    errno = 0;
+    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
+    if (written != static_cast<qint64>(text.size()) || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        reason = errno != 0 ? systemReason(errno) : file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
+    QString reason;
+    bool saved = false;
+    if (!SevenBitText::isSevenBit(text)) {
+        reason = QStringLiteral("the text holds characters outside 7-bit ASCII");
+    } else if (isStreamNode(path)) {
+        saved = writeToStream(path, text, reason);
+    } else {
+        saved = replaceAtomically(path, text, reason);
+    }
+    if (!saved && error) {
+        *error = reason;
+    }
+    return saved;
 }
 
 } // namespace tdl

@@ -7,11 +7,13 @@ namespace tdl {
 
 // Writes exported files: 7-bit text only, in one atomic step, so that a
 // failed write never leaves a partial file and never touches an existing
-// one.
+// one. A character device or a FIFO is written to as it stands, never
+// replaced.
 class TextFileSaver {
 public:
     // False with a one-line reason in `error` (not 7-bit text, cannot create,
-    // cannot write, cannot commit).
+    // cannot write, cannot commit): the system's, such as "No space left on
+    // device", where it gave one.
     static bool save(const QString& path, const std::string& text, QString* error = nullptr);
 };
 

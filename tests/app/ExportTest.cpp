@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QRadioButton>
@@ -227,7 +228,7 @@ TEST_F(ExportTest, FailedDownloadsAreReportedAndWriteNothing) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnce) {
+TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
     app.window()->show();
     for (int i = 0; i < 10 && !app.window()->windowHandle()->isExposed(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -235,10 +236,16 @@ TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnce) {
     PaintCounter counter(app.activityLabel());
     dialog_->path.reset();
     app.logEntriesCombo()->setCurrentIndex(2);
+    // At the line rate the 15 sectors take about 0.35 s.
+    instrument.post([](sim::SimLink& link) { link.setBytesPerSecond(11520); });
+    QElapsedTimer download;
+    download.start();
     app.downloadTracklog();
-    // One paint when it starts, one per sector, one when it ends; no event
-    // loop ran in between.
-    EXPECT_GT(counter.paints, 10);
+    const qint64 elapsed = download.elapsed();
+    // One paint when it starts, one when it ends, and in between progress at
+    // most every 100 ms rather than after every sector; no event loop ran.
+    EXPECT_GE(counter.paints, 3);
+    EXPECT_LE(counter.paints, elapsed / 100 + 2);
     EXPECT_EQ(app.activityLabel()->text(), "");
 }
 

@@ -110,7 +110,8 @@ double programOnce(const tdl::FirmwareImage& programmed, double bytesPerSecond, 
     return result.succeeded() ? elapsed.count() : -1;
 }
 
-// TDL and the lower bound, each iteration one of each.
+// TDL and the lower bound, each iteration one of each; an even number of
+// iterations lets each side go first as often.
 void programThroughSimulator(benchmark::State& state, double bytesPerSecond) {
     const tdl::FirmwareImage& programmed = image();
     const double lines = static_cast<double>(programmed.lines().size());
@@ -160,7 +161,7 @@ void BM_ProgramAtLineRate(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ProgramFullSpeed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ProgramAtLineRate)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ProgramFullSpeed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ProgramAtLineRate)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
 
 BENCHMARK_MAIN();

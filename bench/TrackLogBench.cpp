@@ -130,7 +130,8 @@ double wireBytes(const tdl::sim::SimFlight& flight) {
                                                  tdl::UploadSectorMessage::kHeadLength));
 }
 
-// TDL and the lower bound, each iteration one of each.
+// TDL and the lower bound, each iteration one of each; an even number of
+// iterations lets each side go first as often.
 void downloadTrack(benchmark::State& state, double bytesPerSecond) {
     const std::size_t samples = flightSamples();
     const tdl::sim::SimFlight& flight = flightOf(samples);
@@ -179,7 +180,7 @@ void downloadTrack(benchmark::State& state, double bytesPerSecond) {
 void BM_DownloadTrackFullSpeed(benchmark::State& state) {
     downloadTrack(state, 0);
 }
-BENCHMARK(BM_DownloadTrackFullSpeed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_DownloadTrackFullSpeed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 void BM_DownloadTrackAtLineRate(benchmark::State& state) {
     downloadTrack(state, kLineRate);
@@ -187,7 +188,7 @@ void BM_DownloadTrackAtLineRate(benchmark::State& state) {
 BENCHMARK(BM_DownloadTrackAtLineRate)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(1);
+    ->Iterations(2);
 
 } // namespace
 

@@ -43,6 +43,17 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The log line of a list: `lead`, then one element per line in
+// parentheses, separated by commas.
+template <class Element>
+std::string listLine(const std::string& lead, const std::vector<Element>& elements) {
+    std::string text = lead + "(";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        text += "\n    " + elements[i].description() + (i + 1 < elements.size() ? "," : "");
+    }
+    return text + "\n)";
+}
+
 QByteArray bytesOf(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -160,6 +171,7 @@ TEST_F(ExportTest, TrackIsSavedAsTheChosenFormatUnderItsProposedName) {
         const QString saved = SaveDialog::withExtension(*dialog_->path, c.extension);
         EXPECT_EQ(fileBytes(saved), bytesOf(expected));
         EXPECT_TRUE(log.contains(expected));
+        EXPECT_TRUE(log.contains(listLine("", *samples)));
     }
 }
 
@@ -178,6 +190,7 @@ TEST_F(ExportTest, LogbookIsSavedAsCsv) {
     EXPECT_EQ(dialog_->calls[0].proposedName, "Tovrin Log Book");
     EXPECT_EQ(dialog_->calls[0].extension, "csv");
     EXPECT_EQ(fileBytes(inFolder("logbook.csv")), bytesOf(expected));
+    EXPECT_TRUE(log.contains(listLine("\n\n\n", *flights)));
     EXPECT_TRUE(prompt_->questions.empty());
 }
 

@@ -1,5 +1,6 @@
 // The IGC and KML texts of long flights, their peak memory, and our whole
-// track-to-files path side by side with gpsbabel converting the same flight.
+// IGC-to-KML process side by side with gpsbabel's, both writing one KML
+// LineString of the same flight.
 #include "SyntheticTrack.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
@@ -215,57 +216,105 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// bench-flight-file, beside this program.
+std::string flightFileProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-flight-file")
+        .string();
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Whole process against whole process, from the same IGC file to a KML file
+// of one LineString each. Ours (bench-flight-file kml) reads the file, turns
+// its B records into the instrument's track data, splits that as a download
+// does and writes the KML; gpsbabel reads the file, keeps its pressure
+// altitude track and writes it without a Placemark per point. The in-process
+// stages of our download-to-files path are shown beside, for reference.
 void BM_OursVersusGpsbabel(benchmark::State& state) {
     const SyntheticTrack& track = trackOf(static_cast<std::size_t>(state.range(0)));
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tdl-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string igcFile = (folder / "flight.igc").string();
-    const std::string kmlFile = (folder / "flight.kml").string();
+    const std::string ourKml = (folder / "ours.kml").string();
+    const std::string theirKml = (folder / "theirs.kml").string();
     std::ofstream(igcFile, std::ios::binary) << IgcFileWriter::generateIgcFileForSamples(
         track.samples, PilotData{}, track.hRecord, track.gRecord, kEnvironment);
-    if (!runProgram("gpsbabel", {"-i", "igc", "-f", igcFile, "-o", "kml", "-F", kmlFile})) {
+    const std::string ours = flightFileProgram();
+    const std::vector<std::string> ourArgs{"kml", igcFile, ourKml};
+    const std::vector<std::string> theirArgs{
+        "-i", "igc",          "-f", igcFile, "-x", "track,name=PRESALTTRK",
+        "-o", "kml,points=0", "-F", theirKml};
+    if (!runProgram("gpsbabel", theirArgs)) {
         state.SkipWithError("gpsbabel is not available");
+        std::filesystem::remove_all(folder);
+        return;
+    }
+    if (!runProgram(ours, ourArgs)) {
+        state.SkipWithError("bench-flight-file failed");
+        std::filesystem::remove_all(folder);
+        return;
+    }
+    const std::string ourText = fileText(ourKml);
+    const std::string theirText = fileText(theirKml);
+    if (occurrences(ourText, "<LineString>") != 1 || occurrences(theirText, "<LineString>") != 1) {
+        state.SkipWithError("the outputs are not one LineString each");
         std::filesystem::remove_all(folder);
         return;
     }
 
     std::map<std::string, double> stageSeconds;
-    double ours = 0;
-    double theirs = 0;
+    double ourSeconds = 0;
+    double theirSeconds = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
         Pipeline pipeline;
         pipeline.track = &track;
         pipeline.samples = &track.samples;
         pipeline.hRecord = track.hRecord;
         pipeline.gRecord = track.gRecord;
-        const auto start = Clock::now();
         for (const Stage& stage : kOurStages) {
             const auto stageStart = Clock::now();
             stage.run(pipeline);
             stageSeconds[stage.name] += secondsSince(stageStart);
         }
-        ours += secondsSince(start);
         benchmark::DoNotOptimize(pipeline.kml.data());
 
-        const auto theirStart = Clock::now();
-        runProgram("gpsbabel", {"-i", "igc", "-f", igcFile, "-o", "kml", "-F", kmlFile});
-        theirs += secondsSince(theirStart);
+        // Turn by turn, each side goes first.
+        for (int side = 0; side < 2; ++side) {
+            const bool ourTurn = (side == 0) == oursFirst;
+            const auto start = Clock::now();
+            runProgram(ourTurn ? ours : std::string("gpsbabel"), ourTurn ? ourArgs : theirArgs);
+            (ourTurn ? ourSeconds : theirSeconds) += secondsSince(start);
+        }
+        oursFirst = !oursFirst;
     }
     std::filesystem::remove_all(folder);
 
     const double n = static_cast<double>(state.iterations());
     for (const auto& [name, seconds] : stageSeconds) {
-        state.counters[name + "_ms"] = 1e3 * seconds / n;
+        state.counters["inprocess_" + name + "_ms"] = 1e3 * seconds / n;
     }
-    state.counters["ours_ms"] = 1e3 * ours / n;
-    state.counters["gpsbabel_ms"] = 1e3 * theirs / n;
-    state.counters["ours_over_gpsbabel"] = ours / theirs;
-    state.counters["speedup"] = theirs / ours;
+    state.counters["ours_process_ms"] = 1e3 * ourSeconds / n;
+    state.counters["gpsbabel_process_ms"] = 1e3 * theirSeconds / n;
+    state.counters["ours_kml_MB"] = static_cast<double>(ourText.size()) / 1e6;
+    state.counters["gpsbabel_kml_MB"] = static_cast<double>(theirText.size()) / 1e6;
+    state.counters["gpsbabel_over_ours"] = theirSeconds / ourSeconds;
 }
 BENCHMARK(BM_OursVersusGpsbabel)
     ->Arg(36'000)
-    ->Iterations(5)
+    ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 // The track download: splitting the track data of 36,000 and 1,000,000
-// location records, and the whole download of a 10-hour flight at one point
-// a second through the simulated instrument over a pseudo-terminal, once at
-// full speed and once paced at the line rate of 115,200 baud.
+// location records, and the whole download of a flight at one point a second
+// through the simulated instrument over a pseudo-terminal, at full speed and
+// paced at the line rate of 115,200 baud, each beside the minimal client of
+// the protocol (the lower bound) on the same simulator. The flight lasts
+// TDL_BENCH_FLIGHT_HOURS hours (default 1; 10 for a 10-hour flight).
+#include "MinimalClient.h"
 #include "protocol/TovrinDevice.h"
 #include "protocol/TrackDataSplitter.h"
 #include "protocol/UploadSectorMessage.h"
@@ -11,8 +14,9 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <map>
-
+#include <thread>
 namespace {
 
 using tdl::Bytes;
@@ -27,6 +31,9 @@ constexpr double kLineRate = 11520; // bytes a second at 115,200 baud, 8N1
 // The read of a sector that brings fewer bytes than asked for ends on the
 // transport's 0.1 s of silence: once per flight, on its last sector.
 constexpr double kSilence = 0.1;
+// Both sides start timing this long after the port was opened, with the
+// simulator's thread running and idle.
+constexpr std::chrono::milliseconds kSettle{100};
 
 std::vector<tdl::sim::SimTrackPoint> pointsOf(std::size_t count) {
     tdl::sim::FlightGenerator::Settings settings;
@@ -64,9 +71,21 @@ void BM_SplitTrackData(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitTrackData)->Arg(36000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// bytesPerSecond 0: full speed.
-void downloadTrack(benchmark::State& state, double bytesPerSecond) {
-    const tdl::sim::SimFlight& flight = flightOf(36000);
+std::size_t flightSamples() {
+    const char* hours = std::getenv("TDL_BENCH_FLIGHT_HOURS");
+    const double value = hours ? std::atof(hours) : 1.0;
+    return static_cast<std::size_t>((value > 0 ? value : 1.0) * 3600);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One download by TDL's exchange through a fresh simulator; negative when it
+// failed.
+double tdlDownload(const tdl::sim::SimFlight& flight, double bytesPerSecond, std::size_t samples) {
     tdl::sim::SimulatedInstrument instrument;
     instrument.logbook().setFlights({flight});
     instrument.setBytesPerSecond(bytesPerSecond);
@@ -75,58 +94,101 @@ void downloadTrack(benchmark::State& state, double bytesPerSecond) {
     tdl::TovrinDevice device(&delegate);
     device.tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
     if (!device.initializeDevice()) {
-        state.SkipWithError("cannot configure the simulated port");
-        return;
+        return -1;
     }
+    std::this_thread::sleep_for(kSettle);
+    tdl::HRecord h;
+    tdl::GRecord g;
+    const auto start = Clock::now();
+    const auto result = device.downloadLocationSamplesForFlightNumber(1, h, g);
+    const double seconds = secondsSince(start);
+    return result && result->size() == samples ? seconds : -1;
+}
+
+// The same download by the minimal client; negative when it failed.
+double lowerBoundDownload(const tdl::sim::SimFlight& flight, double bytesPerSecond) {
+    tdl::sim::SimulatedInstrument instrument;
+    instrument.logbook().setFlights({flight});
+    instrument.setBytesPerSecond(bytesPerSecond);
+    instrument.start();
+    tdl::bench::MinimalClient client(instrument.slavePath());
+    if (!client.isOpen()) {
+        return -1;
+    }
+    std::this_thread::sleep_for(kSettle);
+    const auto start = Clock::now();
+    const auto data = client.downloadTrack(1);
+    const double seconds = secondsSince(start);
+    return data && data->size() == flight.trackData.size() ? seconds : -1;
+}
+
+// Request, head and payload of every sector.
+double wireBytes(const tdl::sim::SimFlight& flight) {
     const std::size_t size = flight.trackData.size();
     const std::size_t sectors = (size + 254) / 255;
-    double seconds = 0;
+    return static_cast<double>(size + sectors * (tdl::UploadSectorMessage::kRequestLength +
+                                                 tdl::UploadSectorMessage::kHeadLength));
+}
+
+// TDL and the lower bound, each iteration one of each; an even number of
+// iterations lets each side go first as often.
+void downloadTrack(benchmark::State& state, double bytesPerSecond) {
+    const std::size_t samples = flightSamples();
+    const tdl::sim::SimFlight& flight = flightOf(samples);
+    const std::size_t sectors = (flight.trackData.size() + 254) / 255;
+    double ours = 0;
+    double lowerBound = 0;
+    bool tdlFirst = true;
     for (auto _ : state) {
-        tdl::HRecord h;
-        tdl::GRecord g;
-        const auto start = std::chrono::steady_clock::now();
-        auto samples = device.downloadLocationSamplesForFlightNumber(1, h, g);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!samples || samples->size() != 36000) {
-            state.SkipWithError("the download failed");
+        // Turn by turn, each side goes first.
+        double a = tdlFirst ? tdlDownload(flight, bytesPerSecond, samples) : 0;
+        const double b = lowerBoundDownload(flight, bytesPerSecond);
+        if (!tdlFirst) {
+            a = tdlDownload(flight, bytesPerSecond, samples);
+        }
+        tdlFirst = !tdlFirst;
+        if (a < 0 || b < 0) {
+            state.SkipWithError(a < 0 ? "TDL's download failed" : "the minimal client failed");
             return;
         }
-        benchmark::DoNotOptimize(samples);
+        ours += a;
+        lowerBound += b;
+        state.SetIterationTime(a);
     }
-    seconds /= static_cast<double>(state.iterations());
-    // Request, head and payload of every sector.
-    const double wireBytes =
-        static_cast<double>(size + sectors * (tdl::UploadSectorMessage::kRequestLength +
-                                              tdl::UploadSectorMessage::kHeadLength));
+    const double n = static_cast<double>(state.iterations());
+    ours /= n;
+    lowerBound /= n;
+    state.counters["samples"] = static_cast<double>(samples);
     state.counters["sectors"] = static_cast<double>(sectors);
-    state.counters["trackBytes"] = static_cast<double>(size);
-    state.counters["seconds"] = seconds;
+    state.counters["tdl_s"] = ours;
+    state.counters["lower_bound_s"] = lowerBound;
+    state.counters["tdl_over_lower_bound"] = ours / lowerBound;
     if (bytesPerSecond > 0) {
-        const double expected = wireBytes / bytesPerSecond + kSilence;
-        state.counters["expectedSeconds"] = expected;
-        state.counters["ratioToExpected"] = seconds / expected;
+        const double wire = wireBytes(flight) / bytesPerSecond;
+        state.counters["wire_s"] = wire;
+        state.counters["tdl_over_wire"] = ours / wire;
+        state.counters["lower_bound_over_wire"] = lowerBound / wire;
     } else {
         // What each sector costs beyond the one wait for silence.
-        state.counters["overheadUsPerSector"] =
-            (seconds - kSilence) / static_cast<double>(sectors) * 1e6;
+        state.counters["tdl_us_per_sector"] =
+            (ours - kSilence) / static_cast<double>(sectors) * 1e6;
+        state.counters["lower_bound_us_per_sector"] =
+            (lowerBound - kSilence) / static_cast<double>(sectors) * 1e6;
     }
 }
 
-void BM_DownloadTenHourTrackFullSpeed(benchmark::State& state) {
+void BM_DownloadTrackFullSpeed(benchmark::State& state) {
     downloadTrack(state, 0);
 }
-BENCHMARK(BM_DownloadTenHourTrackFullSpeed)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+BENCHMARK(BM_DownloadTrackFullSpeed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
-void BM_DownloadTenHourTrackAtLineRate(benchmark::State& state) {
+void BM_DownloadTrackAtLineRate(benchmark::State& state) {
     downloadTrack(state, kLineRate);
 }
-BENCHMARK(BM_DownloadTenHourTrackAtLineRate)
+BENCHMARK(BM_DownloadTrackAtLineRate)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+    ->UseManualTime()
+    ->Iterations(2);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -41,23 +42,31 @@ namespace {
 
 constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
+constexpr std::chrono::milliseconds kProgressPaintInterval{100};
 
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
     return found == info.end() ? 0 : found->second;
 }
 
-// The log form of a list: one element per line in parentheses.
-template <class Element> std::string listDescription(const std::vector<Element>& elements) {
-    std::string text = "(";
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        text += "\n    " + elements[i].description();
-        if (i + 1 < elements.size()) {
-            text += ",";
+// Logs `lead` and the log form of a list, one element per line in
+// parentheses, as one line written piece by piece: the sample list of a long
+// flight runs to hundreds of megabytes.
+template <class Element>
+void logListDescription(const char* lead, const std::vector<Element>& elements) {
+    const std::size_t count = elements.size();
+    Log::writePieces(count + 2, [&](std::size_t index, std::string& out) {
+        if (index == 0) {
+            out.append(lead).append("(");
+        } else if (index <= count) {
+            out.append("\n    ").append(elements[index - 1].description());
+            if (index < count) {
+                out.push_back(',');
+            }
+        } else {
+            out.append("\n)");
         }
-    }
-    text += "\n)";
-    return text;
+    });
 }
 
 // A text of the manifest as the alerts show it: characters that would steer
@@ -408,16 +417,28 @@ void AppDelegate::downloadTracklog() {
     if (device_) {
         const BusyCursor busy;
         setActivity(QString("Downloading the track of flight %1…").arg(flightNumber));
-        device_->setSectorProgressCallback([this, flightNumber](std::size_t bytesSoFar) {
-            setActivity(QString("Downloading the track of flight %1: %L2 bytes received…")
-                            .arg(flightNumber)
-                            .arg(static_cast<qulonglong>(bytesSoFar)));
-        });
+        // Repainting after every sector would hold up the exchange.
+        QElapsedTimer sincePaint;
+        sincePaint.start();
+        device_->setSectorProgressCallback(
+            [this, flightNumber, sincePaint](std::size_t bytesSoFar) mutable {
+                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
+                    return;
+                }
+                sincePaint.start();
+                setActivity(QString("Downloading the track of flight %1: %L2 bytes received…")
+                                .arg(flightNumber)
+                                .arg(static_cast<qulonglong>(bytesSoFar)));
+            });
         flight = DownloadedFlight::download(*device_, flightNumber, pilotData);
         device_->setSectorProgressCallback({});
         setActivity(QString());
     }
-    Log::writef("%s", flight ? listDescription(flight->samples).c_str() : "(null)");
+    if (flight) {
+        logListDescription("", flight->samples);
+    } else {
+        Log::write("(null)");
+    }
     if (!flight) {
         alert("Error dowloading track log", {"Ok"},
               "Make sure device has the latest firmware version");
@@ -428,7 +449,7 @@ void AppDelegate::downloadTracklog() {
     const bool igc = selectedLogTypeColumn() != 0;
     const std::string text =
         flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
-    Log::writef("%s", text.c_str());
+    Log::write(text);
     saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
                text);
 }
@@ -441,7 +462,7 @@ void AppDelegate::downloadLogbook() {
               "Make sure device has the latest firmware version");
         return;
     }
-    Log::writef("\n\n\n%s", listDescription(*flights).c_str());
+    logListDescription("\n\n\n", *flights);
     saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
                LogbookCsv::text(*flights));
 }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QRadioButton>
@@ -40,6 +41,17 @@ std::vector<sim::SimFlight> shortFlights(int count) {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The log line of a list: `lead`, then one element per line in
+// parentheses, separated by commas.
+template <class Element>
+std::string listLine(const std::string& lead, const std::vector<Element>& elements) {
+    std::string text = lead + "(";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        text += "\n    " + elements[i].description() + (i + 1 < elements.size() ? "," : "");
+    }
+    return text + "\n)";
 }
 
 QByteArray bytesOf(const std::string& text) {
@@ -159,6 +171,7 @@ TEST_F(ExportTest, TrackIsSavedAsTheChosenFormatUnderItsProposedName) {
         const QString saved = SaveDialog::withExtension(*dialog_->path, c.extension);
         EXPECT_EQ(fileBytes(saved), bytesOf(expected));
         EXPECT_TRUE(log.contains(expected));
+        EXPECT_TRUE(log.contains(listLine("", *samples)));
     }
 }
 
@@ -177,6 +190,7 @@ TEST_F(ExportTest, LogbookIsSavedAsCsv) {
     EXPECT_EQ(dialog_->calls[0].proposedName, "Tovrin Log Book");
     EXPECT_EQ(dialog_->calls[0].extension, "csv");
     EXPECT_EQ(fileBytes(inFolder("logbook.csv")), bytesOf(expected));
+    EXPECT_TRUE(log.contains(listLine("\n\n\n", *flights)));
     EXPECT_TRUE(prompt_->questions.empty());
 }
 
@@ -227,7 +241,7 @@ TEST_F(ExportTest, FailedDownloadsAreReportedAndWriteNothing) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnce) {
+TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
     app.window()->show();
     for (int i = 0; i < 10 && !app.window()->windowHandle()->isExposed(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -235,10 +249,16 @@ TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnce) {
     PaintCounter counter(app.activityLabel());
     dialog_->path.reset();
     app.logEntriesCombo()->setCurrentIndex(2);
+    // At the line rate the 15 sectors take about 0.35 s.
+    instrument.post([](sim::SimLink& link) { link.setBytesPerSecond(11520); });
+    QElapsedTimer download;
+    download.start();
     app.downloadTracklog();
-    // One paint when it starts, one per sector, one when it ends; no event
-    // loop ran in between.
-    EXPECT_GT(counter.paints, 10);
+    const qint64 elapsed = download.elapsed();
+    // One paint when it starts, one when it ends, and in between progress at
+    // most every 100 ms rather than after every sector; no event loop ran.
+    EXPECT_GE(counter.paints, 3);
+    EXPECT_LE(counter.paints, elapsed / 100 + 2);
     EXPECT_EQ(app.activityLabel()->text(), "");
 }
 

@@ -1,0 +1,209 @@
+#include "support/Log.h"
+
+#include "LogCapture.h"
+#include "support/CFormat.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <poll.h>
+#include <regex>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tdl {
+namespace {
+
+std::string socketPath() {
+    return (std::filesystem::temp_directory_path() /
+            ("tdl-log-test-" + std::to_string(getpid()) + ".sock"))
+        .string();
+}
+
+// A system log daemon: a datagram socket at `path` whose datagrams a thread
+// collects (a long line's parts only go out as fast as they are read).
+class ListeningLog {
+public:
+    explicit ListeningLog(const std::string& path) : path_(path) {
+        std::filesystem::remove(path_);
+        fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path_.begin(), path_.end(), address.sun_path);
+        bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        reader_ = std::thread([this] { read(); });
+    }
+    ~ListeningLog() {
+        stop_ = true;
+        reader_.join();
+        ::close(fd_);
+        std::filesystem::remove(path_);
+    }
+    ListeningLog(const ListeningLog&) = delete;
+    ListeningLog& operator=(const ListeningLog&) = delete;
+
+    bool bound() const { return bound_; }
+
+    // The datagrams received once `count` have come, or after two seconds.
+    std::vector<std::string> waitFor(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(2),
+                          [&] { return datagrams_.size() >= count; });
+        return datagrams_;
+    }
+
+private:
+    void read() {
+        std::vector<char> buffer(2 * Log::kDatagramLimit);
+        while (!stop_) {
+            pollfd watch{fd_, POLLIN, 0};
+            if (::poll(&watch, 1, 20) <= 0) {
+                continue;
+            }
+            const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            if (n < 0) {
+                continue;
+            }
+            const std::lock_guard lock(mutex_);
+            datagrams_.emplace_back(buffer.data(), static_cast<std::size_t>(n));
+            arrived_.notify_all();
+        }
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    bool bound_ = false;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> datagrams_;
+    std::thread reader_;
+};
+
+class LogTest : public ::testing::Test {
+protected:
+    LogTest() { Log::setSystemLogPath(path); }
+    ~LogTest() override { Log::setSystemLogPath("/dev/log"); }
+
+    // The message of a datagram, after the head the system log parses.
+    static std::string message(const std::string& datagram) {
+        static const std::regex head(
+            R"(^<13>[A-Z][a-z]{2} [ 123]\d \d\d:\d\d:\d\d tdl\[(\d+)\]: )");
+        std::smatch match;
+        if (!std::regex_search(datagram, match, head) ||
+            match[1].str() != std::to_string(getpid())) {
+            ADD_FAILURE() << "no system log head: " << datagram.substr(0, 80);
+            return {};
+        }
+        return datagram.substr(static_cast<std::size_t>(match.length(0)));
+    }
+
+    const std::string path = socketPath();
+};
+
+TEST_F(LogTest, LineReachesTheSystemLogWithTheHeadItParses) {
+    ListeningLog daemon(path);
+    ASSERT_TRUE(daemon.bound());
+    Log::write("Selected record number: 7");
+    const std::vector<std::string> received = daemon.waitFor(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(message(received[0]), "Selected record number: 7");
+}
+
+// A text of `size` bytes in numbered lines, so that a lost, doubled or
+// reordered stretch shows.
+std::string numberedText(std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; ++i) {
+        cformatAppend(text, "\n    B%07zu 4730.123N 01133.456E", i);
+    }
+    text.resize(size);
+    return text;
+}
+
+// Writes `text` as pieces of uneven sizes.
+void writeInPieces(const std::string& text) {
+    const std::size_t pieceSize = 37;
+    Log::writePieces(
+        (text.size() + pieceSize - 1) / pieceSize,
+        [&](std::size_t i, std::string& out) { out.append(text, i * pieceSize, pieceSize); });
+}
+
+TEST_F(LogTest, LongLineArrivesInNumberedPartsThatEachFitAndJoinToTheLine) {
+    struct Case {
+        std::size_t size;
+        std::size_t parts;
+    };
+    const Case cases[] = {{Log::kPartTextLimit, 1}, {Log::kPartTextLimit + 1, 2}, {4'200'000, 21}};
+    for (const Case& c : cases) {
+        for (const bool pieces : {false, true}) {
+            SCOPED_TRACE(cformat("%zu bytes%s", c.size, pieces ? " in pieces" : ""));
+            const std::string text = numberedText(c.size);
+            ListeningLog daemon(path);
+            ASSERT_TRUE(daemon.bound());
+            Log::setSystemLogPath(path);
+            LogCapture capture;
+            if (pieces) {
+                writeInPieces(text);
+            } else {
+                Log::write(text);
+            }
+            const std::vector<std::string> received = daemon.waitFor(c.parts);
+            ASSERT_EQ(received.size(), c.parts);
+            std::string joined;
+            for (std::size_t k = 0; k < received.size(); ++k) {
+                EXPECT_LE(received[k].size(), Log::kDatagramLimit);
+                std::string part = message(received[k]);
+                if (c.parts > 1) {
+                    const std::string suffix = cformat(" (part %zu of %zu)", k + 1, c.parts);
+                    ASSERT_TRUE(part.ends_with(suffix)) << part.substr(part.size() - 40);
+                    part.resize(part.size() - suffix.size());
+                }
+                joined += part;
+            }
+            EXPECT_TRUE(joined == text);
+            ASSERT_EQ(capture.lines().size(), 1u);
+            EXPECT_TRUE(capture.lines()[0] == text);
+        }
+    }
+}
+
+// A restarted daemon binds a new socket at the same path: the next line
+// reaches it.
+TEST_F(LogTest, LinesReachARestartedSystemLog) {
+    {
+        ListeningLog first(path);
+        ASSERT_TRUE(first.bound());
+        Log::write("before");
+        EXPECT_EQ(first.waitFor(1).size(), 1u);
+    }
+    ListeningLog second(path);
+    ASSERT_TRUE(second.bound());
+    Log::write("after");
+    const std::vector<std::string> received = second.waitFor(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(message(received[0]), "after");
+}
+
+// Without a listener no line is sent and connecting is not tried for every
+// line; once a log listens, lines reach it again within a second.
+TEST_F(LogTest, WithoutAListenerLinesAreDroppedUntilTheRetryFindsOne) {
+    Log::write("nobody listens");
+    ListeningLog daemon(path);
+    ASSERT_TRUE(daemon.bound());
+    Log::write("too soon");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    Log::write("found");
+    const std::vector<std::string> received = daemon.waitFor(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(message(received[0]), "found");
+}
+
+} // namespace
+} // namespace tdl

@@ -182,8 +182,8 @@ int AppDelegate::selectedLogTypeColumn() const {
 }
 
 int AppDelegate::alert(const QString& title, const QStringList& buttons,
-                       const QString& informativeText) {
-    return prompt_->ask(title, buttons, informativeText);
+                       const QString& informativeText, const QString& detailedText) {
+    return prompt_->ask(title, buttons, informativeText, detailedText);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -213,9 +213,15 @@ void AppDelegate::applicationDidFinishLaunching() {
     device_ = std::make_unique<TovrinDevice>(this);
     device_->setAlertHook(
         [this](std::string_view title, std::string_view button, std::string_view text) {
+            // The port that could not be opened, and why, for whoever looks
+            // further than the advice.
+            const std::optional<std::string>& path = device_->deviceBsdPath();
+            const QString detail =
+                QString("%1: %2").arg(QString::fromStdString(path.value_or("(no path)")),
+                                      QString::fromStdString(device_->lastOpenError()));
             alert(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                   {QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()))},
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), detail);
         });
     device_->registerForSerialDeviceNotifications();
     notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);

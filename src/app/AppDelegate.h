@@ -117,7 +117,8 @@ protected:
     virtual void quitApplication();
 
 private:
-    int alert(const QString& title, const QStringList& buttons, const QString& informativeText);
+    int alert(const QString& title, const QStringList& buttons, const QString& informativeText,
+              const QString& detailedText = QString());
     void connectBuiltInInstrument();
     void setActivity(const QString& text);
     void saveExport(const QString& title, const QString& proposedName, const QString& extension,

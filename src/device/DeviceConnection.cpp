@@ -109,6 +109,7 @@ void DeviceConnection::deviceHasBeenConnected() {
         }
         Log::writef("Unable to open %s (attempt %d of %d): %s", path.c_str(), attempt,
                     kOpenAttempts, error.c_str());
+        lastOpenError_ = error;
         sleep_(kOpenRetryPause);
     }
     if (alertHook_) {

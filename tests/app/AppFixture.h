@@ -28,11 +28,13 @@ public:
         QString title;
         QStringList buttons;
         QString informativeText;
+        QString detailedText;
     };
 
-    int ask(const QString& title, const QStringList& buttons,
-            const QString& informativeText) override {
-        questions.push_back({title, buttons, informativeText});
+    using Prompt::ask;
+    int ask(const QString& title, const QStringList& buttons, const QString& informativeText,
+            const QString& detailedText) override {
+        questions.push_back({title, buttons, informativeText, detailedText});
         if (answers.empty()) {
             return static_cast<int>(buttons.size()) - 1;
         }

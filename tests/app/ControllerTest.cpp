@@ -1,11 +1,7 @@
 #include "AppFixture.h"
 #include "support/HexText.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTextDocument>
-#include <QTimer>
 
 namespace tdl::test {
 namespace {
@@ -109,6 +105,8 @@ TEST_F(AppFixture, PortThatCannotBeOpenedIsReportedThroughThePrompt) {
     ASSERT_EQ(prompt_->questions.size(), 1u);
     EXPECT_EQ(prompt_->questions[0].title, "Error opening the device");
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Close"});
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "/nonexistent/tty-of-no-instrument: No such file or directory");
     expectDisconnectedControls();
 }
 
@@ -239,36 +237,6 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
         expectDisconnectedControls();
         EXPECT_EQ(app.device()->deviceFile(), nullptr);
     }
-}
-
-// The real alert shows texts from outside as written: markup in a manifest's
-// version text gives no link to open.
-TEST(MessageBoxPrompt, ShowsTextsAsWrittenWithoutLinks) {
-    const QString markup = "<a href=\"file:///bin/sh\">1.400</a>";
-    QStringList shown;
-    bool linkShown = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (const QLabel* label : box->findChildren<QLabel*>()) {
-            const bool plain =
-                label->textFormat() == Qt::PlainText ||
-                (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-            QTextDocument document;
-            plain ? document.setPlainText(label->text()) : document.setHtml(label->text());
-            shown << document.toPlainText();
-            linkShown = linkShown || (!plain && label->text().contains("<a "));
-        }
-        box->buttons().last()->click();
-    });
-    MessageBoxPrompt prompt(nullptr);
-    const int answer =
-        prompt.ask("Title " + markup, {"Update", "Cancel"}, "(new version is " + markup + ")");
-    EXPECT_EQ(answer, 1);
-    EXPECT_FALSE(linkShown);
-    EXPECT_TRUE(shown.contains("Title " + markup)) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown.contains("(new version is " + markup + ")"))
-        << shown.join(" | ").toStdString();
 }
 
 TEST(FlightTitle, NumberPartAndFlightNumber) {

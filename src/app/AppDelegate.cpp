@@ -3,6 +3,8 @@
 #include "app/BackgroundView.h"
 #include "app/BuiltInInstrument.h"
 #include "app/DeviceNotificationPump.h"
+#include "app/ExportRefusal.h"
+#include "app/FlightListDelegate.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
@@ -10,13 +12,16 @@
 #include "records/LocationSample.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/SevenBitText.h"
 #include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
 #include "update/VersionComparison.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -38,6 +43,9 @@ namespace {
 
 constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
+// The flight pop-up scrolls beyond this many rows.
+constexpr int kVisibleFlights = 20;
+constexpr const char* kCheckingText = "Checking for updates…";
 
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
@@ -108,11 +116,25 @@ AppDelegate::AppDelegate(QObject* parent)
     // The activity line keeps its height, so that an immediate repaint
     // during a download has room to draw in.
     ui_->activityLabel->setMinimumHeight(ui_->activityLabel->fontMetrics().height());
+    ui_->firmwareHintLabel->hide();
+    // A style that opens the pop-up over the current item would show every
+    // flight at once; a list pop-up scrolls past kVisibleFlights rows.
+    ui_->logEntriesCombo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    ui_->logEntriesCombo->setMaxVisibleItems(kVisibleFlights);
+    FlightListDelegate::install(ui_->logEntriesCombo);
+    // Tab enters the format group on its checked button; the arrow keys move
+    // within it.
+    for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
+        connect(radio, &QRadioButton::toggled, this, &AppDelegate::focusOnCheckedFormat);
+    }
+    focusOnCheckedFormat();
     connect(ui_->downloadTracklogButton, &QPushButton::clicked, this,
             &AppDelegate::downloadTracklog);
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
+    installFileMenu();
     installDeviceMenu();
+    installHelpMenu();
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -122,7 +144,21 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
     }
+    // The File menu's export commands are enabled with their buttons.
+    if (event->type() == QEvent::EnabledChange) {
+        if (watched == ui_->downloadTracklogButton && saveTrackAction_ != nullptr) {
+            saveTrackAction_->setEnabled(ui_->downloadTracklogButton->isEnabled());
+        } else if (watched == ui_->downloadLogbookButton && saveLogbookAction_ != nullptr) {
+            saveLogbookAction_->setEnabled(ui_->downloadLogbookButton->isEnabled());
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void AppDelegate::focusOnCheckedFormat() {
+    for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void AppDelegate::setPrompt(std::unique_ptr<Prompt> prompt) {
@@ -160,6 +196,9 @@ QProgressBar* AppDelegate::batteryVoltageIndicator() const {
 QLabel* AppDelegate::activityLabel() const {
     return ui_->activityLabel;
 }
+QLabel* AppDelegate::firmwareHintLabel() const {
+    return ui_->firmwareHintLabel;
+}
 BackgroundView* AppDelegate::backgroundView() const {
     return ui_->backgroundView;
 }
@@ -194,20 +233,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     Log::writef("Software version: %s", TDL_VERSION_TEXT);
     QUrl softwareUrl;
     QString softwareVersion;
+    setActivity(kCheckingText);
     updateWC_->areUpdatesAvailableForCurrentSwVer(version, &softwareUrl, &softwareVersion);
-    if (!softwareUrl.isEmpty()) {
-        Log::writef("Newer software ver is %s", qPrintable(softwareVersion));
-        const int answer =
-            alert("A software update is available", {"Download", "Cancel"},
-                  QString("It is strongly recommended to use the latest software. Please click "
-                          "\"Download\" to start downloading the new software (current version is "
-                          "%1, new version is %2)")
-                      .arg(version, softwareVersion));
-        if (answer == 0) {
-            openUrlInBrowser(softwareUrl);
-            quitApplication();
-            return;
-        }
+    setActivity(QString());
+    if (!softwareUrl.isEmpty() && offerSoftwareUpdate(softwareUrl, softwareVersion)) {
+        return;
     }
 
     device_ = std::make_unique<TovrinDevice>(this);
@@ -233,6 +263,48 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
+bool AppDelegate::offerSoftwareUpdate(const QUrl& url, const QString& newVersion) {
+    const QString version = TDL_VERSION_TEXT;
+    Log::writef("Newer software ver is %s", qPrintable(newVersion));
+    const int answer =
+        alert("A software update is available", {"Download", "Cancel"},
+              QString("It is strongly recommended to use the latest software. Please click "
+                      "\"Download\" to start downloading the new software (current version is "
+                      "%1, new version is %2)")
+                  .arg(version, newVersion));
+    if (answer != 0) {
+        return false;
+    }
+    if (!openUrlInBrowser(url)) {
+        // Quitting now would leave the user with nothing: say where to go.
+        Log::writef("No browser could be opened for %s", qPrintable(url.toString()));
+        alert("No web browser could be opened", {"Ok"},
+              QString("Open %1 in a web browser to download TDL %2.")
+                  .arg(url.toString(), newVersion));
+        return false;
+    }
+    quitApplication();
+    return true;
+}
+
+bool AppDelegate::offerFirmwareUpdate(const QString& firmwareText, const QUrl& url,
+                                      const QString& newVersion) {
+    Log::writef("Newer firmware ver is %s", qPrintable(newVersion));
+    const int answer =
+        alert("A firmware update is available", {"Update", "Cancel"},
+              QString("It is strongly recommended to use the latest firmware. Please click "
+                      "\"Update\" to start downloading the new firmware. After the downloading has "
+                      "completed, it will be installed on the device automatically. Make sure you "
+                      "do not disconnect the device during the update process (current version "
+                      "is %1, new version is %2)")
+                  .arg(firmwareText, newVersion));
+    if (answer != 0) {
+        return false;
+    }
+    startFirmwareUpdate(url);
+    return true;
+}
+
 void AppDelegate::connectBuiltInInstrument() {
     builtInInstrument_ = std::make_unique<BuiltInInstrument>();
     if (!builtInInstrument_->start()) {
@@ -245,6 +317,7 @@ void AppDelegate::connectBuiltInInstrument() {
 
 void AppDelegate::deviceConnected() {
     ui_->logEntriesCombo->clear();
+    ui_->firmwareHintLabel->hide();
 
     if (!device_ || !device_->initializeDevice()) {
         alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
@@ -255,28 +328,28 @@ void AppDelegate::deviceConnected() {
         alert("Error", {"Ok"}, "Error getting device info");
         return;
     }
+    instrumentInfo_ = info;
     const std::uint32_t firmware = infoValue(*info, kFirmwareVerKey);
     const std::uint32_t serial = infoValue(*info, kDeviceIdKey);
     const std::string firmwareText = cformat("%0.3f", firmware / 1000.0);
 
     QUrl firmwareUrl;
     QString firmwareVersion;
+    setActivity(kCheckingText);
     updateWC_->areUpdatesAvailableForCurrentFwVer(QString::fromStdString(firmwareText),
                                                   &firmwareUrl, &firmwareVersion);
-    if (!firmwareUrl.isEmpty()) {
-        Log::writef("Newer firmware ver is %s", qPrintable(firmwareVersion));
-        const int answer = alert(
-            "A firmware update is available", {"Update", "Cancel"},
-            QString("It is strongly recommended to use the latest firmware. Please click "
-                    "\"Update\" to start downloading the new firmware. After the downloading has "
-                    "completed, it will be installed on the device automatically. Make sure you "
-                    "do not disconnect the device during the update process (current version "
-                    "is %1, new version is %2)")
-                .arg(QString::fromStdString(firmwareText), firmwareVersion));
-        if (answer == 0) {
-            startFirmwareUpdate(firmwareUrl);
-            return;
+    setActivity(QString());
+    if (!firmwareUrl.isEmpty() &&
+        offerFirmwareUpdate(QString::fromStdString(firmwareText), firmwareUrl, firmwareVersion)) {
+        return;
+    }
+    // The first set-up after a programming says whether it took.
+    if (firmwareBeforeProgramming_) {
+        if (firmware > *firmwareBeforeProgramming_) {
+            setActivity(
+                QString("Firmware updated to %1").arg(QString::fromStdString(firmwareText)));
         }
+        firmwareBeforeProgramming_.reset();
     }
 
     if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
@@ -284,6 +357,7 @@ void AppDelegate::deviceConnected() {
         ui_->serialLabel->setText(
             QString("The firmware your device has installed (%1) is too old. Please update it.")
                 .arg(firmware));
+        ui_->firmwareHintLabel->show();
         return;
     }
 
@@ -317,6 +391,8 @@ void AppDelegate::deviceConnected() {
 }
 
 void AppDelegate::deviceDisconnected() {
+    instrumentInfo_.reset();
+    ui_->firmwareHintLabel->hide();
     ui_->serialLabel->setText("Device is not connected");
     ui_->pilotNameLabel->setText(QString());
     ui_->editPilotDataButton->hide();
@@ -325,6 +401,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->downloadLogbookButton->setEnabled(false);
     ui_->downloadTracklogButton->setEnabled(false);
     ui_->batteryVoltageIndicator->setValue(0);
+    ui_->batteryVoltageIndicator->setToolTip(QString());
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
@@ -336,7 +413,9 @@ void AppDelegate::updateBatteryIndicator() {
         return;
     }
     QProgressBar* indicator = ui_->batteryVoltageIndicator;
-    indicator->setValue(batteryLevel(infoValue(*info, kBatteryVoltageKey), indicator->maximum()));
+    const std::uint32_t tenths = infoValue(*info, kBatteryVoltageKey);
+    indicator->setValue(batteryLevel(tenths, indicator->maximum()));
+    indicator->setToolTip(batteryText(tenths));
 }
 
 int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
@@ -345,20 +424,19 @@ int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
     return static_cast<int>(std::clamp<long>(level, 0, maximum));
 }
 
+QString AppDelegate::batteryText(std::uint32_t tenthsOfVolt) {
+    return QString("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
+}
+
 QString AppDelegate::pilotNameText(const PilotData& pilotData) {
     const ByteView field = pilotData.field(PilotData::kPilot);
     if (field.empty() || field[0] == 0) {
         return "Unknown";
     }
-    QString name;
-    for (const std::uint8_t byte : field) {
-        if (byte == 0) {
-            break;
-        }
-        // Bytes outside 7-bit text are shown as such rather than guessed at.
-        name += byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
-    }
-    return name;
+    // One character per byte, as the pilot data editor shows the field: the
+    // instrument may hold a name in 8-bit characters.
+    const std::string name = pilotData.fieldText(PilotData::kPilot);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<QString>
@@ -447,12 +525,20 @@ void AppDelegate::downloadLogbook() {
 
 void AppDelegate::saveExport(const QString& title, const QString& proposedName,
                              const QString& extension, const std::string& text) {
+    // Files are 7-bit text: a text that cannot be written is refused before
+    // the user picks a place for it, naming what to change.
+    if (!SevenBitText::isSevenBit(text)) {
+        Log::writef("Not saved, not 7-bit text: %s", qPrintable(proposedName));
+        alert("The file could not be saved", {"Ok"}, ExportRefusal::describe(text));
+        return;
+    }
     const std::optional<QString> path = saveDialog_->run(title, proposedName, extension);
     if (!path) {
         return;
     }
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
+        setActivity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
         return;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
@@ -460,8 +546,8 @@ void AppDelegate::saveExport(const QString& title, const QString& proposedName,
           QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
 }
 
-void AppDelegate::openUrlInBrowser(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool AppDelegate::openUrlInBrowser(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void AppDelegate::quitApplication() {

@@ -199,6 +199,11 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
         alert("Oops!", {"Ok"}, "Firmware updating error!");
         return;
     }
+    // The next set-up of the instrument says whether the new firmware took.
+    if (instrumentInfo_) {
+        const auto firmware = instrumentInfo_->find(kFirmwareVerKey);
+        firmwareBeforeProgramming_ = firmware == instrumentInfo_->end() ? 0 : firmware->second;
+    }
     const std::optional<std::string> path = device_->deviceBsdPath();
     device_->tovrinDeviceTerminatedAtBsdPath(path);
     if (builtInInstrument_ && path && *path == builtInInstrument_->portPath()) {

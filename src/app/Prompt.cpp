@@ -29,9 +29,19 @@ void holdTextWidth(QMessageBox& box) {
 
 int MessageBoxPrompt::ask(const QString& title, const QStringList& buttons,
                           const QString& informativeText, const QString& detailedText) {
+    const auto icon = buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Warning;
+    return run(icon, title, buttons, informativeText, detailedText);
+}
+
+void MessageBoxPrompt::tell(const QString& title, const QString& text) {
+    run(QMessageBox::Information, title, {"Ok"}, text, QString());
+}
+
+int MessageBoxPrompt::run(QMessageBox::Icon icon, const QString& title, const QStringList& buttons,
+                          const QString& informativeText, const QString& detailedText) {
     QMessageBox box(window_);
     box.setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);
-    box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Warning);
+    box.setIcon(icon);
     // Alerts carry texts from outside (the manifest's version, the
     // instrument's, file names): they are shown as written, never as markup
     // with links to open. The informative text has no format setting of its

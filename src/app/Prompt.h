@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ public:
     int ask(const QString& title, const QStringList& buttons, const QString& informativeText) {
         return ask(title, buttons, informativeText, QString());
     }
+    // A message that asks nothing (about the program, a check's outcome):
+    // one "Ok" button.
+    virtual void tell(const QString& title, const QString& text) { ask(title, {"Ok"}, text); }
 };
 
 // The real alerts: message boxes, modal on the main window. Their texts
@@ -29,12 +33,16 @@ public:
     using Prompt::ask;
     int ask(const QString& title, const QStringList& buttons, const QString& informativeText,
             const QString& detailedText) override;
+    void tell(const QString& title, const QString& text) override;
 
     // The widest an alert's text runs, in average character widths of its
     // font: long enough for a sentence, short enough to read.
     static constexpr int kTextWidthInCharacters = 60;
 
 private:
+    int run(QMessageBox::Icon icon, const QString& title, const QStringList& buttons,
+            const QString& informativeText, const QString& detailedText);
+
     QPointer<QWidget> window_;
 };
 

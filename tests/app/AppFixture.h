@@ -83,6 +83,7 @@ class TestAppDelegate final : public AppDelegate {
 public:
     std::vector<QUrl> firmwareHandOvers;
     std::vector<QUrl> openedUrls;
+    bool browserOpens = true;
     int quits = 0;
 
 protected:
@@ -90,7 +91,10 @@ protected:
         AppDelegate::startFirmwareUpdate(url);
         firmwareHandOvers.push_back(url);
     }
-    void openUrlInBrowser(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrlInBrowser(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return browserOpens;
+    }
     void quitApplication() override { ++quits; }
 };
 

@@ -126,11 +126,11 @@ TEST_F(AppFixture, PilotDataThatCannotBeReadGivesUnknown) {
     EXPECT_TRUE(prompt_->questions.size() <= 1u);
 }
 
-TEST(PilotName, StopsAtTheFirstZeroAndMarksBytesOutside7BitText) {
+// As the editor shows it: one Latin-1 character per byte.
+TEST(PilotName, StopsAtTheFirstZeroAndShowsEightBitBytesAsLatin1) {
     PilotData record;
-    record.setFieldText(PilotData::kPilot, std::string("Ann\xE9", 4));
-    EXPECT_EQ(AppDelegate::pilotNameText(record),
-              QString("Ann") + QChar(QChar::ReplacementCharacter));
+    record.setFieldText(PilotData::kPilot, "J\xFCrgen M\xFCller");
+    EXPECT_EQ(AppDelegate::pilotNameText(record), QString::fromUtf8("J\u00fcrgen M\u00fcller"));
     PilotData full;
     full.setFieldText(PilotData::kPilot, std::string(64, 'x'));
     full.setFieldText(PilotData::kFrSerialNo, "beyond");
@@ -156,6 +156,20 @@ TEST_F(AppFixture, SoftwareOfferDownloadOpensTheAddressAndQuits) {
     EXPECT_EQ(app.openedUrls[0], QUrl("https://downloads.example.org/tdl"));
     EXPECT_EQ(app.quits, 1);
     EXPECT_EQ(app.device(), nullptr);
+}
+
+TEST_F(AppFixture, SoftwareOfferWithoutABrowserSaysWhereToGoAndStays) {
+    serveManifest("999.0", "0.001");
+    prompt_->answers = {0};
+    app.browserOpens = false;
+    launch();
+
+    EXPECT_EQ(prompt_->titles(),
+              (QStringList{"A software update is available", "No web browser could be opened"}));
+    EXPECT_TRUE(
+        prompt_->questions[1].informativeText.contains("https://downloads.example.org/tdl"));
+    EXPECT_EQ(app.quits, 0);
+    EXPECT_NE(app.device(), nullptr);
 }
 
 TEST_F(AppFixture, SoftwareOfferCancelledGoesOnToTheInstrument) {

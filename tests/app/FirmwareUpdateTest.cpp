@@ -330,6 +330,11 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     expectConnectedControls();
     EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
                                              .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
+    // The window says the update took, with the version now installed.
+    EXPECT_EQ(app.activityLabel()->text(),
+              QString("Firmware updated to %1.%2")
+                  .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate / 1000)
+                  .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate % 1000, 3, 10, QChar('0')));
     EXPECT_TRUE(prompt_->questions.empty());
 }
 

@@ -127,6 +127,10 @@ void AppDelegate::checkForUpdates() {
         }
     }
 
+    // Every update was offered and declined: nothing is left to say.
+    if (findings.isEmpty() && !failed) {
+        return;
+    }
     if (failed) {
         findings.prepend("The published versions could not be read: the update server did not "
                          "answer as expected. Try again later.");

@@ -108,6 +108,7 @@ AppDelegate::AppDelegate(QObject* parent)
     prompt_ = std::make_unique<MessageBoxPrompt>(window_.get());
     saveDialog_ = std::make_unique<FileSaveDialog>(window_.get());
     openDialog_ = std::make_unique<FileOpenDialog>(window_.get());
+    portChooser_ = std::make_unique<PortDialog>(window_.get());
     stylePanel(ui_->panel);
     window_->installEventFilter(this);
     QFont serialFont = ui_->serialLabel->font();
@@ -259,7 +260,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (launchOptions_.simulate) {
         connectBuiltInInstrument();
     } else if (!launchOptions_.port.isEmpty()) {
-        device_->tovrinDeviceMatchedAtBsdPath(launchOptions_.port.toStdString(), {});
+        lastPortPath_ = launchOptions_.port.toStdString();
+        userPortPath_ = lastPortPath_;
+        device_->tovrinDeviceMatchedAtBsdPath(*lastPortPath_, {});
     }
 }
 
@@ -317,6 +320,9 @@ void AppDelegate::connectBuiltInInstrument() {
 
 void AppDelegate::deviceConnected() {
     ui_->logEntriesCombo->clear();
+    if (device_ && device_->deviceBsdPath()) {
+        lastPortPath_ = device_->deviceBsdPath();
+    }
     ui_->firmwareHintLabel->hide();
 
     if (!device_ || !device_->initializeDevice()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OpenDialog.h"
+#include "app/PortChooser.h"
 #include "app/Prompt.h"
 #include "app/SaveDialog.h"
 #include "device/TovrinDeviceDelegate.h"
@@ -181,6 +182,30 @@ private:
     // The commands of the File menu follow the buttons they stand for.
     void followButton(QAction* action, QPushButton* button);
 
+    // The connection commands of the Device menu.
+public:
+    // Replace the port chooser (tests answer it).
+    void setPortChooser(std::unique_ptr<PortChooser> chooser);
+    QAction* connectToPortAction() const { return connectToPortAction_; }
+    QAction* reconnectAction() const { return reconnectAction_; }
+
+public slots:
+    // Opens a serial device the user picks or types, as a plug-in would.
+    void connectToPort();
+    // Sets the instrument last connected up again from its path.
+    void reconnect();
+
+private:
+    void installConnectionCommands(QMenu* menu);
+
+    std::unique_ptr<PortChooser> portChooser_;
+    // The path of the last instrument the set-up reached.
+    std::optional<std::string> lastPortPath_;
+    // The port the user named (--port, Connect to Port…).
+    std::optional<std::string> userPortPath_;
+    QAction* connectToPortAction_ = nullptr;
+    QAction* reconnectAction_ = nullptr;
+
     QMenu* fileMenu_ = nullptr;
     QAction* saveTrackAction_ = nullptr;
     QAction* saveLogbookAction_ = nullptr;
@@ -219,6 +244,10 @@ private:
     // With the built-in instrument: once it answers again after the restart
     // that follows a programming, report it as a hot-plug arrival would.
     void rematchBuiltInInstrumentAfterRestart(int restartsBefore);
+    // On a port the user named: looks for the instrument at `path` until it
+    // answers after its restart, then reports it as a hot-plug arrival
+    // would; gives up after about half a minute.
+    void waitForRestartAt(const std::string& path);
 
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;

@@ -1,7 +1,7 @@
 // A walk through the window as a user makes it, on a real X display with a
 // window manager (run by xvfb-walk): launch with the built-in instrument,
-// save a track by key and cancel another, unplug, plug in again, and the
-// update offers. With TDL_WALK_IMAGES set, each step leaves a picture of
+// save a track by key and cancel another, unplug, Device > Reconnect, and
+// the update offers. With TDL_WALK_IMAGES set, each step leaves a picture of
 // the screen there.
 #include "AppFixture.h"
 
@@ -70,8 +70,9 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     expectDisconnectedControls();
     EXPECT_FALSE(app.saveTrackAction()->isEnabled());
     picture("walk-3-unplugged");
-    app.device()->tovrinDeviceMatchedAtBsdPath(path, {});
+    app.reconnectAction()->trigger();
     EXPECT_TRUE(connected());
+    EXPECT_EQ(app.device()->deviceBsdPath(), path);
 
     // Newer software and firmware published: both are offered; declined,
     // the window goes on connected.

@@ -2,10 +2,12 @@
 // and the small signs of what it is doing.
 #include "AppFixture.h"
 #include "app/ElidingLabel.h"
+#include "app/PortChooser.h"
 #include "app/SaveDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -19,6 +21,18 @@
 
 namespace tdl::test {
 namespace {
+
+// Picks `path` (none: cancels) and remembers what it offered.
+class ScriptedPortChooser final : public PortChooser {
+public:
+    std::optional<QString> run(const QStringList& candidates) override {
+        offered.push_back(candidates);
+        return path;
+    }
+
+    std::optional<QString> path;
+    std::vector<QStringList> offered;
+};
 
 class WindowTest : public AppFixture {
 protected:
@@ -237,6 +251,49 @@ TEST_F(WindowTest, PilotNameShowsWholeLettersOnly) {
               label->contentsRect().width());
     EXPECT_EQ(app.logEntriesCombo()->x(), comboLeft);
     EXPECT_LE(app.window()->width(), 560);
+}
+
+TEST_F(WindowTest, ConnectToPortAndReconnectSetUpAsAPlugInDoes) {
+    auto chooser = std::make_unique<ScriptedPortChooser>();
+    ScriptedPortChooser* ports = chooser.get();
+    app.setPortChooser(std::move(chooser));
+    launch();
+    ASSERT_FALSE(instrument.slavePath().empty());
+    instrument.start();
+    ports->path = QString::fromStdString(instrument.slavePath());
+    app.connectToPortAction()->trigger();
+    ASSERT_EQ(ports->offered.size(), 1u);
+    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    expectConnectedControls();
+
+    // Gone, then set up again from its path.
+    pullOut();
+    expectDisconnectedControls();
+    app.reconnectAction()->trigger();
+    expectConnectedControls();
+    EXPECT_EQ(app.device()->deviceBsdPath(), instrument.slavePath());
+
+    // A cancelled choice changes nothing.
+    ports->path.reset();
+    app.connectToPortAction()->trigger();
+    expectConnectedControls();
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+TEST(PortChooser, OffersTheInstrumentLinksThenTheUsbSerialNodes) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dev(root.path());
+    ASSERT_TRUE(dev.mkpath("serial/by-id"));
+    for (const char* name : {"ttyUSB0", "ttyACM1", "ttyACM0", "ttyS0", "tty", "null"}) {
+        QFile node(dev.filePath(name));
+        ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    }
+    const QString link = dev.filePath("serial/by-id/usb-Tovrin_Instrument_1E240-if00");
+    ASSERT_TRUE(QFile::link(dev.filePath("ttyACM0"), link));
+    EXPECT_EQ(PortChooser::candidates(root.path()),
+              (QStringList{link, dev.filePath("ttyACM0"), dev.filePath("ttyACM1"),
+                           dev.filePath("ttyUSB0")}));
 }
 
 // The save dialog opens where the last file was saved.

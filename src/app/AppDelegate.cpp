@@ -5,6 +5,7 @@
 #include "app/DeviceNotificationPump.h"
 #include "app/ExportRefusal.h"
 #include "app/FlightListDelegate.h"
+#include "app/PortHangUpWatch.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
@@ -256,6 +257,18 @@ void AppDelegate::applicationDidFinishLaunching() {
         });
     device_->registerForSerialDeviceNotifications();
     notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);
+    // A port that hangs up while the window is idle ends the connection as
+    // an unplugging would, also where no hot-plug notice comes.
+    new PortHangUpWatch(
+        [this] {
+            const ByteChannel* port = device_ ? device_->deviceFile() : nullptr;
+            return port == nullptr ? -1 : port->fileDescriptor();
+        },
+        [this] {
+            Log::write("The port has hung up");
+            device_->tovrinDeviceTerminatedAtBsdPath(device_->deviceBsdPath());
+        },
+        this);
 
     if (launchOptions_.simulate) {
         connectBuiltInInstrument();

@@ -280,6 +280,22 @@ TEST_F(WindowTest, ConnectToPortAndReconnectSetUpAsAPlugInDoes) {
     EXPECT_TRUE(prompt_->questions.empty());
 }
 
+// A port given by path gets no removal notice: its hang-up, watched while
+// the window is idle, ends the connection.
+TEST_F(WindowTest, APortThatHangsUpTurnsTheWindowDisconnected) {
+    ASSERT_FALSE(instrument.slavePath().empty());
+    instrument.start();
+    app.setLaunchOptions({QString::fromStdString(instrument.slavePath()), false});
+    launch();
+    expectConnectedControls();
+    instrument.vanish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.logEntriesCombo()->isEnabled(); }, 3000));
+    expectDisconnectedControls();
+    EXPECT_EQ(app.device()->deviceFile(), nullptr);
+    EXPECT_TRUE(log.contains("The port has hung up"));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
 TEST(PortChooser, OffersTheInstrumentLinksThenTheUsbSerialNodes) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

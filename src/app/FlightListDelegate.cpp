@@ -19,7 +19,9 @@ qsizetype numberPartLength(const QString& title) {
 void FlightListDelegate::install(QComboBox* combo) {
     combo->setItemDelegate(new FlightListDelegate(combo));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(combo->font().pointSizeF());
+    if (combo->font().pointSizeF() > 0) {
+        font.setPointSizeF(combo->font().pointSizeF());
+    }
     combo->view()->setFont(font);
 }
 

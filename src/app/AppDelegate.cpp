@@ -3,7 +3,10 @@
 #include "app/BackgroundView.h"
 #include "app/BuiltInInstrument.h"
 #include "app/DeviceNotificationPump.h"
+#include "app/ExportRefusal.h"
+#include "app/FlightListDelegate.h"
 #include "app/FlightPreviewController.h"
+#include "app/PortHangUpWatch.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
 #include "protocol/PilotDataExchange.h"
@@ -11,14 +14,17 @@
 #include "records/LocationSample.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
+#include "support/SevenBitText.h"
 #include "support/VisibleText.h"
 #include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
 #include "update/VersionComparison.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -43,6 +49,9 @@ namespace {
 constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
 constexpr std::chrono::milliseconds kProgressPaintInterval{100};
+// The flight pop-up scrolls beyond this many rows.
+constexpr int kVisibleFlights = 20;
+constexpr const char* kCheckingText = "Checking for updates…";
 
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
@@ -119,6 +128,7 @@ AppDelegate::AppDelegate(QObject* parent)
     prompt_ = std::make_unique<MessageBoxPrompt>(window_.get());
     saveDialog_ = std::make_unique<FileSaveDialog>(window_.get());
     openDialog_ = std::make_unique<FileOpenDialog>(window_.get());
+    portChooser_ = std::make_unique<PortDialog>(window_.get());
     stylePanel(ui_->panel);
     window_->installEventFilter(this);
     QFont serialFont = ui_->serialLabel->font();
@@ -127,11 +137,25 @@ AppDelegate::AppDelegate(QObject* parent)
     // The activity line keeps its height, so that an immediate repaint
     // during a download has room to draw in.
     ui_->activityLabel->setMinimumHeight(ui_->activityLabel->fontMetrics().height());
+    ui_->firmwareHintLabel->hide();
+    // A style that opens the pop-up over the current item would show every
+    // flight at once; a list pop-up scrolls past kVisibleFlights rows.
+    ui_->logEntriesCombo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    ui_->logEntriesCombo->setMaxVisibleItems(kVisibleFlights);
+    FlightListDelegate::install(ui_->logEntriesCombo);
+    // Tab enters the format group on its checked button; the arrow keys move
+    // within it.
+    for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
+        connect(radio, &QRadioButton::toggled, this, &AppDelegate::focusOnCheckedFormat);
+    }
+    focusOnCheckedFormat();
     connect(ui_->downloadTracklogButton, &QPushButton::clicked, this,
             &AppDelegate::downloadTracklog);
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
+    installFileMenu();
     installDeviceMenu();
+    installHelpMenu();
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
@@ -145,7 +169,21 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
     }
+    // The File menu's export commands are enabled with their buttons.
+    if (event->type() == QEvent::EnabledChange) {
+        if (watched == ui_->downloadTracklogButton && saveTrackAction_ != nullptr) {
+            saveTrackAction_->setEnabled(ui_->downloadTracklogButton->isEnabled());
+        } else if (watched == ui_->downloadLogbookButton && saveLogbookAction_ != nullptr) {
+            saveLogbookAction_->setEnabled(ui_->downloadLogbookButton->isEnabled());
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void AppDelegate::focusOnCheckedFormat() {
+    for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void AppDelegate::setPrompt(std::unique_ptr<Prompt> prompt) {
@@ -183,6 +221,9 @@ QProgressBar* AppDelegate::batteryVoltageIndicator() const {
 QLabel* AppDelegate::activityLabel() const {
     return ui_->activityLabel;
 }
+QLabel* AppDelegate::firmwareHintLabel() const {
+    return ui_->firmwareHintLabel;
+}
 BackgroundView* AppDelegate::backgroundView() const {
     return ui_->backgroundView;
 }
@@ -205,8 +246,8 @@ int AppDelegate::selectedLogTypeColumn() const {
 }
 
 int AppDelegate::alert(const QString& title, const QStringList& buttons,
-                       const QString& informativeText) {
-    return prompt_->ask(title, buttons, informativeText);
+                       const QString& informativeText, const QString& detailedText) {
+    return prompt_->ask(title, buttons, informativeText, detailedText);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -217,28 +258,25 @@ void AppDelegate::applicationDidFinishLaunching() {
     Log::writef("Software version: %s", TDL_VERSION_TEXT);
     QUrl softwareUrl;
     QString softwareVersion;
+    setActivity(kCheckingText);
     updateWC_->areUpdatesAvailableForCurrentSwVer(version, &softwareUrl, &softwareVersion);
-    if (!softwareUrl.isEmpty()) {
-        Log::writef("Newer software ver is %s", qPrintable(softwareVersion));
-        const int answer =
-            alert("A software update is available", {"Download", "Cancel"},
-                  QString("It is strongly recommended to use the latest software. Please click "
-                          "\"Download\" to start downloading the new software (current version is "
-                          "%1, new version is %2)")
-                      .arg(version, shownAsText(softwareVersion)));
-        if (answer == 0) {
-            openUrlInBrowser(softwareUrl);
-            quitApplication();
-            return;
-        }
+    setActivity(QString());
+    if (!softwareUrl.isEmpty() && offerSoftwareUpdate(softwareUrl, softwareVersion)) {
+        return;
     }
 
     device_ = std::make_unique<TovrinDevice>(this);
     device_->setAlertHook(
         [this](std::string_view title, std::string_view button, std::string_view text) {
+            // The port that could not be opened, and why, for whoever looks
+            // further than the advice.
+            const std::optional<std::string>& path = device_->deviceBsdPath();
+            const QString detail =
+                QString("%1: %2").arg(QString::fromStdString(path.value_or("(no path)")),
+                                      QString::fromStdString(device_->lastOpenError()));
             alert(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                   {QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()))},
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), detail);
         });
     device_->registerForSerialDeviceNotifications();
     if (launchOptions_.simulate) {
@@ -246,12 +284,68 @@ void AppDelegate::applicationDidFinishLaunching() {
         device_->addNotificationSource(*builtInInstrument_);
     }
     notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);
+    // A port that hangs up while the window is idle ends the connection as
+    // an unplugging would, also where no hot-plug notice comes.
+    new PortHangUpWatch(
+        [this] {
+            const ByteChannel* port = device_ ? device_->deviceFile() : nullptr;
+            return port == nullptr ? -1 : port->fileDescriptor();
+        },
+        [this] {
+            Log::write("The port has hung up");
+            device_->tovrinDeviceTerminatedAtBsdPath(device_->deviceBsdPath());
+        },
+        this);
 
     if (builtInInstrument_) {
         connectBuiltInInstrument();
     } else if (!launchOptions_.port.isEmpty()) {
-        device_->tovrinDeviceMatchedAtBsdPath(launchOptions_.port.toStdString(), {});
+        lastPortPath_ = launchOptions_.port.toStdString();
+        userPortPath_ = lastPortPath_;
+        device_->tovrinDeviceMatchedAtBsdPath(*lastPortPath_, {});
     }
+}
+
+bool AppDelegate::offerSoftwareUpdate(const QUrl& url, const QString& newVersion) {
+    const QString version = TDL_VERSION_TEXT;
+    Log::writef("Newer software ver is %s", qPrintable(newVersion));
+    const int answer =
+        alert("A software update is available", {"Download", "Cancel"},
+              QString("It is strongly recommended to use the latest software. Please click "
+                      "\"Download\" to start downloading the new software (current version is "
+                      "%1, new version is %2)")
+                  .arg(version, shownAsText(newVersion)));
+    if (answer != 0) {
+        return false;
+    }
+    if (!openUrlInBrowser(url)) {
+        // Quitting now would leave the user with nothing: say where to go.
+        Log::writef("No browser could be opened for %s", qPrintable(url.toString()));
+        alert("No web browser could be opened", {"Ok"},
+              QString("Open %1 in a web browser to download TDL %2.")
+                  .arg(url.toString(), shownAsText(newVersion)));
+        return false;
+    }
+    quitApplication();
+    return true;
+}
+
+bool AppDelegate::offerFirmwareUpdate(const QString& firmwareText, const QUrl& url,
+                                      const QString& newVersion) {
+    Log::writef("Newer firmware ver is %s", qPrintable(newVersion));
+    const int answer =
+        alert("A firmware update is available", {"Update", "Cancel"},
+              QString("It is strongly recommended to use the latest firmware. Please click "
+                      "\"Update\" to start downloading the new firmware. After the downloading has "
+                      "completed, it will be installed on the device automatically. Make sure you "
+                      "do not disconnect the device during the update process (current version "
+                      "is %1, new version is %2)")
+                  .arg(firmwareText, shownAsText(newVersion)));
+    if (answer != 0) {
+        return false;
+    }
+    startFirmwareUpdate(url);
+    return true;
 }
 
 void AppDelegate::connectBuiltInInstrument() {
@@ -263,6 +357,10 @@ void AppDelegate::connectBuiltInInstrument() {
 
 void AppDelegate::deviceConnected() {
     ui_->logEntriesCombo->clear();
+    if (device_ && device_->deviceBsdPath()) {
+        lastPortPath_ = device_->deviceBsdPath();
+    }
+    ui_->firmwareHintLabel->hide();
 
     if (!device_ || !device_->initializeDevice()) {
         alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
@@ -273,28 +371,28 @@ void AppDelegate::deviceConnected() {
         alert("Error", {"Ok"}, "Error getting device info");
         return;
     }
+    instrumentInfo_ = info;
     const std::uint32_t firmware = infoValue(*info, kFirmwareVerKey);
     const std::uint32_t serial = infoValue(*info, kDeviceIdKey);
     const std::string firmwareText = cformat("%0.3f", firmware / 1000.0);
 
     QUrl firmwareUrl;
     QString firmwareVersion;
+    setActivity(kCheckingText);
     updateWC_->areUpdatesAvailableForCurrentFwVer(QString::fromStdString(firmwareText),
                                                   &firmwareUrl, &firmwareVersion);
-    if (!firmwareUrl.isEmpty()) {
-        Log::writef("Newer firmware ver is %s", qPrintable(firmwareVersion));
-        const int answer = alert(
-            "A firmware update is available", {"Update", "Cancel"},
-            QString("It is strongly recommended to use the latest firmware. Please click "
-                    "\"Update\" to start downloading the new firmware. After the downloading has "
-                    "completed, it will be installed on the device automatically. Make sure you "
-                    "do not disconnect the device during the update process (current version "
-                    "is %1, new version is %2)")
-                .arg(QString::fromStdString(firmwareText), shownAsText(firmwareVersion)));
-        if (answer == 0) {
-            startFirmwareUpdate(firmwareUrl);
-            return;
+    setActivity(QString());
+    if (!firmwareUrl.isEmpty() &&
+        offerFirmwareUpdate(QString::fromStdString(firmwareText), firmwareUrl, firmwareVersion)) {
+        return;
+    }
+    // The first set-up after a programming says whether it took.
+    if (firmwareBeforeProgramming_) {
+        if (firmware > *firmwareBeforeProgramming_) {
+            setActivity(
+                QString("Firmware updated to %1").arg(QString::fromStdString(firmwareText)));
         }
+        firmwareBeforeProgramming_.reset();
     }
 
     if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
@@ -302,6 +400,7 @@ void AppDelegate::deviceConnected() {
         ui_->serialLabel->setText(
             QString("The firmware your device has installed (%1) is too old. Please update it.")
                 .arg(firmware));
+        ui_->firmwareHintLabel->show();
         return;
     }
 
@@ -335,6 +434,8 @@ void AppDelegate::deviceConnected() {
 }
 
 void AppDelegate::deviceDisconnected() {
+    instrumentInfo_.reset();
+    ui_->firmwareHintLabel->hide();
     ui_->serialLabel->setText("Device is not connected");
     ui_->pilotNameLabel->setText(QString());
     ui_->editPilotDataButton->hide();
@@ -343,6 +444,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->downloadLogbookButton->setEnabled(false);
     ui_->downloadTracklogButton->setEnabled(false);
     ui_->batteryVoltageIndicator->setValue(0);
+    ui_->batteryVoltageIndicator->setToolTip(QString());
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
@@ -354,7 +456,9 @@ void AppDelegate::updateBatteryIndicator() {
         return;
     }
     QProgressBar* indicator = ui_->batteryVoltageIndicator;
-    indicator->setValue(batteryLevel(infoValue(*info, kBatteryVoltageKey), indicator->maximum()));
+    const std::uint32_t tenths = infoValue(*info, kBatteryVoltageKey);
+    indicator->setValue(batteryLevel(tenths, indicator->maximum()));
+    indicator->setToolTip(batteryText(tenths));
 }
 
 int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
@@ -363,20 +467,19 @@ int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
     return static_cast<int>(std::clamp<long>(level, 0, maximum));
 }
 
+QString AppDelegate::batteryText(std::uint32_t tenthsOfVolt) {
+    return QString("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
+}
+
 QString AppDelegate::pilotNameText(const PilotData& pilotData) {
     const ByteView field = pilotData.field(PilotData::kPilot);
     if (field.empty() || field[0] == 0) {
         return "Unknown";
     }
-    QString name;
-    for (const std::uint8_t byte : field) {
-        if (byte == 0) {
-            break;
-        }
-        // Bytes outside 7-bit text are shown as such rather than guessed at.
-        name += byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
-    }
-    return name;
+    // One character per byte, as the pilot data editor shows the field: the
+    // instrument may hold a name in 8-bit characters.
+    const std::string name = pilotData.fieldText(PilotData::kPilot);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<QString>
@@ -469,12 +572,20 @@ void AppDelegate::downloadLogbook() {
 
 void AppDelegate::saveExport(const QString& title, const QString& proposedName,
                              const QString& extension, const std::string& text) {
+    // Files are 7-bit text: a text that cannot be written is refused before
+    // the user picks a place for it, naming what to change.
+    if (!SevenBitText::isSevenBit(text)) {
+        Log::writef("Not saved, not 7-bit text: %s", qPrintable(proposedName));
+        alert("The file could not be saved", {"Ok"}, ExportRefusal::describe(text));
+        return;
+    }
     const std::optional<QString> path = saveDialog_->run(title, proposedName, extension);
     if (!path) {
         return;
     }
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
+        setActivity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
         return;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
@@ -482,8 +593,8 @@ void AppDelegate::saveExport(const QString& title, const QString& proposedName,
           QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
 }
 
-void AppDelegate::openUrlInBrowser(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool AppDelegate::openUrlInBrowser(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void AppDelegate::quitApplication() {

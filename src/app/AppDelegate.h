@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OpenDialog.h"
+#include "app/PortChooser.h"
 #include "app/Prompt.h"
 #include "app/SaveDialog.h"
 #include "app/UpdateWindowController.h"
@@ -23,6 +24,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QNetworkAccessManager;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -80,7 +82,10 @@ public:
     // The level of an indicator with `maximum` for a battery voltage in
     // tenths of a volt, held within 0 and `maximum`.
     static int batteryLevel(std::uint32_t tenthsOfVolt, int maximum);
-    // The pilot's name as the label shows it.
+    // The battery voltage as the indicator's tooltip gives it.
+    static QString batteryText(std::uint32_t tenthsOfVolt);
+    // The pilot's name as the label shows it: Latin-1, as the editor shows
+    // it.
     static QString pilotNameText(const PilotData& pilotData);
 
     QMainWindow* window() const { return window_.get(); }
@@ -96,6 +101,9 @@ public:
     QPushButton* editPilotDataButton() const;
     QProgressBar* batteryVoltageIndicator() const;
     QLabel* activityLabel() const;
+    // Below the status text: where to go when the instrument's firmware is
+    // refused as too old.
+    QLabel* firmwareHintLabel() const;
     BackgroundView* backgroundView() const;
     FlightPreviewController* flightPreview() const { return flightPreview_; }
 
@@ -116,14 +124,23 @@ protected:
 
     // The firmware update flow takes over from here on "Update".
     virtual void startFirmwareUpdate(const QUrl& firmwareUrl);
-    // "Download" of the software offer: open the address and quit.
-    virtual void openUrlInBrowser(const QUrl& url);
+    // "Download" of the software offer: open the address (false when no
+    // browser could be started) and quit.
+    virtual bool openUrlInBrowser(const QUrl& url);
     virtual void quitApplication();
 
 private:
-    int alert(const QString& title, const QStringList& buttons, const QString& informativeText);
+    // The software offer for a newer `newVersion` at `url`; true when the
+    // application is quitting for the download.
+    bool offerSoftwareUpdate(const QUrl& url, const QString& newVersion);
+    // The firmware offer; true when the update flow has taken over.
+    bool offerFirmwareUpdate(const QString& firmwareText, const QUrl& url,
+                             const QString& newVersion);
+    int alert(const QString& title, const QStringList& buttons, const QString& informativeText,
+              const QString& detailedText = QString());
     void connectBuiltInInstrument();
     void setActivity(const QString& text);
+    void focusOnCheckedFormat();
     void saveExport(const QString& title, const QString& proposedName, const QString& extension,
                     const std::string& text);
 
@@ -144,6 +161,66 @@ private:
     // Goes before the device object it feeds.
     std::unique_ptr<DeviceNotificationPump> notificationPump_;
     FlightPreviewController* flightPreview_ = nullptr;
+    // The instrument's information as its set-up read it; none while none
+    // is connected.
+    std::optional<DeviceInfo> instrumentInfo_;
+    // The firmware number before a programming that succeeded, until the
+    // instrument is set up again.
+    std::optional<std::uint32_t> firmwareBeforeProgramming_;
+
+    // The File and Help menus.
+public:
+    QAction* saveTrackAction() const { return saveTrackAction_; }
+    QAction* saveLogbookAction() const { return saveLogbookAction_; }
+    QAction* quitAction() const { return quitAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    QAction* checkForUpdatesAction() const { return checkForUpdatesAction_; }
+
+    // The text of Help ▸ About TDL.
+    QString aboutText() const;
+
+public slots:
+    // The manifest checks on demand: offers what is newer, says what is up
+    // to date.
+    void checkForUpdates();
+    void showAbout();
+
+private:
+    void installFileMenu();
+    void installHelpMenu();
+    // The commands of the File menu follow the buttons they stand for.
+    void followButton(QAction* action, QPushButton* button);
+
+    // The connection commands of the Device menu.
+public:
+    // Replace the port chooser (tests answer it).
+    void setPortChooser(std::unique_ptr<PortChooser> chooser);
+    QAction* connectToPortAction() const { return connectToPortAction_; }
+    QAction* reconnectAction() const { return reconnectAction_; }
+
+public slots:
+    // Opens a serial device the user picks or types, as a plug-in would.
+    void connectToPort();
+    // Sets the instrument last connected up again from its path.
+    void reconnect();
+
+private:
+    void installConnectionCommands(QMenu* menu);
+
+    std::unique_ptr<PortChooser> portChooser_;
+    // The path of the last instrument the set-up reached.
+    std::optional<std::string> lastPortPath_;
+    // The port the user named (--port, Connect to Port…).
+    std::optional<std::string> userPortPath_;
+    QAction* connectToPortAction_ = nullptr;
+    QAction* reconnectAction_ = nullptr;
+
+    QMenu* fileMenu_ = nullptr;
+    QAction* saveTrackAction_ = nullptr;
+    QAction* saveLogbookAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* checkForUpdatesAction_ = nullptr;
 
     // The pilot data editor and the firmware update flow.
 public:
@@ -177,6 +254,10 @@ private:
     // The alert for an image refused before anything was sent, then the
     // connection set-up again.
     void firmwareImageRefused(const FirmwareImageRefusal& refusal);
+    // On a port the user named: looks for the instrument at `path` until it
+    // answers after its restart, then reports it as a hot-plug arrival
+    // would; gives up after about half a minute.
+    void waitForRestartAt(const std::string& path);
 
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QNetworkRequest>
 #include <QProgressBar>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -37,6 +38,13 @@ constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
 constexpr std::chrono::milliseconds kExposeLimit{500};
+// QApplication::exec() runs at level 1, a modal dialog deeper.
+constexpr int kTopLevelLoop = 1;
+constexpr std::chrono::milliseconds kTopLevelRetry{50};
+// How often, and how long, a restarting instrument on a port the user gave
+// is looked for.
+constexpr std::chrono::milliseconds kRestartPoll{500};
+constexpr int kRestartPolls = 60;
 
 ByteView byteView(const QByteArray& bytes) {
     return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -65,6 +73,34 @@ void waitUntilExposed(QWidget* window) {
     }
 }
 
+// Reports the instrument at `path` as a hot-plug arrival would: from the
+// main loop at its top level, never inside a modal dialog's loop.
+void matchAtTopLevel(const QPointer<AppDelegate>& app, const std::string& path) {
+    if (!app || app->device() == nullptr) {
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > kTopLevelLoop) {
+        QTimer::singleShot(kTopLevelRetry, app, [app, path] { matchAtTopLevel(app, path); });
+        return;
+    }
+    app->device()->tovrinDeviceMatchedAtBsdPath(path, {});
+}
+
+// True when an instrument at `path` can be opened and tells its
+// information: asked on a connection of its own, without alerts or
+// retries, so that a restart still under way goes unnoticed.
+bool instrumentAnswersAt(const std::string& path) {
+    if (!QFile::exists(QString::fromStdString(path))) {
+        return false;
+    }
+    TovrinDevice probe(nullptr);
+    probe.setSleepFunction([](std::chrono::milliseconds) {});
+    probe.setAlertHook([](std::string_view, std::string_view, std::string_view) {});
+    probe.tovrinDeviceMatchedAtBsdPath(path, {});
+    return probe.deviceFile() != nullptr && probe.initializeDevice() &&
+           probe.getDeviceInfo().has_value();
+}
+
 void pauseEventLoop(std::chrono::milliseconds duration) {
     QEventLoop pause;
     QTimer::singleShot(duration, &pause, &QEventLoop::quit);
@@ -79,6 +115,8 @@ void AppDelegate::setOpenDialog(std::unique_ptr<OpenDialog> dialog) {
 
 void AppDelegate::installDeviceMenu() {
     QMenu* menu = window_->menuBar()->addMenu("&Device");
+    installConnectionCommands(menu);
+    menu->addSeparator();
     updateFirmwareAction_ = menu->addAction("Update Firmware from File…");
     connect(updateFirmwareAction_, &QAction::triggered, this, &AppDelegate::updateFirmware);
     // The command needs a connection; the menu says so before it opens.
@@ -212,10 +250,44 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
         alert("Oops!", {"Ok"}, "Firmware updating error!");
         return;
     }
-    // The instrument comes back after its restart as a plugged-in
-    // instrument does: through the device object's notices.
+    // The next set-up of the instrument says whether the new firmware took.
+    if (instrumentInfo_) {
+        const auto firmware = instrumentInfo_->find(kFirmwareVerKey);
+        firmwareBeforeProgramming_ = firmware == instrumentInfo_->end() ? 0 : firmware->second;
+    }
     const std::optional<std::string> path = device_->deviceBsdPath();
     device_->tovrinDeviceTerminatedAtBsdPath(path);
+    // The instrument comes back after its restart as a plugged-in
+    // instrument does: through the device object's notices. No notice
+    // reports a port the user named, so that one is looked for.
+    if (path && path == userPortPath_) {
+        waitForRestartAt(*path);
+    }
+}
+
+void AppDelegate::waitForRestartAt(const std::string& path) {
+    setActivity("Waiting for the instrument to restart…");
+    auto* poll = new QTimer(this);
+    poll->setInterval(kRestartPoll);
+    connect(poll, &QTimer::timeout, this, [this, poll, path, polls = 0]() mutable {
+        const bool connectedMeanwhile = device_ && device_->deviceIsConnected();
+        const bool answers = !connectedMeanwhile && instrumentAnswersAt(path);
+        if (!connectedMeanwhile && !answers && ++polls < kRestartPolls) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (!answers) {
+            if (!connectedMeanwhile) {
+                Log::writef("The instrument did not come back at %s", path.c_str());
+                setActivity("The instrument did not come back: use Device ▸ Reconnect.");
+            }
+            return;
+        }
+        setActivity(QString());
+        matchAtTopLevel(QPointer<AppDelegate>(this), path);
+    });
+    poll->start();
 }
 
 } // namespace tdl

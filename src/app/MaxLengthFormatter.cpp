@@ -14,7 +14,13 @@ MaxLengthFormatter::MaxLengthFormatter(std::uint32_t maxLength, QObject* parent)
 
 MaxLengthFormatter* MaxLengthFormatter::formatterWithLength(std::uint32_t length,
                                                             QLineEdit* field) {
-    return new MaxLengthFormatter(length, field);
+    auto* formatter = new MaxLengthFormatter(length, field);
+    // The field tells of a change only once it has taken it, so this is the
+    // text an edit starts from.
+    formatter->fieldText_ = field->text();
+    connect(field, &QLineEdit::textChanged, formatter,
+            [formatter](const QString& text) { formatter->fieldText_ = text; });
+    return formatter;
 }
 
 MaxLengthFormatter* MaxLengthFormatter::installedOn(const QLineEdit* field) {
@@ -55,11 +61,32 @@ bool MaxLengthFormatter::isPartialStringValid(const QString& proposed) const {
     return SevenBitText::isPlainText(std::string_view(bytes.constData(), bytes.size()));
 }
 
+bool MaxLengthFormatter::insertsOnlyValidText(const QString& proposed) const {
+    if (proposed.size() > static_cast<qsizetype>(maxLength_)) {
+        return false;
+    }
+    const QString& before = fieldText_;
+    const qsizetype shorter = std::min(before.size(), proposed.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == proposed[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == proposed[proposed.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    return isPartialStringValid(proposed.mid(prefix, proposed.size() - prefix - suffix));
+}
+
 QValidator::State MaxLengthFormatter::validate(QString& input, int& /*pos*/) const {
     if (hasProgramText_ && input == programText_) {
         return Acceptable;
     }
-    return isPartialStringValid(input) ? Acceptable : Invalid;
+    if (isPartialStringValid(input)) {
+        return Acceptable;
+    }
+    return insertsOnlyValidText(input) ? Acceptable : Invalid;
 }
 
 } // namespace tdl

@@ -20,6 +20,12 @@ namespace tdl {
 // that, as long as the field still holds exactly that text, the field counts
 // as valid and the next edit is judged on its own; otherwise a field that
 // starts out too long would let any edit through until it became valid.
+//
+// A field may hold characters outside 7-bit text that came from the
+// instrument. Those may be deleted or typed over: on a field it owns, the
+// formatter lets an edit stand that keeps the length limit and brings in
+// nothing but what the edit rule admits, whatever the text it leaves
+// untouched holds.
 class MaxLengthFormatter : public QValidator {
     Q_OBJECT
 
@@ -52,10 +58,16 @@ public:
     State validate(QString& input, int& pos) const override;
 
 private:
+    // True when `proposed` differs from the field's present text only by a
+    // run that is removed and a run, valid on its own, that is inserted.
+    bool insertsOnlyValidText(const QString& proposed) const;
+
     std::int32_t maxLength_ = kDefaultMaximumLength;
     // The text the program last put into the field; it stands untested.
     QString programText_;
     bool hasProgramText_ = false;
+    // The field's text as it stands before the edit being judged.
+    QString fieldText_;
 };
 
 } // namespace tdl

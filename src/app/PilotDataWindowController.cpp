@@ -13,8 +13,8 @@ namespace tdl {
 
 const char* const PilotDataWindowController::kLatin1Notice =
     "This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back "
-    "unchanged unless you edit it. Edits must leave 7-bit text only: select the whole text to "
-    "retype it.";
+    "unchanged unless you edit it. You may delete those characters or type over them; what you "
+    "type must be 7-bit text.";
 
 PilotDataWindowController::PilotDataWindowController(QWidget* parent) : QDialog(parent) {}
 
@@ -71,8 +71,8 @@ PilotData PilotDataWindowController::getPilotDataFromForm() const {
     }
     const auto edits = fields();
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        // Edits admit 7-bit text only, so a character above 127 can only be
-        // one the record brought in and that is still untouched: Latin-1
+        // Edits bring in 7-bit text only, so a character above 127 can only
+        // be one the record brought in and that is still there: Latin-1
         // gives back its byte.
         const QByteArray bytes = edits[i]->text().toLatin1();
         pilotData.setFieldText(PilotData::kTextFields[i].field,

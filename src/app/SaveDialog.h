@@ -20,7 +20,8 @@ public:
     static QString withExtension(const QString& path, const QString& extension);
 };
 
-// The real one: the toolkit's file dialog on the main window.
+// The real one: the toolkit's file dialog on the main window, opening in
+// the folder of the last file saved.
 class FileSaveDialog final : public SaveDialog {
 public:
     explicit FileSaveDialog(QWidget* window) : window_(window) {}

@@ -133,6 +133,7 @@ void DeviceConnection::deviceHasBeenConnected() {
         }
         Log::writef("Unable to open %s (attempt %d of %d): %s", path.c_str(), attempt,
                     kOpenAttempts, error.reason.c_str());
+        lastOpenError_ = error.reason;
         // A file or a pipe does not become a terminal by waiting.
         if (error.kind == PortOpenError::Kind::NotATerminal) {
             break;

@@ -94,6 +94,9 @@ public:
     void setDeviceFile(std::unique_ptr<ByteChannel> file) { deviceFile_ = std::move(file); }
     TovrinDeviceDelegate* delegate() const { return delegate_; }
     const RegistryHandle& deviceIORegistryLeaf() const { return deviceIORegistryLeaf_; }
+    // The system's reason of the last open that failed, for the alert's
+    // details.
+    const std::string& lastOpenError() const { return lastOpenError_; }
 
 private:
     void closePort();
@@ -104,6 +107,7 @@ private:
     TovrinDeviceDelegate* delegate_;
     RegistryHandle deviceIORegistryLeaf_;
     bool hangUpPending_ = false;
+    std::string lastOpenError_;
 
     AlertHook alertHook_;
     SleepFunction sleep_;

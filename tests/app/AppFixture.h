@@ -29,11 +29,13 @@ public:
         QString title;
         QStringList buttons;
         QString informativeText;
+        QString detailedText;
     };
 
-    int ask(const QString& title, const QStringList& buttons,
-            const QString& informativeText) override {
-        questions.push_back({title, buttons, informativeText});
+    using Prompt::ask;
+    int ask(const QString& title, const QStringList& buttons, const QString& informativeText,
+            const QString& detailedText) override {
+        questions.push_back({title, buttons, informativeText, detailedText});
         if (answers.empty()) {
             return static_cast<int>(buttons.size()) - 1;
         }
@@ -82,6 +84,7 @@ class TestAppDelegate final : public AppDelegate {
 public:
     std::vector<QUrl> firmwareHandOvers;
     std::vector<QUrl> openedUrls;
+    bool browserOpens = true;
     int quits = 0;
 
 protected:
@@ -89,7 +92,10 @@ protected:
         AppDelegate::startFirmwareUpdate(url);
         firmwareHandOvers.push_back(url);
     }
-    void openUrlInBrowser(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrlInBrowser(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return browserOpens;
+    }
     void quitApplication() override { ++quits; }
 };
 

@@ -138,6 +138,8 @@ TEST_F(AppFixture, PortThatCannotBeOpenedIsReportedThroughThePrompt) {
     ASSERT_EQ(prompt_->questions.size(), 1u);
     EXPECT_EQ(prompt_->questions[0].title, "Error opening the device");
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Close"});
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "/nonexistent/tty-of-no-instrument: No such file or directory");
     expectDisconnectedControls();
 }
 
@@ -157,11 +159,11 @@ TEST_F(AppFixture, PilotDataThatCannotBeReadGivesUnknown) {
     EXPECT_TRUE(prompt_->questions.size() <= 1u);
 }
 
-TEST(PilotName, StopsAtTheFirstZeroAndMarksBytesOutside7BitText) {
+// As the editor shows it: one Latin-1 character per byte.
+TEST(PilotName, StopsAtTheFirstZeroAndShowsEightBitBytesAsLatin1) {
     PilotData record;
-    record.setFieldText(PilotData::kPilot, std::string("Ann\xE9", 4));
-    EXPECT_EQ(AppDelegate::pilotNameText(record),
-              QString("Ann") + QChar(QChar::ReplacementCharacter));
+    record.setFieldText(PilotData::kPilot, "J\xFCrgen M\xFCller");
+    EXPECT_EQ(AppDelegate::pilotNameText(record), QString::fromUtf8("J\u00fcrgen M\u00fcller"));
     PilotData full;
     full.setFieldText(PilotData::kPilot, std::string(64, 'x'));
     full.setFieldText(PilotData::kFrSerialNo, "beyond");
@@ -187,6 +189,20 @@ TEST_F(AppFixture, SoftwareOfferDownloadOpensTheAddressAndQuits) {
     EXPECT_EQ(app.openedUrls[0], QUrl("https://downloads.example.org/tdl"));
     EXPECT_EQ(app.quits, 1);
     EXPECT_EQ(app.device(), nullptr);
+}
+
+TEST_F(AppFixture, SoftwareOfferWithoutABrowserSaysWhereToGoAndStays) {
+    serveManifest("999.0", "0.001");
+    prompt_->answers = {0};
+    app.browserOpens = false;
+    launch();
+
+    EXPECT_EQ(prompt_->titles(),
+              (QStringList{"A software update is available", "No web browser could be opened"}));
+    EXPECT_TRUE(
+        prompt_->questions[1].informativeText.contains("https://downloads.example.org/tdl"));
+    EXPECT_EQ(app.quits, 0);
+    EXPECT_NE(app.device(), nullptr);
 }
 
 TEST_F(AppFixture, SoftwareOfferCancelledGoesOnToTheInstrument) {
@@ -268,36 +284,6 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
         expectDisconnectedControls();
         EXPECT_EQ(app.device()->deviceFile(), nullptr);
     }
-}
-
-// The real alert shows texts from outside as written: markup in a manifest's
-// version text gives no link to open.
-TEST(MessageBoxPrompt, ShowsTextsAsWrittenWithoutLinks) {
-    const QString markup = "<a href=\"file:///bin/sh\">1.400</a>";
-    QStringList shown;
-    bool linkShown = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (const QLabel* label : box->findChildren<QLabel*>()) {
-            const bool plain =
-                label->textFormat() == Qt::PlainText ||
-                (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-            QTextDocument document;
-            plain ? document.setPlainText(label->text()) : document.setHtml(label->text());
-            shown << document.toPlainText();
-            linkShown = linkShown || (!plain && label->text().contains("<a "));
-        }
-        box->buttons().last()->click();
-    });
-    MessageBoxPrompt prompt(nullptr);
-    const int answer =
-        prompt.ask("Title " + markup, {"Update", "Cancel"}, "(new version is " + markup + ")");
-    EXPECT_EQ(answer, 1);
-    EXPECT_FALSE(linkShown);
-    EXPECT_TRUE(shown.contains("Title " + markup)) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown.contains("(new version is " + markup + ")"))
-        << shown.join(" | ").toStdString();
 }
 
 TEST(FlightTitle, NumberPartAndFlightNumber) {

@@ -8,12 +8,17 @@
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -260,6 +265,74 @@ TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
     EXPECT_GE(counter.paints, 3);
     EXPECT_LE(counter.paints, elapsed / 100 + 2);
     EXPECT_EQ(app.activityLabel()->text(), "");
+}
+
+TEST_F(ExportTest, ASaveConfirmsItselfInTheStatusLine) {
+    dialog_->path = inFolder("book");
+    app.downloadLogbook();
+    EXPECT_EQ(app.activityLabel()->text(),
+              "Saved " + QDir::toNativeSeparators(inFolder("book.csv")));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+// A flight file cannot carry 8-bit text: the refusal comes before the save
+// dialog and names the pilot data field that holds it.
+TEST_F(ExportTest, EightBitPilotDataIsRefusedNamingItsField) {
+    struct Case {
+        RecordField field;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{PilotData::kPilot, "\"Pilot\""}, Case{PilotData::kGliderType, "\"Glider type\""},
+          Case{PilotData::kSite, "\"Site\""}}) {
+        SCOPED_TRACE(c.caption);
+        PilotData record;
+        record.setHeaderByte(1);
+        record.setFieldText(PilotData::kPilot, "Test Pilot");
+        record.setFieldText(c.field, "J\xFCrgen");
+        pilot_->setRecord(record);
+        prompt_->questions.clear();
+        dialog_->calls.clear();
+        dialog_->path = inFolder("track");
+        chooseFormat("igcRadioButton");
+        app.downloadTracklog();
+
+        ASSERT_EQ(prompt_->questions.size(), 1u);
+        EXPECT_EQ(prompt_->questions[0].title, "The file could not be saved");
+        EXPECT_TRUE(prompt_->questions[0].informativeText.contains(c.caption))
+            << prompt_->questions[0].informativeText.toStdString();
+        EXPECT_TRUE(dialog_->calls.empty());
+        EXPECT_TRUE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+}
+
+TEST_F(AppFixture, FlightPopUpScrollsPastTwentyRowsWithItsColumnsAligned) {
+    instrument.logbook().setFlights(shortFlights(60));
+    launch();
+    plugIn();
+    QComboBox* combo = app.logEntriesCombo();
+    ASSERT_EQ(combo->count(), 60);
+    app.window()->show();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    const int rowHeight = view->sizeHintForRow(0);
+    EXPECT_LE(view->viewport()->height(), 21 * rowHeight);
+    EXPECT_GE(view->viewport()->height(), 15 * rowHeight);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    combo->hidePopup();
+
+    // Rows are drawn in a fixed-width font with the numbers right-aligned.
+    EXPECT_TRUE(QFontInfo(view->font()).fixedPitch());
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(combo->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const auto shown = [&](int row) {
+        return delegate->displayText(combo->itemText(row), QLocale());
+    };
+    EXPECT_EQ(shown(8).indexOf(':'), shown(59).indexOf(':')) << shown(8).toStdString();
+    EXPECT_EQ(shown(8).trimmed(), combo->itemText(8));
+    EXPECT_TRUE(combo->itemText(8).startsWith("9:"));
 }
 
 } // namespace

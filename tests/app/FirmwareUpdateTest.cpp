@@ -463,6 +463,35 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     expectConnectedControls();
     EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
                                              .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
+    // The window says the update took, with the version now installed.
+    EXPECT_EQ(app.activityLabel()->text(),
+              QString("Firmware updated to %1.%2")
+                  .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate / 1000)
+                  .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate % 1000, 3, 10, QChar('0')));
+    EXPECT_TRUE(prompt_->questions.empty());
+}
+
+// No hot-plug notice reports a port given by path: the window looks for the
+// instrument there until it answers after its restart.
+TEST_F(FirmwareUpdateTest, OnAPortGivenByPathTheInstrumentIsSetUpAgainAfterItsRestart) {
+    auto& firmware = addFirmwareResponder();
+    firmware.setNewFirmwareVersion(1400);
+    // Longer than a look: the set-up must wait until the instrument answers.
+    firmware.setRestartDuration(1200ms);
+    ASSERT_FALSE(instrument.slavePath().empty());
+    instrument.start();
+    app.setLaunchOptions({QString::fromStdString(instrument.slavePath()), false});
+    launch();
+    ASSERT_TRUE(connected());
+
+    app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(30)));
+    EXPECT_FALSE(connected());
+    EXPECT_EQ(app.activityLabel()->text(), "Waiting for the instrument to restart…");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected(); }, 10000));
+    expectConnectedControls();
+    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1400");
+    EXPECT_EQ(app.activityLabel()->text(), "Firmware updated to 1.400");
+    EXPECT_EQ(firmware.restarts(), 1);
     EXPECT_TRUE(prompt_->questions.empty());
 }
 

@@ -208,13 +208,22 @@ TEST_F(PilotDataEditorTest, BytesAbove127AreShownAsLatin1AndKeptUntilChanged) {
     EXPECT_EQ(editor.siteEdit()->toolTip(), "");
     EXPECT_EQ(editor.getPilotDataFromForm(), record);
 
-    // Any edit that leaves a character above 127 in the text is refused,
-    // even one that removes another; retyping the text is an ordinary edit.
-    edit->end(false);
-    QTest::keyClicks(edit, "s");
+    // Such characters may be typed over or deleted, and the rest of the text
+    // edited around them; what comes in is 7-bit text only.
     edit->setSelection(1, 1);
     QTest::keyClicks(edit, "u");
-    EXPECT_EQ(edit->text(), QString::fromUtf8("J\u00fcrgen M\u00fcller"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Jurgen M\u00fcller"));
+    edit->end(false);
+    QTest::keyClicks(edit, "s");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Jurgen M\u00fcllers"));
+    typeText(edit, QString::fromUtf8("\u00f6"));
+    edit->setSelection(0, 1);
+    typeText(edit, QString::fromUtf8("\u00dc"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Jurgen M\u00fcllers"));
+    EXPECT_EQ(editor.getPilotDataFromForm().pilot(), "Jurgen M\xFCllers");
+    edit->setCursorPosition(9);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "Jurgen Mllers");
     edit->selectAll();
     QTest::keyClicks(edit, "Jurgen Muller");
     EXPECT_EQ(edit->text(), "Jurgen Muller");

@@ -1,23 +1,35 @@
 // tdl-screenshots: renders the main window, disconnected and connected to
-// the built-in simulated instrument, into PNG files (offscreen), and the
-// pilot data editor and the firmware sheets on it. The scale comes from
-// QT_SCALE_FACTOR; --dark uses a dark palette.
+// the built-in simulated instrument, into PNG files, and the pilot data
+// editor, the firmware sheets and an alert on it. On an X display with a
+// window manager (Xvfb and openbox, say) the pictures are taken from the
+// screen, frames and all; offscreen, the sheets are drawn over the window.
+// The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
 #include "app/PilotDataWindowController.h"
+#include "app/Prompt.h"
+#include "sim/SimulatedInstrument.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QHostAddress>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTcpServer>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -47,6 +59,25 @@ void settle() {
     }
 }
 
+// True on a real display, where a window manager draws the frames.
+bool onScreen() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+// The windows as the screen shows them, frames included.
+QPixmap grabFromScreen(const std::vector<const QWidget*>& windows) {
+    // The window manager maps and decorates in its own time.
+    for (int i = 0; i < 10; ++i) {
+        settle();
+    }
+    QRect area;
+    for (const QWidget* window : windows) {
+        area = area.united(window->frameGeometry());
+    }
+    QScreen* screen = windows.front()->screen();
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
 bool render(const QDir& folder, const QString& name, bool simulate) {
     tdl::AppDelegate delegate;
     delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
@@ -55,7 +86,8 @@ bool render(const QDir& folder, const QString& name, bool simulate) {
     settle();
     delegate.applicationDidFinishLaunching();
     settle();
-    const QPixmap picture = delegate.window()->grab();
+    const QPixmap picture =
+        onScreen() ? grabFromScreen({delegate.window()}) : delegate.window()->grab();
     const QString path = folder.filePath(name);
     if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "tdl-screenshots: cannot write %s\n", qPrintable(path));
@@ -75,9 +107,12 @@ bool savePicture(const QPixmap& picture, const QDir& folder, const QString& name
     return true;
 }
 
-// A sheet drawn over its window, centred below the menu bar, with the
-// window dimmed behind it.
+// A sheet over its window: from the screen where there is one, else drawn
+// centred below the menu bar with the window dimmed behind it.
 QPixmap sheetOverWindow(QMainWindow* window, QWidget* sheet) {
+    if (onScreen()) {
+        return grabFromScreen({window, sheet});
+    }
     QPixmap picture = window->grab();
     const QPixmap sheetPicture = sheet->grab();
     QPainter painter(&picture);
@@ -111,6 +146,10 @@ bool renderSheets(const QDir& folder, const QString& end) {
                           "pilot-data-editor-sheet" + end);
     editor->cancelButton();
 
+    // An offered update is downloaded and installed with the window in its
+    // disconnected look.
+    delegate.device()->tovrinDeviceTerminatedAtBsdPath(delegate.device()->deviceBsdPath());
+    settle();
     tdl::UpdateWindowController& sheets = delegate.updateWC();
     sheets.setFirmwareDownloadProgressValue(37);
     sheets.displayFirmwareDownloadSheetModallyForWindow(delegate.window());
@@ -124,15 +163,63 @@ bool renderSheets(const QDir& folder, const QString& end) {
     sheets.displayFirmwareInstallationSheetModallyForWindow(delegate.window());
     settle();
     ok = ok &&
-         savePicture(sheets.sheetWindow()->grab(), folder, "firmware-installation-sheet" + end);
+         savePicture(sheets.sheetWindow()->grab(), folder, "firmware-installation-sheet" + end) &&
+         savePicture(sheetOverWindow(delegate.window(), sheets.sheetWindow()), folder,
+                     "firmware-installation-sheet-on-window" + end);
     sheets.hideFirmwareInstallationSheet();
     return ok;
+}
+
+// The firmware offer as the alert shows it, over the window.
+bool renderOffer(const QDir& folder, const QString& end) {
+    tdl::AppDelegate delegate;
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+    QPixmap picture;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        settle();
+        picture = sheetOverWindow(delegate.window(), box);
+        box->buttons().last()->click();
+    });
+    tdl::MessageBoxPrompt prompt(delegate.window());
+    prompt.ask("A firmware update is available", {"Update", "Cancel"},
+               "It is strongly recommended to use the latest firmware. Please click \"Update\" "
+               "to start downloading the new firmware. After the downloading has completed, it "
+               "will be installed on the device automatically. Make sure you do not disconnect "
+               "the device during the update process (current version is 1.301, new version is "
+               "1.400)");
+    return !picture.isNull() && savePicture(picture, folder, "firmware-offer-alert" + end);
+}
+
+// An instrument whose firmware is below the minimum.
+bool renderTooOld(const QDir& folder, const QString& end) {
+    tdl::sim::SimulatedInstrument instrument;
+    instrument.deviceInfo().setFirmwareVersion(1300);
+    instrument.start();
+    tdl::AppDelegate delegate;
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    delegate.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
+    settle();
+    const QPixmap picture =
+        onScreen() ? grabFromScreen({delegate.window()}) : delegate.window()->grab();
+    return savePicture(picture, folder, "main-window-firmware-too-old" + end);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setApplicationName("TDL");
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark("dark", "Use a dark palette.");
@@ -151,6 +238,7 @@ int main(int argc, char** argv) {
     const QString end = parser.value(suffix) + ".png";
     const bool ok = render(folder, "main-window-disconnected" + end, false) &&
                     render(folder, "main-window-connected" + end, true) &&
-                    renderSheets(folder, end);
+                    renderSheets(folder, end) && renderOffer(folder, end) &&
+                    renderTooOld(folder, end);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,89 @@
+// A walk through the window as a user makes it, on a real X display with a
+// window manager (run by xvfb-walk): launch with the built-in instrument,
+// save a track by key and cancel another, unplug, Device > Reconnect, and
+// the update offers. With TDL_WALK_IMAGES set, each step leaves a picture of
+// the screen there.
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tdl::test {
+namespace {
+
+class WalkTest : public AppFixture {
+protected:
+    void picture(const QString& name) {
+        const QString folder = qEnvironmentVariable("TDL_WALK_IMAGES");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QTest::qWait(300);
+        const QRect frame = app.window()->frameGeometry();
+        const QPixmap shot = app.window()->screen()->grabWindow(0, frame.x(), frame.y(),
+                                                                frame.width(), frame.height());
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(name + ".png"), "PNG")) << name.toStdString();
+    }
+
+    bool connected() const { return app.logEntriesCombo()->isEnabled(); }
+};
+
+TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "the walk runs on an X display";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    app.setLaunchOptions({QString(), true});
+    app.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window()));
+    launch();
+    ASSERT_TRUE(connected());
+    QApplication::setActiveWindow(app.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.window()));
+    // The window manager decorates the window: its frame is larger.
+    EXPECT_GT(app.window()->frameGeometry().height(), app.window()->geometry().height());
+    picture("walk-1-connected");
+
+    // Ctrl+S saves the chosen flight; the status line confirms it.
+    dialog_->path = QDir(folder.path()).filePath("track");
+    QTest::keyClick(app.window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialog_->calls.size(), 1u);
+    const QString saved = QDir(folder.path()).filePath("track.igc");
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(app.activityLabel()->text(), "Saved " + QDir::toNativeSeparators(saved));
+    picture("walk-2-saved");
+
+    // A cancelled save writes nothing.
+    dialog_->path.reset();
+    QTest::keyClick(app.window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialog_->calls.size(), 2u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"track.igc"});
+
+    // Unplugged, then plugged in again.
+    const std::optional<std::string> path = app.device()->deviceBsdPath();
+    ASSERT_TRUE(path);
+    app.device()->tovrinDeviceTerminatedAtBsdPath(path);
+    expectDisconnectedControls();
+    EXPECT_FALSE(app.saveTrackAction()->isEnabled());
+    picture("walk-3-unplugged");
+    app.reconnectAction()->trigger();
+    EXPECT_TRUE(connected());
+    EXPECT_EQ(app.device()->deviceBsdPath(), path);
+
+    // Newer software and firmware published: both are offered; declined,
+    // the window goes on connected.
+    serveManifest("999.0", "9.999");
+    prompt_->questions.clear();
+    app.checkForUpdatesAction()->trigger();
+    EXPECT_EQ(prompt_->titles(),
+              (QStringList{"A software update is available", "A firmware update is available"}));
+    EXPECT_TRUE(connected());
+    picture("walk-4-after-the-offers");
+}
+
+} // namespace
+} // namespace tdl::test

@@ -1,9 +1,8 @@
 #include "LoopbackHttpServer.h"
 #include "RefusingUrl.h"
+#include "common/ChildProcess.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QtCore/qtestsupport_core.h>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace tdl {
@@ -25,18 +24,21 @@ struct CliRun {
 
 // Runs tdl-cli while this process's event loop serves the manifest.
 CliRun runCli(const QStringList& arguments, const QString& environmentUrl = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("TDL_MANIFEST_URL");
-    if (!environmentUrl.isEmpty()) {
-        environment.insert("TDL_MANIFEST_URL", environmentUrl);
+    test::ProcessOptions options;
+    options.environment = {environmentUrl.isEmpty()
+                               ? std::string("TDL_MANIFEST_URL")
+                               : "TDL_MANIFEST_URL=" + environmentUrl.toStdString()};
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) {
+        words.push_back(argument.toStdString());
     }
-    process.setProcessEnvironment(environment);
-    process.start(TDL_CLI_PATH, arguments);
-    const bool ended =
-        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+    test::ChildProcess process(TDL_CLI_PATH, words, options);
+    const bool ended = process.started() && process.wait(std::chrono::seconds(20), [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    });
     EXPECT_TRUE(ended);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return {ended ? process.exitCode() : -1, QByteArray::fromStdString(process.out()),
+            QByteArray::fromStdString(process.err())};
 }
 
 TEST(CheckUpdatesCommand, PrintsWhatTheManifestPublishes) {

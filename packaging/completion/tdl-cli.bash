@@ -5,8 +5,8 @@ _tdl_cli() {
     _init_completion || return
 
     local commands="info check-updates devices flights logbook track download-all pilot firmware"
-    local global_options="--port --verbose --manifest-url --help --version"
-    local command_options="--port --verbose --manifest-url --help"
+    local global_options="--port --verbose --quiet --manifest-url --help --version"
+    local command_options="--port --verbose --quiet --manifest-url --help"
 
     case $prev in
         --port)
@@ -56,13 +56,14 @@ _tdl_cli() {
 
     local options=""
     case $command in
-        check-updates) options="--software --firmware" ;;
-        logbook) options="-o --output" ;;
-        track) options="--format -o --output" ;;
-        download-all) options="--dir --format --force" ;;
+        info | devices | flights) options="--json" ;;
+        check-updates) options="--software --firmware --json" ;;
+        logbook) options="-o --output --json" ;;
+        track) options="--format -o --output --force" ;;
+        download-all) options="--dir --format --force --wait --watch" ;;
         pilot)
             options="--pilot --fr-serial --glider-type --glider-id --competition-class"
-            options+=" --competition-id --site --info"
+            options+=" --competition-id --site --info --json"
             if [[ $cur != -* && ${words[*]:i+1:cword-i-1} != *set* ]]; then
                 COMPREPLY=($(compgen -W "set" -- "$cur"))
                 return

@@ -7,6 +7,20 @@
 #include <string>
 
 namespace tdl::cli {
+namespace {
+
+// A units byte that did not come fails the command: a 0 would pass for a
+// unit setting.
+int unitsReadStatus(const CliSession& session, const std::optional<std::uint8_t>& units) {
+    if (units) {
+        return kSuccess;
+    }
+    CliSession::fail(
+        QString("the instrument on %1 did not send its units byte").arg(session.port()));
+    return kFailure;
+}
+
+} // namespace
 
 int runInfo(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
@@ -40,12 +54,7 @@ int runInfo(CliSession& session, const QStringList& arguments) {
             {"unitsByte", units ? QJsonValue(*units) : QJsonValue()},
         }));
         CliSession::warnIfFirmwareIsTooOld(*info);
-        if (!units) {
-            CliSession::fail(
-                QString("the instrument on %1 did not send its units byte").arg(session.port()));
-            return kFailure;
-        }
-        return kSuccess;
+        return unitsReadStatus(session, units);
     }
     // QCoreApplication adopts the user's locale; the decimals must not follow it.
     std::string text = cformat("Serial number: %X\n", info->at(kDeviceIdKey));
@@ -57,12 +66,7 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     CliSession::warnIfFirmwareIsTooOld(*info);
-    if (!units) {
-        CliSession::fail(
-            QString("the instrument on %1 did not send its units byte").arg(session.port()));
-        return kFailure;
-    }
-    return kSuccess;
+    return unitsReadStatus(session, units);
 }
 
 } // namespace tdl::cli

@@ -5,6 +5,7 @@
 #include "app/DeviceNotificationPump.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
+#include "protocol/FlightListExchange.h"
 #include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
@@ -112,6 +113,7 @@ AppDelegate::AppDelegate(QObject* parent)
             &AppDelegate::downloadTracklog);
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
+    installFlightsPane();
     installDeviceMenu();
 }
 
@@ -239,6 +241,7 @@ void AppDelegate::connectBuiltInInstrument() {
 
 void AppDelegate::deviceConnected() {
     ui_->logEntriesCombo->clear();
+    clearLogbook();
 
     if (!device_ || !device_->initializeDevice()) {
         alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
@@ -290,13 +293,15 @@ void AppDelegate::deviceConnected() {
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(firmware));
 
-    const std::optional<std::vector<FlightRecord>> flights = device_->listFlights();
-    if (!flights) {
+    const std::optional<exchange::Logbook> logbook = exchange::downloadLogbook(*device_);
+    if (!logbook) {
         alert("Error downloading flights list", {"Ok"},
               "Make sure device has the latest firmware version");
     }
-    if (flights) {
-        for (const FlightRecord& flight : *flights) {
+    if (logbook) {
+        // The table first: the pop-up's first entry selects its row.
+        showLogbook(logbook->flights, logbook->unitsBitfield, serial);
+        for (const FlightRecord& flight : logbook->flights) {
             ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()));
         }
     }
@@ -322,6 +327,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
+    clearLogbook();
 }
 
 void AppDelegate::updateBatteryIndicator() {
@@ -409,6 +415,7 @@ void AppDelegate::downloadTracklog() {
         return;
     }
 
+    learnLoggerId(flight->hRecord);
     const QString proposedName = QString::fromStdString(flight->proposedName());
     const bool igc = selectedLogTypeColumn() != 0;
     const std::string text =
@@ -416,6 +423,7 @@ void AppDelegate::downloadTracklog() {
     Log::writef("%s", text.c_str());
     saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
                text);
+    refreshSavedMarks();
 }
 
 void AppDelegate::downloadLogbook() {

@@ -5,6 +5,7 @@
 #include "app/SaveDialog.h"
 #include "device/TovrinDeviceDelegate.h"
 #include "protocol/TovrinDevice.h"
+#include "records/FlightRecord.h"
 #include "update/qt/UpdateWindowController.h"
 
 #include <QMainWindow>
@@ -16,10 +17,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QDialog;
+class QFileSystemWatcher;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -34,7 +37,11 @@ namespace tdl {
 class BackgroundView;
 class BuiltInInstrument;
 class DeviceNotificationPump;
+class FlightsPane;
+class FlightsProgressSheet;
+class HRecord;
 class PilotDataWindowController;
+class PreferencesWindowController;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -171,6 +178,46 @@ private:
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;
     QAction* updateFirmwareAction_ = nullptr;
+
+    // The flights folder, the flights pane and Save New Flights.
+public:
+    FlightsPane* flightsPane() const { return flightsPane_; }
+    // The sheet, made at its first opening and kept.
+    PreferencesWindowController* preferencesWC() const;
+    QAction* preferencesAction() const { return preferencesAction_; }
+    QAction* flightsPaneAction() const;
+    QAction* saveNewFlightsAction() const { return saveNewFlightsAction_; }
+    // The progress sheet while Save New Flights runs; null otherwise.
+    FlightsProgressSheet* flightsProgressSheet() const;
+
+    // Reads the flights folder again and marks the flights whose file it
+    // holds, by the rule Save New Flights follows.
+    void refreshSavedMarks();
+
+public slots:
+    void editPreferences();
+    // Downloads every flight of the logbook that the flights folder does
+    // not hold yet and saves it there under its proposed name, in the
+    // chosen format, under a progress sheet; ends with a summary alert.
+    void saveNewFlights();
+
+private:
+    void installFlightsPane();
+    void showLogbook(std::vector<FlightRecord> flights, std::uint8_t unitsBitfield,
+                     std::uint32_t serialNumber);
+    void clearLogbook();
+    // Remembers the logger identifier of the connected instrument, from
+    // which the names of its flights' files follow.
+    void learnLoggerId(const HRecord& hRecord);
+    void watchFlightsFolder();
+
+    FlightsPane* flightsPane_ = nullptr;
+    QPointer<PreferencesWindowController> preferencesWC_;
+    QPointer<FlightsProgressSheet> progressSheet_;
+    QAction* preferencesAction_ = nullptr;
+    QAction* saveNewFlightsAction_ = nullptr;
+    QFileSystemWatcher* folderWatcher_ = nullptr;
+    std::optional<std::uint32_t> serialNumber_;
 };
 
 } // namespace tdl

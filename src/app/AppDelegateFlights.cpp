@@ -6,6 +6,7 @@
 #include "app/FlightsTableModel.h"
 #include "app/Preferences.h"
 #include "app/PreferencesWindowController.h"
+#include "app/SavedFlightFiles.h"
 #include "app/SheetEventPump.h"
 #include "export/DownloadedFlight.h"
 #include "export/FlightFolder.h"
@@ -43,19 +44,6 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title) {
         }
     }
     return bar->addMenu(title);
-}
-
-// The HRecord the remembered logger identifier field stands for: all the
-// folder rule reads of a track to name its flights.
-std::optional<HRecord> loggerIdRecord(const std::optional<QByteArray>& field) {
-    if (!field || field->size() != static_cast<qsizetype>(HRecord::kLoggerIdText.size)) {
-        return std::nullopt;
-    }
-    HRecord record;
-    record.bytes()[HRecord::kRecordTypeOffset] = HRecord::kRecordType;
-    std::copy(field->begin(), field->end(),
-              record.bytes().begin() + static_cast<std::ptrdiff_t>(HRecord::kLoggerIdText.offset));
-    return record;
 }
 
 // The share of a flight downloaded: the latest sample's time over the
@@ -209,23 +197,16 @@ void AppDelegate::refreshSavedMarks() {
         return;
     }
     const TrackFormat format = selectedLogTypeColumn() != 0 ? TrackFormat::Igc : TrackFormat::Kml;
-    FlightFolder rule(model->flights(), format,
-                      FlightFolder::fileNamesIn(Preferences::flightsFolder().toStdString()));
-    if (const std::optional<HRecord> known =
-            loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
-        rule.learnSerialPart(*known);
-    } else {
+    const std::optional<HRecord> loggerId =
+        SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_));
+    if (!loggerId) {
         QLabel* label = flightsPane_->folderLabel();
         label->setText(label->text() + " (no marks before a first download)");
         label->setToolTip("The names of this instrument's files are known once one of its "
                           "tracks has been downloaded (Save Track or Save New Flights).");
     }
-    std::map<std::int32_t, QString> files;
-    for (const FlightRecord& flight : model->flights()) {
-        if (rule.holds(flight)) {
-            files[flight.flightNumber] = QString::fromStdString(*rule.predictedFileName(flight));
-        }
-    }
+    std::map<std::int32_t, QString> files =
+        SavedFlightFiles::find(model->flights(), format, Preferences::flightsFolder(), loggerId);
     model->setSavedFiles(std::move(files));
 }
 
@@ -249,7 +230,7 @@ void AppDelegate::saveNewFlights() {
     FlightFolder rule(model->flights(), format,
                       FlightFolder::fileNamesIn(folderPath.toStdString()));
     if (const std::optional<HRecord> known =
-            loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
+            SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
         rule.learnSerialPart(*known);
     }
     const std::vector<FlightRecord> order = rule.downloadOrder();

@@ -173,7 +173,7 @@ QString FlightsTableModel::columnTitle(int column) const {
     const QString rate = (units_ & MeasurementUnits::kFeetPerMinute) ? "ft/min" : "m/s";
     switch (column) {
     case kSaved:
-        return "Saved";
+        return QString(kSavedMark);
     case kNumber:
         return "Flight";
     case kDate:
@@ -194,6 +194,9 @@ QString FlightsTableModel::columnTitle(int column) const {
 }
 
 QVariant FlightsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == kSaved) {
+        return QString("Saved in the flights folder");
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -1,14 +1,20 @@
 // tdl-screenshots: renders the main window, disconnected and connected to
 // the built-in simulated instrument, into PNG files (offscreen), and the
-// pilot data editor and the firmware sheets on it. The scale comes from
-// QT_SCALE_FACTOR; --dark uses a dark palette.
+// pilot data editor and the firmware sheets on it, and the window with its
+// flights table. The scale comes from QT_SCALE_FACTOR; --dark uses a dark
+// palette. The window's settings live in a temporary file, never the user's.
 #include "app/AppDelegate.h"
+#include "app/FlightsPane.h"
+#include "app/FlightsTableModel.h"
 #include "app/PilotDataWindowController.h"
+#include "app/Preferences.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +23,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 
@@ -139,10 +146,53 @@ bool renderSheets(const QDir& folder, const QString& end) {
     return ok;
 }
 
+// Alerts are answered at once, unseen.
+class SilentPrompt final : public tdl::Prompt {
+public:
+    int ask(const QString&, const QStringList& buttons, const QString&) override {
+        return static_cast<int>(buttons.size()) - 1;
+    }
+};
+
+// The window connected to the built-in instrument, its flights saved into
+// a folder but for one, so that the table shows both kinds of row.
+bool renderFlightsTable(const QDir& folder, const QString& end) {
+    const QTemporaryDir temporary;
+    const QDir flights(temporary.filePath("Flights"));
+    tdl::Preferences::setFlightsFolder(flights.path());
+    tdl::AppDelegate delegate;
+    delegate.setPrompt(std::make_unique<SilentPrompt>());
+    delegate.updateWC().setManifestUrl(refusingManifestUrl());
+    delegate.setLaunchOptions({QString(), true});
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+    delegate.saveNewFlights();
+    tdl::FlightsTableModel* model = delegate.flightsPane()->model();
+    if (model->rowCount() == 0) {
+        std::fprintf(stderr, "tdl-screenshots: the built-in instrument lists no flights\n");
+        return false;
+    }
+    const std::int32_t newest = model->flights().back().flightNumber;
+    const QString newestFile = model->index(model->rowCount() - 1, tdl::FlightsTableModel::kSaved)
+                                   .data(Qt::ToolTipRole)
+                                   .toString()
+                                   .remove(0, QString("Saved as ").size());
+    QFile::remove(flights.filePath(newestFile));
+    delegate.refreshSavedMarks();
+    delegate.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
+    settle();
+    const bool unmarked = !model->isSaved(newest);
+    return unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const QTemporaryDir settings;
+    tdl::Preferences::useFile(settings.filePath("tdl.conf"));
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark("dark", "Use a dark palette.");
@@ -161,6 +211,6 @@ int main(int argc, char** argv) {
     const QString end = parser.value(suffix) + ".png";
     const bool ok = render(folder, "main-window-disconnected" + end, false) &&
                     render(folder, "main-window-connected" + end, true) &&
-                    renderSheets(folder, end);
+                    renderSheets(folder, end) && renderFlightsTable(folder, end);
     return ok ? 0 : 1;
 }

@@ -19,6 +19,19 @@ std::optional<QString> runFolderDialog(QWidget* parent, const QString& start) {
     return chosen;
 }
 
+// A typed folder as an absolute path, "~/" standing for the home folder;
+// an emptied field means the default folder again (an empty setting).
+QString folderFromText(const QString& text) {
+    QString typed = QDir::fromNativeSeparators(text.trimmed());
+    if (typed.isEmpty()) {
+        return {};
+    }
+    if (typed == "~" || typed.startsWith("~/")) {
+        typed = QDir::homePath() + typed.mid(1);
+    }
+    return QDir::cleanPath(QDir(typed).absolutePath());
+}
+
 } // namespace
 
 PreferencesWindowController::PreferencesWindowController(QWidget* parent)
@@ -55,9 +68,7 @@ void PreferencesWindowController::chooseFolder() {
 }
 
 void PreferencesWindowController::okButton() {
-    const QString typed = ui_->flightsFolderEdit->text().trimmed();
-    // An emptied field means the default folder again.
-    Preferences::setFlightsFolder(typed.isEmpty() ? QString() : QDir::cleanPath(typed));
+    Preferences::setFlightsFolder(folderFromText(ui_->flightsFolderEdit->text()));
     done(kOkReturnCode);
 }
 

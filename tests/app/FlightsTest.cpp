@@ -312,6 +312,12 @@ TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
     EXPECT_EQ(app.flightsPane()->folderLabel()->text(),
               "Folder: " + QDir::toNativeSeparators(chosen));
 
+    // "~/" is the home folder.
+    app.preferencesAction()->trigger();
+    sheet->flightsFolderEdit()->setText("~/Gliding/../Flights 2026");
+    sheet->okPushButton()->click();
+    EXPECT_EQ(Preferences::flightsFolder(), QDir::homePath() + "/Flights 2026");
+
     // An emptied field goes back to the documents folder's Flights.
     app.preferencesAction()->trigger();
     sheet->flightsFolderEdit()->clear();

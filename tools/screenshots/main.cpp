@@ -5,9 +5,11 @@
 // palette. The window's settings live in a temporary file, never the user's.
 #include "app/AppDelegate.h"
 #include "app/FlightsPane.h"
+#include "app/FlightsProgressSheet.h"
 #include "app/FlightsTableModel.h"
 #include "app/PilotDataWindowController.h"
 #include "app/Preferences.h"
+#include "app/PreferencesWindowController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -157,8 +159,9 @@ public:
 // The window connected to the built-in instrument, its flights saved into
 // a folder but for one, so that the table shows both kinds of row.
 bool renderFlightsTable(const QDir& folder, const QString& end) {
-    const QTemporaryDir temporary;
-    const QDir flights(temporary.filePath("Flights"));
+    // A fixed path, so that the pictures show the same folder every time.
+    QDir flights(QDir::tempPath() + "/tdl-screenshots/Flights");
+    flights.removeRecursively();
     tdl::Preferences::setFlightsFolder(flights.path());
     tdl::AppDelegate delegate;
     delegate.setPrompt(std::make_unique<SilentPrompt>());
@@ -184,7 +187,22 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     delegate.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
     settle();
     const bool unmarked = !model->isSaved(newest);
-    return unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
+    bool ok = unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
+
+    delegate.editPreferences();
+    settle();
+    ok = ok && savePicture(delegate.preferencesWC()->grab(), folder, "preferences" + end);
+    delegate.preferencesWC()->cancelButton();
+
+    tdl::FlightsProgressSheet progress(delegate.window());
+    progress.showFlight(2, 3, model->flights()[1].flightNumber);
+    progress.setPercent(52);
+    progress.begin();
+    settle();
+    ok = ok && savePicture(progress.grab(), folder, "save-new-flights-sheet" + end);
+    progress.hide();
+    flights.removeRecursively();
+    return ok;
 }
 
 } // namespace

@@ -17,11 +17,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAction;
 class QComboBox;
 class QDialog;
+class QDir;
 class QFileSystemWatcher;
 class QLabel;
 class QProgressBar;
@@ -37,9 +39,13 @@ namespace tdl {
 class BackgroundView;
 class BuiltInInstrument;
 class DeviceNotificationPump;
+class FlightFolder;
 class FlightsPane;
 class FlightsProgressSheet;
 class HRecord;
+struct DownloadedFlight;
+struct NewFlightsTally;
+enum class TrackFormat;
 class PilotDataWindowController;
 class PreferencesWindowController;
 
@@ -210,6 +216,12 @@ private:
     // which the names of its flights' files follow.
     void learnLoggerId(const HRecord& hRecord);
     void watchFlightsFolder();
+    // The run under the progress sheet, then the saving of one track.
+    NewFlightsTally saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
+                                           TrackFormat format);
+    void saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule, const QDir& folder,
+                              TrackFormat format, std::set<QString>& writtenThisRun,
+                              NewFlightsTally& tally);
 
     FlightsPane* flightsPane_ = nullptr;
     QPointer<PreferencesWindowController> preferencesWC_;

@@ -34,6 +34,17 @@
 #include <set>
 
 namespace tdl {
+
+// What a Save New Flights run did.
+struct NewFlightsTally {
+    int saved = 0;
+    int present = 0;
+    QStringList failures;
+    int fetched = 0;      // flights downloaded or tried
+    int count = 0;        // the new flights as last known
+    bool stopped = false; // by Cancel, with new flights left
+};
+
 namespace {
 
 // The menu of the bar with this title, added when there is none yet.
@@ -57,11 +68,29 @@ double downloadedShare(const TrackTimeScanner& scanner, double durationSeconds) 
     return std::clamp(static_cast<double>(*latest - *first) / durationSeconds, 0.0, 0.99);
 }
 
-struct Tally {
-    int saved = 0;
-    int present = 0;
-    QStringList failures;
-};
+QString summaryTitle(const NewFlightsTally& tally) {
+    if (tally.stopped) {
+        return "Saving new flights was stopped";
+    }
+    return tally.failures.isEmpty() ? "New flights saved" : "Some new flights could not be saved";
+}
+
+QString summaryText(const NewFlightsTally& tally, const QString& folder) {
+    QString text = QString("Saved: %1. Already present: %2. Failed: %3.")
+                       .arg(tally.saved)
+                       .arg(tally.present)
+                       .arg(tally.failures.size());
+    for (const QString& failure : tally.failures) {
+        text += "\n" + failure;
+    }
+    if (tally.stopped) {
+        text += QString("\nStopped after flight %1 of %2; %3 new flights were not downloaded.")
+                    .arg(tally.fetched)
+                    .arg(tally.count)
+                    .arg(tally.count - tally.fetched);
+    }
+    return text + "\nFolder: " + QDir::toNativeSeparators(folder);
+}
 
 } // namespace
 
@@ -226,47 +255,62 @@ void AppDelegate::saveNewFlights() {
                   .arg(QDir::toNativeSeparators(folderPath)));
         return;
     }
-    const QDir folder(folderPath);
     FlightFolder rule(model->flights(), format,
                       FlightFolder::fileNamesIn(folderPath.toStdString()));
     if (const std::optional<HRecord> known =
             SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
         rule.learnSerialPart(*known);
     }
+
+    auto* sheet = new FlightsProgressSheet(window_.get());
+    progressSheet_ = sheet;
+    sheet->begin();
+    Log::writef("Saving new flights into %s", qPrintable(folderPath));
+    const NewFlightsTally tally = saveFlightsWithoutFile(rule, QDir(folderPath), format);
+    sheet->hide();
+    sheet->deleteLater();
+    progressSheet_.clear();
+    refreshSavedMarks();
+
+    Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
+                tally.present, static_cast<int>(tally.failures.size()),
+                tally.stopped ? ", stopped by the pilot" : "");
+    alert(summaryTitle(tally), {"Ok"}, summaryText(tally, folderPath));
+}
+
+NewFlightsTally AppDelegate::saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
+                                                    TrackFormat format) {
+    FlightsProgressSheet* sheet = progressSheet_;
+    SheetEventPump events(sheet, window_.get());
+    events.pumpNow();
     const std::vector<FlightRecord> order = rule.downloadOrder();
     const auto newFrom = [&](std::size_t start) {
         return static_cast<int>(std::count_if(order.begin() + static_cast<std::ptrdiff_t>(start),
                                               order.end(),
                                               [&](const auto& f) { return !rule.holds(f); }));
     };
-
-    auto* sheet = new FlightsProgressSheet(window_.get());
-    progressSheet_ = sheet;
-    sheet->begin();
-    SheetEventPump events(sheet, window_.get());
-    events.pumpNow();
-
-    Log::writef("Saving new flights into %s", qPrintable(folderPath));
     std::optional<PilotDataRead> pilotData;
     std::set<QString> writtenThisRun;
-    Tally tally;
-    int fetched = 0;
-    int count = newFrom(0);
-    for (std::size_t i = 0; i < order.size() && !sheet->cancelRequested(); ++i) {
+    NewFlightsTally tally;
+    for (std::size_t i = 0; i < order.size(); ++i) {
         const FlightRecord& flight = order[i];
         if (rule.holds(flight)) {
             ++tally.present;
-            model->markSaved(flight.flightNumber,
-                             QString::fromStdString(*rule.predictedFileName(flight)));
+            flightsPane_->model()->markSaved(
+                flight.flightNumber, QString::fromStdString(*rule.predictedFileName(flight)));
             continue;
         }
+        if (sheet->cancelRequested()) {
+            tally.stopped = true;
+            break;
+        }
         // What is left may shrink once the first track has taught the names.
-        count = fetched + newFrom(i);
-        ++fetched;
+        tally.count = tally.fetched + newFrom(i);
+        ++tally.fetched;
         const auto overall = [&](double share) {
-            return static_cast<int>(std::floor((fetched - 1 + share) * 100 / count));
+            return static_cast<int>(std::floor((tally.fetched - 1 + share) * 100 / tally.count));
         };
-        sheet->showFlight(fetched, count, flight.flightNumber);
+        sheet->showFlight(tally.fetched, tally.count, flight.flightNumber);
         sheet->setPercent(overall(0));
         events.pump();
         if (!pilotData) {
@@ -290,63 +334,42 @@ void AppDelegate::saveNewFlights() {
         }
         rule.learnSerialPart(track->hRecord);
         learnLoggerId(track->hRecord);
-        const std::string name = rule.fileNameFor(*track);
-        const QString path = folder.filePath(QString::fromStdString(name));
-        if (writtenThisRun.count(path) != 0) {
-            tally.failures << QString("Flight %1: %2 was written for another flight of this run.")
-                                  .arg(flight.flightNumber)
-                                  .arg(QDir::toNativeSeparators(path));
-            continue;
-        }
-        if (QFileInfo::exists(path)) {
-            ++tally.present;
-            model->markSaved(flight.flightNumber, QString::fromStdString(name));
-            continue;
-        }
-        QString reason;
-        if (!TextFileSaver::save(path, track->text(format, {TDL_VERSION_TEXT, clock_()}),
-                                 &reason)) {
-            Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(reason));
-            tally.failures << QString("Flight %1: %2 could not be written: %3.")
-                                  .arg(flight.flightNumber)
-                                  .arg(QDir::toNativeSeparators(path), reason);
-            continue;
-        }
-        Log::writef("Flight %d saved as %s", flight.flightNumber, qPrintable(path));
-        writtenThisRun.insert(path);
-        rule.add(name);
-        model->markSaved(flight.flightNumber, QString::fromStdString(name));
-        ++tally.saved;
+        saveDownloadedFlight(*track, rule, folder, format, writtenThisRun, tally);
         events.pump();
     }
-    const bool cancelled = sheet->cancelRequested();
-    const int notReached = cancelled ? count - fetched : 0;
-    sheet->hide();
-    sheet->deleteLater();
-    progressSheet_.clear();
-    refreshSavedMarks();
+    return tally;
+}
 
-    QString summary = QString("Saved: %1. Already present: %2. Failed: %3.")
-                          .arg(tally.saved)
-                          .arg(tally.present)
-                          .arg(tally.failures.size());
-    for (const QString& failure : tally.failures) {
-        summary += "\n" + failure;
+void AppDelegate::saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule,
+                                       const QDir& folder, TrackFormat format,
+                                       std::set<QString>& writtenThisRun, NewFlightsTally& tally) {
+    const std::string name = rule.fileNameFor(track);
+    const QString path = folder.filePath(QString::fromStdString(name));
+    if (writtenThisRun.count(path) != 0) {
+        tally.failures << QString("Flight %1: %2 was written for another flight of this run.")
+                              .arg(track.flightNumber)
+                              .arg(QDir::toNativeSeparators(path));
+        return;
     }
-    if (cancelled) {
-        summary += QString("\nStopped after flight %1 of %2; %3 new flights were not downloaded.")
-                       .arg(fetched)
-                       .arg(count)
-                       .arg(notReached);
+    const auto number = static_cast<std::int32_t>(track.flightNumber);
+    if (QFileInfo::exists(path)) {
+        ++tally.present;
+        flightsPane_->model()->markSaved(number, QString::fromStdString(name));
+        return;
     }
-    summary += "\nFolder: " + QDir::toNativeSeparators(folderPath);
-    Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
-                tally.present, static_cast<int>(tally.failures.size()),
-                cancelled ? ", stopped by the pilot" : "");
-    const QString title = cancelled                   ? "Saving new flights was stopped"
-                          : !tally.failures.isEmpty() ? "Some new flights could not be saved"
-                                                      : "New flights saved";
-    alert(title, {"Ok"}, summary);
+    QString reason;
+    if (!TextFileSaver::save(path, track.text(format, {TDL_VERSION_TEXT, clock_()}), &reason)) {
+        Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(reason));
+        tally.failures << QString("Flight %1: %2 could not be written: %3.")
+                              .arg(track.flightNumber)
+                              .arg(QDir::toNativeSeparators(path), reason);
+        return;
+    }
+    Log::writef("Flight %d saved as %s", number, qPrintable(path));
+    writtenThisRun.insert(path);
+    rule.add(name);
+    flightsPane_->model()->markSaved(number, QString::fromStdString(name));
+    ++tally.saved;
 }
 
 } // namespace tdl

@@ -216,6 +216,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
     bool cancelled = false;
     int paints = 0;
     std::vector<std::int32_t> landedMarks;
+    bool sheetOnWindow = false;
     QTimer watcher;
     // Runs whenever the window is let to process its events.
     QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -224,6 +225,8 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
             return;
         }
         ++paints;
+        sheetOnWindow = sheet->isVisible() && sheet->parentWidget() == app.window() &&
+                        sheet->windowModality() == Qt::WindowModal;
         percents.push_back(sheet->progressBar()->value());
         if (!cancelled && sheet->flightLabel()->text().startsWith("Flight 2 of 4")) {
             // Flight 1's mark came when its file landed.
@@ -240,6 +243,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
     watcher.stop();
 
     ASSERT_TRUE(cancelled);
+    EXPECT_TRUE(sheetOnWindow);
     EXPECT_EQ(landedMarks, std::vector<std::int32_t>{1});
     EXPECT_TRUE(dialog_->calls.empty());
     EXPECT_GT(paints, 2);

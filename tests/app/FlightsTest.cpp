@@ -131,7 +131,7 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     EXPECT_TRUE(markedFlights().empty());
     const int sectorsBefore = instrument.logbook().sectorRequests();
 
-    app.saveNewFlights();
+    app.flightsPane()->saveNewFlightsButton()->click();
 
     // Only the new flights' tracks were downloaded.
     const int sectorsOfTheRun = instrument.logbook().sectorRequests() - sectorsBefore;
@@ -159,6 +159,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     // track download; a file removed by hand loses its mark.
     pullOut();
     EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(app.saveNewFlightsAction()->isEnabled());
+    EXPECT_FALSE(app.flightsPane()->saveNewFlightsButton()->isEnabled());
     const int sectorsBeforePlugIn = instrument.logbook().sectorRequests();
     plugIn();
     EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBeforePlugIn);
@@ -169,7 +171,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
 
     // A second run fetches only the flight that has gone.
     prompt_->questions.clear();
-    app.saveNewFlights();
+    ASSERT_TRUE(app.saveNewFlightsAction()->isEnabled());
+    app.saveNewFlightsAction()->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
 }

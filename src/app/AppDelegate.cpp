@@ -9,6 +9,7 @@
 #include "app/PortHangUpWatch.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
+#include "protocol/FlightListExchange.h"
 #include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
@@ -154,6 +155,7 @@ AppDelegate::AppDelegate(QObject* parent)
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
     installFileMenu();
+    installFlightsPane();
     installDeviceMenu();
     installHelpMenu();
     flightPreview_ = new FlightPreviewController(
@@ -361,6 +363,7 @@ void AppDelegate::deviceConnected() {
         lastPortPath_ = device_->deviceBsdPath();
     }
     ui_->firmwareHintLabel->hide();
+    clearLogbook();
 
     if (!device_ || !device_->initializeDevice()) {
         alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
@@ -413,13 +416,15 @@ void AppDelegate::deviceConnected() {
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(firmware));
 
-    const std::optional<std::vector<FlightRecord>> flights = device_->listFlights();
-    if (!flights) {
+    const std::optional<exchange::Logbook> logbook = exchange::downloadLogbook(*device_);
+    if (!logbook) {
         alert("Error downloading flights list", {"Ok"},
               "Make sure device has the latest firmware version");
     }
-    if (flights) {
-        for (const FlightRecord& flight : *flights) {
+    if (logbook) {
+        // The table first: the pop-up's first entry selects its row.
+        showLogbook(logbook->flights, logbook->unitsBitfield, serial);
+        for (const FlightRecord& flight : logbook->flights) {
             ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()));
         }
     }
@@ -448,6 +453,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
+    clearLogbook();
 }
 
 void AppDelegate::updateBatteryIndicator() {
@@ -548,6 +554,7 @@ void AppDelegate::downloadTracklog() {
         return;
     }
 
+    learnLoggerId(flight->hRecord);
     const QString proposedName = QString::fromStdString(flight->proposedName());
     const bool igc = selectedLogTypeColumn() != 0;
     const std::string text =
@@ -555,6 +562,7 @@ void AppDelegate::downloadTracklog() {
     Log::write(text);
     saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
                text);
+    refreshSavedMarks();
 }
 
 void AppDelegate::downloadLogbook() {

@@ -7,6 +7,7 @@
 #include "app/UpdateWindowController.h"
 #include "device/TovrinDeviceDelegate.h"
 #include "protocol/TovrinDevice.h"
+#include "records/FlightRecord.h"
 #include "update/FirmwareImage.h"
 
 #include <QMainWindow>
@@ -18,10 +19,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QDialog;
+class QDir;
+class QFileSystemWatcher;
 class QLabel;
 class QNetworkAccessManager;
 class QMenu;
@@ -39,7 +44,15 @@ class BackgroundView;
 class BuiltInInstrument;
 class FlightPreviewController;
 class DeviceNotificationPump;
+class FlightFolder;
+class FlightsPane;
+class FlightsProgressSheet;
+class HRecord;
+struct DownloadedFlight;
+struct NewFlightsTally;
+enum class TrackFormat;
 class PilotDataWindowController;
+class PreferencesWindowController;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -262,6 +275,52 @@ private:
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;
     QAction* updateFirmwareAction_ = nullptr;
+
+    // The flights folder, the flights pane and Save New Flights.
+public:
+    FlightsPane* flightsPane() const { return flightsPane_; }
+    // The sheet, made at its first opening and kept.
+    PreferencesWindowController* preferencesWC() const;
+    QAction* preferencesAction() const { return preferencesAction_; }
+    QAction* flightsPaneAction() const;
+    QAction* saveNewFlightsAction() const { return saveNewFlightsAction_; }
+    // The progress sheet while Save New Flights runs; null otherwise.
+    FlightsProgressSheet* flightsProgressSheet() const;
+
+    // Reads the flights folder again and marks the flights whose file it
+    // holds, by the rule Save New Flights follows.
+    void refreshSavedMarks();
+
+public slots:
+    void editPreferences();
+    // Downloads every flight of the logbook that the flights folder does
+    // not hold yet and saves it there under its proposed name, in the
+    // chosen format, under a progress sheet; ends with a summary alert.
+    void saveNewFlights();
+
+private:
+    void installFlightsPane();
+    void showLogbook(std::vector<FlightRecord> flights, std::uint8_t unitsBitfield,
+                     std::uint32_t serialNumber);
+    void clearLogbook();
+    // Remembers the logger identifier of the connected instrument, from
+    // which the names of its flights' files follow.
+    void learnLoggerId(const HRecord& hRecord);
+    void watchFlightsFolder();
+    // The run under the progress sheet, then the saving of one track.
+    NewFlightsTally saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
+                                           TrackFormat format);
+    void saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule, const QDir& folder,
+                              TrackFormat format, std::set<QString>& writtenThisRun,
+                              NewFlightsTally& tally);
+
+    FlightsPane* flightsPane_ = nullptr;
+    QPointer<PreferencesWindowController> preferencesWC_;
+    QPointer<FlightsProgressSheet> progressSheet_;
+    QAction* preferencesAction_ = nullptr;
+    QAction* saveNewFlightsAction_ = nullptr;
+    QFileSystemWatcher* folderWatcher_ = nullptr;
+    std::optional<std::uint32_t> serialNumber_;
 };
 
 } // namespace tdl

@@ -21,7 +21,25 @@ std::string nameKey(const FlightRecord& flight) {
 
 FlightFolder::FlightFolder(std::vector<FlightRecord> logbook, TrackFormat format,
                            std::set<std::string> fileNames)
-    : logbook_(std::move(logbook)), format_(format), fileNames_(std::move(fileNames)) {}
+    : logbook_(std::move(logbook)), format_(format), fileNames_(std::move(fileNames)) {
+    // Flights of one name rank by flight number; a number listed twice is
+    // the flight of its first entry.
+    std::map<std::string, std::vector<std::int64_t>> byName;
+    std::map<std::int64_t, std::string> firstKey;
+    for (const FlightRecord& flight : logbook_) {
+        const std::string key = nameKey(flight);
+        firstKey.emplace(flight.flightNumber, key);
+        byName[key].push_back(flight.flightNumber);
+    }
+    for (auto& [key, numbers] : byName) {
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (firstKey.at(numbers[i]) == key) {
+                ranks_.emplace(numbers[i], static_cast<int>(i) + 1);
+            }
+        }
+    }
+}
 
 std::set<std::string> FlightFolder::fileNamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
@@ -78,16 +96,8 @@ const FlightRecord* FlightFolder::entry(std::int64_t flightNumber) const {
 }
 
 int FlightFolder::rankInName(std::int64_t flightNumber) const {
-    const FlightRecord* flight = entry(flightNumber);
-    if (!flight) {
-        return 1;
-    }
-    const std::string key = nameKey(*flight);
-    const auto earlier =
-        std::count_if(logbook_.begin(), logbook_.end(), [&](const FlightRecord& f) {
-            return f.flightNumber < flightNumber && nameKey(f) == key;
-        });
-    return 1 + static_cast<int>(earlier);
+    const auto rank = ranks_.find(flightNumber);
+    return rank == ranks_.end() ? 1 : rank->second;
 }
 
 std::optional<std::int32_t> FlightFolder::firstOfName(std::int64_t flightNumber) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ private:
     [[nodiscard]] std::string withRank(std::string name, std::int64_t flightNumber) const;
 
     std::vector<FlightRecord> logbook_;
+    // rankInName of every logbook flight, counted once: asked for each
+    // flight, counting anew would grow with the square of the logbook.
+    std::map<std::int64_t, int> ranks_;
     TrackFormat format_;
     std::set<std::string> fileNames_;
     std::optional<std::string> serialPart_;

@@ -19,7 +19,7 @@ constexpr std::size_t kMaximumAnswers = 65536;
 
 } // namespace
 
-std::optional<std::vector<FlightRecord>> listFlights(DeviceConnection& device) {
+std::optional<Logbook> downloadLogbook(DeviceConnection& device) {
     if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
@@ -74,7 +74,15 @@ std::optional<std::vector<FlightRecord>> listFlights(DeviceConnection& device) {
                      [](const FlightRecord& a, const FlightRecord& b) {
                          return a.flightNumber < b.flightNumber;
                      });
-    return flights;
+    return Logbook{units, std::move(flights)};
+}
+
+std::optional<std::vector<FlightRecord>> listFlights(DeviceConnection& device) {
+    std::optional<Logbook> logbook = downloadLogbook(device);
+    if (!logbook) {
+        return std::nullopt;
+    }
+    return std::move(logbook->flights);
 }
 
 } // namespace tdl::exchange

@@ -1,5 +1,9 @@
-// The window tests need an application object; they run offscreen.
+// The window tests need an application object; they run offscreen, with
+// the window's settings in a file of their own.
+#include "app/Preferences.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -7,5 +11,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    const QTemporaryDir settings;
+    tdl::Preferences::useFile(settings.filePath("tdl.conf"));
     return RUN_ALL_TESTS();
 }

@@ -36,8 +36,10 @@ public:
 
 class WindowTest : public AppFixture {
 protected:
+    // The window at its own size: its panes take their room beside the
+    // controls.
     void showWindow() {
-        app.window()->resize(560, 340);
+        app.window()->resize(app.window()->size().expandedTo(QSize(560, 340)));
         app.window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window()));
     }
@@ -92,7 +94,7 @@ TEST_F(WindowTest, MenusFollowDesktopConventions) {
     for (const QAction* menu : app.window()->menuBar()->actions()) {
         titles << menu->text();
     }
-    EXPECT_EQ(titles, (QStringList{"&File", "&Device", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Device", "&Help"}));
     ASSERT_EQ(menuAction("&File", "Save &Track…"), app.saveTrackAction());
     ASSERT_EQ(menuAction("&File", "Save &Logbook…"), app.saveLogbookAction());
     ASSERT_EQ(menuAction("&File", "&Quit"), app.quitAction());
@@ -229,6 +231,9 @@ TEST_F(WindowTest, BatteryGaugeShowsTheVoltageAsItsTooltip) {
 TEST_F(WindowTest, PilotNameShowsWholeLettersOnly) {
     launch();
     showWindow();
+    // Narrow enough that the longest name cannot be shown whole.
+    app.window()->resize(560, app.window()->height());
+    QApplication::processEvents();
     const int comboLeft = app.logEntriesCombo()->x();
     PilotData record;
     record.setHeaderByte(1);

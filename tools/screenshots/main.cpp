@@ -1,20 +1,27 @@
 // tdl-screenshots: renders the main window, disconnected and connected to
 // the built-in simulated instrument, into PNG files, and the pilot data
-// editor, the firmware sheets and an alert on it. On an X display with a
+// editor, the firmware sheets, an alert and the flights table on it. On an X display with a
 // window manager (Xvfb and openbox, say) the pictures are taken from the
 // screen, frames and all; offscreen, the sheets are drawn over the window.
 // The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
+#include "app/FlightsPane.h"
+#include "app/FlightsProgressSheet.h"
+#include "app/FlightsTableModel.h"
 #include "app/PilotDataWindowController.h"
+#include "app/Preferences.h"
+#include "app/PreferencesWindowController.h"
 #include "app/Prompt.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -26,6 +33,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -170,6 +178,64 @@ bool renderSheets(const QDir& folder, const QString& end) {
     return ok;
 }
 
+// Alerts are answered at once, unseen.
+class SilentPrompt final : public tdl::Prompt {
+public:
+    using Prompt::ask;
+    int ask(const QString&, const QStringList& buttons, const QString&, const QString&) override {
+        return static_cast<int>(buttons.size()) - 1;
+    }
+};
+
+// The window connected to the built-in instrument, its flights saved into
+// a folder but for one, so that the table shows both kinds of row.
+bool renderFlightsTable(const QDir& folder, const QString& end) {
+    // A fixed path, so that the pictures show the same folder every time.
+    QDir flights(QDir::tempPath() + "/tdl-screenshots/Flights");
+    flights.removeRecursively();
+    tdl::Preferences::setFlightsFolder(flights.path());
+    tdl::AppDelegate delegate;
+    delegate.setPrompt(std::make_unique<SilentPrompt>());
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.setLaunchOptions({QString(), true});
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+    delegate.saveNewFlights();
+    tdl::FlightsTableModel* model = delegate.flightsPane()->model();
+    if (model->rowCount() == 0) {
+        std::fprintf(stderr, "tdl-screenshots: the built-in instrument lists no flights\n");
+        return false;
+    }
+    const std::int32_t newest = model->flights().back().flightNumber;
+    const QString newestFile = model->index(model->rowCount() - 1, tdl::FlightsTableModel::kSaved)
+                                   .data(Qt::ToolTipRole)
+                                   .toString()
+                                   .remove(0, QString("Saved as ").size());
+    QFile::remove(flights.filePath(newestFile));
+    delegate.refreshSavedMarks();
+    delegate.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
+    settle();
+    const bool unmarked = !model->isSaved(newest);
+    bool ok = unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
+
+    delegate.editPreferences();
+    settle();
+    ok = ok && savePicture(delegate.preferencesWC()->grab(), folder, "preferences" + end);
+    delegate.preferencesWC()->cancelButton();
+
+    tdl::FlightsProgressSheet progress(delegate.window());
+    progress.showFlight(2, 3, model->flights()[1].flightNumber);
+    progress.setPercent(52);
+    progress.begin();
+    settle();
+    ok = ok && savePicture(progress.grab(), folder, "save-new-flights-sheet" + end);
+    progress.hide();
+    flights.removeRecursively();
+    return ok;
+}
+
 // The firmware offer as the alert shows it, over the window.
 bool renderOffer(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
@@ -220,6 +286,8 @@ bool renderTooOld(const QDir& folder, const QString& end) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("TDL");
+    const QTemporaryDir settings;
+    tdl::Preferences::useFile(settings.filePath("tdl.conf"));
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark("dark", "Use a dark palette.");
@@ -239,6 +307,6 @@ int main(int argc, char** argv) {
     const bool ok = render(folder, "main-window-disconnected" + end, false) &&
                     render(folder, "main-window-connected" + end, true) &&
                     renderSheets(folder, end) && renderOffer(folder, end) &&
-                    renderTooOld(folder, end);
+                    renderTooOld(folder, end) && renderFlightsTable(folder, end);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,141 @@
+// tdl-bench-flightstable: times filling the flights table with a logbook of
+// 1,000 flights, offscreen: the model and its sorted view, the saved marks
+// against a folder that holds every flight's file, and the table's first
+// paint. Reports the median, the fastest and the slowest of 20 fills, and
+// each stage's median.
+#include "app/FlightsPane.h"
+#include "app/FlightsTableModel.h"
+#include "app/SavedFlightFiles.h"
+#include "export/FlightFolder.h"
+#include "protocol/MeasurementUnits.h"
+#include "records/FlightRecord.h"
+#include "records/HRecord.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Three flights a day on most days, from 2016 on, with varied figures.
+std::vector<tdl::FlightRecord> logbook(int count) {
+    std::vector<tdl::FlightRecord> flights;
+    for (int i = 0; i < count; ++i) {
+        tdl::FlightRecord flight;
+        const int day = i / 3;
+        flight.flightNumber = i + 1;
+        flight.year = 16 + day / 336;
+        flight.month = 1 + day / 28 % 12;
+        flight.day = 1 + day % 28;
+        flight.hour = 9 + i % 3 * 3;
+        flight.minute = i * 7 % 60;
+        flight.duration = 600 + i * 37 % 14000;
+        flight.maxAltitude = 900 + i * 53 % 3000;
+        flight.maxLift = 10 + i * 3 % 60;
+        flight.maxSink = -(10 + i * 5 % 80);
+        tdl::MeasurementUnits::apply(0, flight);
+        flights.push_back(flight);
+    }
+    return flights;
+}
+
+class PaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+    bool painted = false;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    constexpr int kFlights = 1000;
+    constexpr int kRuns = 20;
+    const std::vector<tdl::FlightRecord> flights = logbook(kFlights);
+
+    tdl::HRecord loggerId;
+    loggerId.bytes()[tdl::HRecord::kRecordTypeOffset] = tdl::HRecord::kRecordType;
+    loggerId.setFieldText(tdl::HRecord::kLoggerIdText, "XTR1E240");
+    const QTemporaryDir folder;
+    tdl::FlightFolder rule(flights, tdl::TrackFormat::Igc, {});
+    rule.learnSerialPart(loggerId);
+    for (const tdl::FlightRecord& flight : flights) {
+        QFile file(
+            QDir(folder.path()).filePath(QString::fromStdString(*rule.predictedFileName(flight))));
+        if (!file.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write into %s\n", qPrintable(folder.path()));
+            return 1;
+        }
+    }
+
+    QMainWindow window;
+    window.resize(720, 580);
+    auto* pane = new tdl::FlightsPane(&window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    window.show();
+    QCoreApplication::processEvents();
+    PaintWatch watch;
+    pane->table()->viewport()->installEventFilter(&watch);
+
+    std::vector<double> totals;
+    std::vector<double> modelTimes;
+    std::vector<double> markTimes;
+    std::vector<double> paintTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        pane->model()->clear();
+        QCoreApplication::processEvents();
+        watch.painted = false;
+        const Clock::time_point start = Clock::now();
+        pane->model()->setLogbook(flights, 0);
+        const Clock::time_point modelled = Clock::now();
+        pane->model()->setSavedFiles(
+            tdl::SavedFlightFiles::find(flights, tdl::TrackFormat::Igc, folder.path(), loggerId));
+        const Clock::time_point marked = Clock::now();
+        while (!watch.painted) {
+            QCoreApplication::processEvents();
+        }
+        const Clock::time_point painted = Clock::now();
+        if (!pane->model()->isSaved(kFlights)) {
+            std::fprintf(stderr, "the marks are missing\n");
+            return 1;
+        }
+        totals.push_back(millisecondsBetween(start, painted));
+        modelTimes.push_back(millisecondsBetween(start, modelled));
+        markTimes.push_back(millisecondsBetween(modelled, marked));
+        paintTimes.push_back(millisecondsBetween(marked, painted));
+    }
+    std::printf("flights table, %d flights, %d fills: median %.1f ms, min %.1f ms, max %.1f ms "
+                "(model, sort and column widths %.1f ms, saved marks %.1f ms, first paint "
+                "%.1f ms)\n",
+                kFlights, kRuns, median(totals), *std::min_element(totals.begin(), totals.end()),
+                *std::max_element(totals.begin(), totals.end()), median(modelTimes),
+                median(markTimes), median(paintTimes));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tdl {
+
+// What the window remembers between runs, in the user's settings file
+// (~/.config/tdl/tdl.conf). Main thread only.
+class Preferences {
+public:
+    // Keeps the settings in `path` instead (tests, the screenshot tool);
+    // an empty path goes back to the user's file.
+    static void useFile(const QString& path);
+
+    // The folder of the pilot's flight files; FlightsFolder::defaultPath()
+    // until one is chosen.
+    [[nodiscard]] static QString flightsFolder();
+    static void setFlightsFolder(const QString& path);
+
+    // Whether the flights pane is shown; shown until the pilot hides it.
+    [[nodiscard]] static bool flightsPaneShown();
+    static void setFlightsPaneShown(bool shown);
+
+    // The logger identifier field of the instrument with `serialNumber` as
+    // its tracks' HRecord brings it: the file names of its flights follow
+    // from it. None until a track of that instrument has been downloaded.
+    [[nodiscard]] static std::optional<QByteArray> loggerIdField(std::uint32_t serialNumber);
+    static void setLoggerIdField(std::uint32_t serialNumber, const QByteArray& field);
+};
+
+} // namespace tdl

@@ -1,0 +1,348 @@
+// The flights folder, the flights table and Save New Flights, against the
+// simulated instrument.
+#include "AppFixture.h"
+#include "app/FlightsPane.h"
+#include "app/FlightsProgressSheet.h"
+#include "app/FlightsTableModel.h"
+#include "app/Preferences.h"
+#include "app/PreferencesWindowController.h"
+#include "flightdata/IgcFileWriter.h"
+#include "flightdata/TrackFileName.h"
+#include "protocol/MeasurementUnits.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/SimFlight.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+namespace tdl::test {
+namespace {
+
+constexpr std::int64_t kDownloadTime = 1367686989;
+
+sim::SimFlight flight(std::uint16_t number, int minutes, sim::SimFlightHeader header = {}) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = minutes;
+    settings.sampleSeconds = 2;
+    settings.seed = number;
+    return sim::SimFlight::fromPoints(number, sim::FlightGenerator::generate(settings), header);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class FlightsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(settings_.isValid());
+        ASSERT_TRUE(folder_.isValid());
+        Preferences::useFile(settings_.filePath("tdl.conf"));
+        Preferences::setFlightsFolder(folder_.path());
+    }
+
+    void connectWith(std::vector<sim::SimFlight> flights) {
+        instrument.logbook().setFlights(std::move(flights));
+        launch();
+        plugIn();
+        prompt_->questions.clear();
+    }
+
+    FlightsTableModel* model() const { return app.flightsPane()->model(); }
+    QString inFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+    // The name the instrument's flight has: from its own track, the way
+    // Save Track proposes it.
+    QString fileNameOf(std::int32_t number) {
+        HRecord hRecord;
+        GRecord gRecord;
+        EXPECT_TRUE(app.device()->downloadLocationSamplesForFlightNumber(number, hRecord, gRecord));
+        return QString::fromStdString(TrackFileName::proposedName(hRecord, number)) + ".igc";
+    }
+
+    std::string igcTextOf(std::int32_t number) {
+        HRecord hRecord;
+        GRecord gRecord;
+        const auto samples =
+            app.device()->downloadLocationSamplesForFlightNumber(number, hRecord, gRecord);
+        EXPECT_TRUE(samples);
+        return IgcFileWriter::generateIgcFileForSamples(
+            samples.value_or(std::vector<LocationSample>{}), app.device()->downloadPilotData(),
+            hRecord, gRecord, {TDL_VERSION_TEXT, kDownloadTime});
+    }
+
+    std::vector<std::int32_t> markedFlights() const {
+        std::vector<std::int32_t> marked;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QString mark = model()->index(row, FlightsTableModel::kSaved).data().toString();
+            if (mark == FlightsTableModel::kSavedMark) {
+                marked.push_back(model()->flights()[static_cast<std::size_t>(row)].flightNumber);
+            }
+        }
+        return marked;
+    }
+
+    // The flight numbers in the order the table shows them.
+    std::vector<std::int32_t> shownOrder() const {
+        const QSortFilterProxyModel* sorted = app.flightsPane()->sortedModel();
+        std::vector<std::int32_t> numbers;
+        for (int row = 0; row < sorted->rowCount(); ++row) {
+            numbers.push_back(sorted->index(row, FlightsTableModel::kNumber).data().toInt());
+        }
+        return numbers;
+    }
+
+    const ScriptedPrompt::Question& onlyQuestion() const {
+        EXPECT_EQ(prompt_->questions.size(), 1u);
+        static const ScriptedPrompt::Question none;
+        return prompt_->questions.empty() ? none : prompt_->questions.back();
+    }
+
+    QTemporaryDir settings_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
+    // Flights 2 and 4 were saved before, by this program or another.
+    const QString second = fileNameOf(2);
+    const QString fourth = fileNameOf(4);
+    ASSERT_TRUE(writeFile(inFolder(second), "saved before\n"));
+    ASSERT_TRUE(writeFile(inFolder(fourth), "saved before\n"));
+    app.refreshSavedMarks();
+    // No track of this instrument has been seen: its file names are not
+    // known yet.
+    EXPECT_TRUE(markedFlights().empty());
+    const int sectorsBefore = instrument.logbook().sectorRequests();
+
+    app.flightsPane()->saveNewFlightsButton()->click();
+
+    // Only the new flights' tracks were downloaded.
+    const int sectorsOfTheRun = instrument.logbook().sectorRequests() - sectorsBefore;
+    const auto sectorsOf = [&](std::int32_t number) {
+        const int before = instrument.logbook().sectorRequests();
+        fileNameOf(number);
+        return instrument.logbook().sectorRequests() - before;
+    };
+    EXPECT_EQ(sectorsOfTheRun, sectorsOf(1) + sectorsOf(3));
+    EXPECT_EQ(fileBytes(inFolder(fileNameOf(1))), QByteArray::fromStdString(igcTextOf(1)));
+    EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
+    EXPECT_EQ(fileBytes(inFolder(second)), "saved before\n");
+    EXPECT_EQ(fileBytes(inFolder(fourth)), "saved before\n");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(model()->index(0, FlightsTableModel::kSaved).data(Qt::ToolTipRole).toString(),
+              "Saved as " + fileNameOf(1));
+    const ScriptedPrompt::Question& summary = onlyQuestion();
+    EXPECT_EQ(summary.title, "New flights saved");
+    EXPECT_TRUE(summary.informativeText.startsWith("Saved: 2. Already present: 2. Failed: 0."))
+        << summary.informativeText.toStdString();
+    EXPECT_EQ(app.flightsProgressSheet(), nullptr);
+
+    // Reconnected, the table knows the saved flights at once, without a
+    // track download; a file removed by hand loses its mark.
+    pullOut();
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(app.saveNewFlightsAction()->isEnabled());
+    EXPECT_FALSE(app.flightsPane()->saveNewFlightsButton()->isEnabled());
+    const int sectorsBeforePlugIn = instrument.logbook().sectorRequests();
+    plugIn();
+    EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBeforePlugIn);
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    ASSERT_TRUE(QFile::remove(inFolder(fileNameOf(3))));
+    app.refreshSavedMarks();
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 4}));
+
+    // A second run fetches only the flight that has gone.
+    prompt_->questions.clear();
+    ASSERT_TRUE(app.saveNewFlightsAction()->isEnabled());
+    app.saveNewFlightsAction()->trigger();
+    EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
+    EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
+}
+
+TEST_F(FlightsTest, FailedDownloadsAndSavesAreReportedWithTheirReasonAndLeaveNoFile) {
+    sim::SimFlightHeader eightBit;
+    eightBit.gpsReceiver = "GPSRECEIVER:\xE9T\xE9,12CH";
+    // Flight 4 alone is long enough to reach sector 60, which the
+    // instrument spoils in every download.
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8, eightBit), flight(4, 90), flight(5, 9)});
+    instrument.logbook().setSectorFault(sim::LogbookResponder::SectorFault::ShortHead, 60);
+
+    app.saveNewFlights();
+
+    const ScriptedPrompt::Question& summary = onlyQuestion();
+    EXPECT_EQ(summary.title, "Some new flights could not be saved");
+    EXPECT_TRUE(summary.informativeText.startsWith("Saved: 3. Already present: 0. Failed: 2."))
+        << summary.informativeText.toStdString();
+    EXPECT_TRUE(summary.informativeText.contains(
+        "Flight 3: " + QDir::toNativeSeparators(inFolder(fileNameOf(3))) +
+        " could not be written: the text holds characters outside 7-bit ASCII."));
+    EXPECT_TRUE(summary.informativeText.contains("Flight 4: the track could not be downloaded."));
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 5}));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // A folder that cannot be made: nothing is downloaded.
+    prompt_->questions.clear();
+    ASSERT_TRUE(writeFile(inFolder("in-the-way"), "a file\n"));
+    Preferences::setFlightsFolder(inFolder("in-the-way/Flights"));
+    const int sectorsBefore = instrument.logbook().sectorRequests();
+    app.saveNewFlights();
+    EXPECT_EQ(onlyQuestion().title, "The flights folder could not be created");
+    EXPECT_TRUE(onlyQuestion().informativeText.contains("Nothing was saved."));
+    EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBefore);
+}
+
+TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
+    // At the line rate each track takes long enough for the window to be
+    // painted during it.
+    instrument.setBytesPerSecond(11520);
+    dialog_->path = inFolder("never");
+    std::vector<int> percents;
+    bool cancelled = false;
+    int paints = 0;
+    std::vector<std::int32_t> landedMarks;
+    bool sheetOnWindow = false;
+    QTimer watcher;
+    // Runs whenever the window is let to process its events.
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        FlightsProgressSheet* sheet = app.flightsProgressSheet();
+        if (sheet == nullptr) {
+            return;
+        }
+        ++paints;
+        sheetOnWindow = sheet->isVisible() && sheet->parentWidget() == app.window() &&
+                        sheet->windowModality() == Qt::WindowModal;
+        percents.push_back(sheet->progressBar()->value());
+        if (!cancelled && sheet->flightLabel()->text().startsWith("Flight 2 of 4")) {
+            // Flight 1's mark came when its file landed.
+            landedMarks = markedFlights();
+            // The main window takes no input meanwhile; the sheet does.
+            QTest::mouseClick(app.downloadTracklogButton(), Qt::LeftButton);
+            QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+            cancelled = true;
+        }
+    });
+    watcher.start(0);
+
+    app.saveNewFlights();
+    watcher.stop();
+
+    ASSERT_TRUE(cancelled);
+    EXPECT_TRUE(sheetOnWindow);
+    EXPECT_EQ(landedMarks, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(dialog_->calls.empty());
+    EXPECT_GT(paints, 2);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    const ScriptedPrompt::Question& summary = onlyQuestion();
+    EXPECT_EQ(summary.title, "Saving new flights was stopped");
+    EXPECT_TRUE(summary.informativeText.startsWith("Saved: 2. Already present: 0. Failed: 0."))
+        << summary.informativeText.toStdString();
+    EXPECT_TRUE(summary.informativeText.contains(
+        "Stopped after flight 2 of 4; 2 new flights were not downloaded."));
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(QFile::exists(inFolder(fileNameOf(2))));
+    EXPECT_FALSE(QFile::exists(inFolder(fileNameOf(3))));
+}
+
+TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
+    std::vector<sim::SimFlight> flights{flight(9, 20), flight(10, 8), flight(100, 12)};
+    flights[0].entry.maxAltitude = 950;
+    flights[1].entry.maxAltitude = 1200;
+    flights[2].entry.maxAltitude = 10400;
+    instrument.deviceInfo().setUnits(MeasurementUnits::kFeet | MeasurementUnits::kFeetPerMinute);
+    connectWith(std::move(flights));
+    QTableView* table = app.flightsPane()->table();
+    const auto title = [&](int column) {
+        return model()->headerData(column, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(title(FlightsTableModel::kMaxAltitude), "Max alt. (ft)");
+    EXPECT_EQ(title(FlightsTableModel::kMaxClimb), "Max climb (ft/min)");
+    EXPECT_EQ(model()->index(2, FlightsTableModel::kMaxAltitude).data().toString(),
+              QString::number(MeasurementUnits::metresToFeet(10400)));
+
+    // Newest first; numbers sort as numbers, not as texts.
+    EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{100, 10, 9}));
+    table->sortByColumn(FlightsTableModel::kMaxAltitude, Qt::AscendingOrder);
+    EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{9, 10, 100}));
+    table->sortByColumn(FlightsTableModel::kDuration, Qt::AscendingOrder);
+    EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{10, 100, 9}));
+
+    // The pop-up's choice selects the row, wherever sorting put it.
+    app.logEntriesCombo()->setCurrentIndex(2);
+    EXPECT_EQ(app.flightsPane()->selectedRow(), 2);
+    // A click on the table's first row (flight 10) chooses it in the pop-up.
+    app.window()->show();
+    const QRect first = table->visualRect(app.flightsPane()->sortedModel()->index(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(app.logEntriesCombo()->currentText().startsWith("10: "));
+    EXPECT_EQ(app.flightsPane()->selectedRow(), 1);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_TRUE(app.logEntriesCombo()->currentText().startsWith("100: "));
+}
+
+TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
+    launch();
+    app.preferencesAction()->trigger();
+    PreferencesWindowController* sheet = app.preferencesWC();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->flightsFolderEdit()->text(), QDir::toNativeSeparators(folder_.path()));
+    const QString chosen = inFolder("Logs");
+    sheet->setFolderChooser([&](QWidget*, const QString&) { return std::optional(chosen); });
+    sheet->chooseFolderButton()->click();
+    sheet->cancelPushButton()->click();
+    EXPECT_EQ(Preferences::flightsFolder(), folder_.path());
+
+    app.preferencesAction()->trigger();
+    sheet->chooseFolderButton()->click();
+    sheet->okPushButton()->click();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(Preferences::flightsFolder(), chosen);
+    EXPECT_EQ(app.flightsPane()->folderLabel()->text(),
+              "Folder: " + QDir::toNativeSeparators(chosen));
+
+    // "~/" is the home folder.
+    app.preferencesAction()->trigger();
+    sheet->flightsFolderEdit()->setText("~/Gliding/../Flights 2026");
+    sheet->okPushButton()->click();
+    EXPECT_EQ(Preferences::flightsFolder(), QDir::homePath() + "/Flights 2026");
+
+    // An emptied field goes back to the documents folder's Flights.
+    app.preferencesAction()->trigger();
+    sheet->flightsFolderEdit()->clear();
+    sheet->okPushButton()->click();
+    EXPECT_TRUE(Preferences::flightsFolder().endsWith("/Flights"));
+    EXPECT_NE(Preferences::flightsFolder(), chosen);
+
+    // The pane hidden from the View menu stays hidden in the next run.
+    EXPECT_TRUE(Preferences::flightsPaneShown());
+    app.window()->show();
+    ASSERT_TRUE(app.flightsPane()->isVisible());
+    app.flightsPaneAction()->trigger();
+    EXPECT_FALSE(Preferences::flightsPaneShown());
+    TestAppDelegate next;
+    next.window()->show();
+    EXPECT_FALSE(next.flightsPane()->isVisible());
+    EXPECT_FALSE(next.flightsPaneAction()->isChecked());
+}
+
+} // namespace
+} // namespace tdl::test

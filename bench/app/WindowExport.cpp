@@ -42,7 +42,9 @@ private:
 
 class SilentPrompt final : public tdl::Prompt {
 public:
-    int ask(const QString& title, const QStringList& buttons, const QString&) override {
+    using Prompt::ask;
+    int ask(const QString& title, const QStringList& buttons, const QString&,
+            const QString&) override {
         std::fprintf(stderr, "alert: %s\n", qPrintable(title));
         ++alerts;
         return static_cast<int>(buttons.size()) - 1;

@@ -555,6 +555,7 @@ void AppDelegate::downloadTracklog() {
     }
 
     learnLoggerId(flight->hRecord);
+    previewDownloadedFlight(*flight);
     const QString proposedName = QString::fromStdString(flight->proposedName());
     const bool igc = selectedLogTypeColumn() != 0;
     const std::string text =

@@ -290,6 +290,10 @@ public:
     // Reads the flights folder again and marks the flights whose file it
     // holds, by the rule Save New Flights follows.
     void refreshSavedMarks();
+    // The preview pane shows the chosen flight when its IGC file is in the
+    // flights folder, and a flight just downloaded.
+    void previewSavedFlight(int row);
+    void previewDownloadedFlight(const DownloadedFlight& flight);
 
 public slots:
     void editPreferences();

@@ -1,6 +1,7 @@
 // The flights folder, the flights pane and Save New Flights of the
 // application controller.
 #include "app/AppDelegate.h"
+#include "app/FlightPreviewController.h"
 #include "app/FlightsPane.h"
 #include "app/FlightsProgressSheet.h"
 #include "app/FlightsTableModel.h"
@@ -134,6 +135,7 @@ void AppDelegate::installFlightsPane() {
     connect(ui_->logEntriesCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < flightsPane_->model()->rowCount()) {
             flightsPane_->selectRow(index);
+            previewSavedFlight(index);
         }
     });
     // The file names, and so the marks, depend on the format.
@@ -217,6 +219,24 @@ void AppDelegate::learnLoggerId(const HRecord& hRecord) {
     Preferences::setLoggerIdField(*serialNumber_,
                                   QByteArray(reinterpret_cast<const char*>(field.data()),
                                              static_cast<qsizetype>(field.size())));
+}
+
+void AppDelegate::previewSavedFlight(int row) {
+    const FlightsTableModel* model = flightsPane_->model();
+    if (row < 0 || row >= model->rowCount()) {
+        return;
+    }
+    const std::optional<QString> file =
+        model->savedFile(model->flights()[static_cast<std::size_t>(row)].flightNumber);
+    // Only IGC files carry what the preview draws.
+    if (file && file->endsWith(".igc", Qt::CaseInsensitive)) {
+        flightPreview_->openIgcFile(QDir(Preferences::flightsFolder()).filePath(*file));
+    }
+}
+
+void AppDelegate::previewDownloadedFlight(const DownloadedFlight& flight) {
+    const std::string igc = flight.text(TrackFormat::Igc, {TDL_VERSION_TEXT, clock_()});
+    flightPreview_->previewIgcText(igc, QString::fromStdString(flight.proposedName()));
 }
 
 void AppDelegate::refreshSavedMarks() {

@@ -83,6 +83,11 @@ bool FlightsTableModel::isSaved(std::int32_t flightNumber) const {
     return savedFiles_.count(flightNumber) != 0;
 }
 
+std::optional<QString> FlightsTableModel::savedFile(std::int32_t flightNumber) const {
+    const auto found = savedFiles_.find(flightNumber);
+    return found == savedFiles_.end() ? std::nullopt : std::optional(found->second);
+}
+
 int FlightsTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(flights_.size());
 }

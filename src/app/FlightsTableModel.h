@@ -50,6 +50,8 @@ public:
     void setSavedFiles(std::map<std::int32_t, QString> files);
     void markSaved(std::int32_t flightNumber, const QString& fileName);
     [[nodiscard]] bool isSaved(std::int32_t flightNumber) const;
+    // The name of the flight's file in the folder; none when it holds none.
+    [[nodiscard]] std::optional<QString> savedFile(std::int32_t flightNumber) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,6 +1,8 @@
 // The flights folder, the flights table and Save New Flights, against the
 // simulated instrument.
 #include "AppFixture.h"
+#include "app/FlightPreviewController.h"
+#include "app/FlightPreviewPane.h"
 #include "app/FlightsPane.h"
 #include "app/FlightsProgressSheet.h"
 #include "app/FlightsTableModel.h"
@@ -175,6 +177,30 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     app.saveNewFlightsAction()->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
+}
+
+// The preview shows a flight just downloaded, and the chosen flight when its
+// IGC file is in the folder; a flight without a file leaves the preview as
+// it was.
+TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
+    FlightPreviewPane* pane = app.flightPreview()->pane();
+
+    app.logEntriesCombo()->setCurrentIndex(1);
+    app.saveNewFlights();
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3}));
+    pane->clear();
+
+    app.logEntriesCombo()->setCurrentIndex(0);
+    EXPECT_EQ(pane->titleText(), fileNameOf(1));
+    ASSERT_TRUE(QFile::remove(inFolder(fileNameOf(2))));
+    app.refreshSavedMarks();
+    app.logEntriesCombo()->setCurrentIndex(1);
+    EXPECT_EQ(pane->titleText(), fileNameOf(1));
+
+    dialog_->path = inFolder("flight-2.igc");
+    app.downloadTracklog();
+    EXPECT_EQ(pane->titleText(), fileNameOf(2).chopped(4));
 }
 
 TEST_F(FlightsTest, FailedDownloadsAndSavesAreReportedWithTheirReasonAndLeaveNoFile) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make demo` and `make test`.
 .PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check package package-check clean
 
@@ -20,9 +21,11 @@ demo: build
 test: build-asan format-check package-check
 	ctest --preset asan
 
-# Every tracked C++ source as .clang-format lays it out.
+# Every tracked C++ source as .clang-format lays it out, and every source
+# file with its licence identifier.
 format-check: deps
 	./scripts/check-format
+	./scripts/check-spdx
 
 # tdl_<version>_<arch>.deb in this folder, from the release build (only the
 # programs and what the package carries are built for it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device information exchanges against the simulated instrument over a
 // pseudo-terminal, beside the pseudo-terminal's own round trip for the same
 // bytes (1 byte out, 18 back), so that any waiting the transport adds shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming a firmware image into the simulated instrument over a
 // pseudo-terminal: at full speed, and with the instrument pacing the line at
 // 115,200 baud (11,520 bytes a second), where the total time is set against

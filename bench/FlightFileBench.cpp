@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IGC and KML texts of long flights, their peak memory, and our whole
 // IGC-to-KML process side by side with gpsbabel's, both writing one KML
 // LineString of the same flight.

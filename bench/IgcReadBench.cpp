@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading IGC files back: the text of a synthetic flight at one fix a
 // second (36,000 fixes: ten hours), parsed from memory and from its file,
 // and the flight's figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One log line, by our log and by the C library's syslog(3): with nobody
 // listening (the C library then tries socket and connect again for every
 // line) and with a listening socket. The C library's syslog(3) only writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track download: splitting the track data of 36,000 and 1,000,000
 // location records, and the whole download of a flight at one point a second
 // through the simulated instrument over a pseudo-terminal, at full speed and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of everything packaging/CMakeLists.txt installs:
 # `cmake --build build --target deb` (or `make package`) writes
 # tdl_<version>_<arch>.deb into TDL_PACKAGE_DIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Firmware image preparation on arbitrary bytes: every image it lets
 // through holds only trimmed, well-formed S-record lines, at least one data
 // record, and ends with its one termination record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One logbook answer as the instrument might garble it: the first byte is
 // the units bitfield, the rest the answer.
 #include "protocol/FlightListMessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IGC text from anywhere: read, and when it reads, the figures and climb
 // rates of the flight it holds. A refusal always gives its reason, a flight
 // always holds fixes, and its distances are numbers.

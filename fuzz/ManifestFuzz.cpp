@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the manifest lookup and the version comparison.
 //
 //   cmake --preset fuzz && cmake --build --preset fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data read and write sequences fed by a transport whose answers
 // come from the fuzzer's bytes. The first byte picks which writes fail;
 // every read then takes up to the bytes it asks for from the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track data of a flight, garbled: split as it stands, and again as the
 // bytes of a run of sectors (4-byte heads that count their payload).
 #include "protocol/TrackDataSplitter.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, so the folder follows the prefix given then
 # (cmake --install --prefix), not the one the build was configured with. The
 # prefix /usr is a distribution's package: its rules folder. Any other prefix

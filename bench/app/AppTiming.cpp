@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-bench-app: times the window's first paint after launch (no
 // instrument, a manifest server that refuses at once) and the connection
 // set-up against the simulated instrument with 100 flights at full speed.

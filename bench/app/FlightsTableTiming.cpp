@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-bench-flightstable: times filling the flights table with a logbook of
 // 1,000 flights, offscreen: the model and its sorted view, the saved marks
 // against a folder that holds every flight's file, and the table's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-bench-preview: a ten-hour flight (36,000 fixes) read from its IGC
 // file and drawn in the preview pane (barogram, plan view, figures),
 // offscreen unless a display is set. Reports the first run and the median

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench-window-export: the window's track export as a user runs it, for
 // comparison with `tdl-cli track`. The window connects to the instrument on
 // --port (a tdl-sim process, so that its memory is not counted here), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench-flight-file: flight files for the comparisons of scripts/bench.
 //
 //   bench-flight-file igc N FILE       the IGC file of a synthetic flight of N

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tdl-cli: its commands, their options and arguments.
 
 _tdl_cli() {

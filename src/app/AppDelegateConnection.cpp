@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection commands of the Device menu: open a serial device picked
 // or typed by the user, and set the last instrument up again, each as a
 // plug-in would.

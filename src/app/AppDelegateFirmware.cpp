@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware update flow of the application controller: the download
 // offered at connection, programming from a file, and the programming
 // itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flights folder, the flights pane and Save New Flights of the
 // application controller.
 #include "app/AppDelegate.h"

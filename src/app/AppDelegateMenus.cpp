@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File and Help menus of the application controller: the export
 // commands by key, quitting, the program's particulars and the update check
 // on demand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data editor of the application controller.
 #include "app/AppDelegate.h"
 #include "app/PilotDataWindowController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl: the application window.
 #include "app/AppDelegate.h"
 #include "support/Log.h"

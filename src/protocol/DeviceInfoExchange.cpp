@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device information and measurement-units exchanges of TovrinDevice.
 #include "protocol/DeviceInfoExchange.h"
 

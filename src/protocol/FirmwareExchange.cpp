@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware line exchanges of TovrinDevice.
 #include "protocol/FirmwareExchange.h"
 

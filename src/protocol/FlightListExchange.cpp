@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logbook download of TovrinDevice.
 #include "protocol/FlightListExchange.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data exchanges of TovrinDevice: the record moves in chunks,
 // each acknowledged by the next request.
 #include "protocol/PilotDataExchange.h"

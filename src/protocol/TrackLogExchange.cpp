@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track download of TovrinDevice: the flight's sectors collected into
 // one buffer, then split into samples and the two IGC records.
 #include "protocol/TrackLogExchange.h"

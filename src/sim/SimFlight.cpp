@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimFlight.h"
 
 #include "protocol/TrackDataSplitter.h"

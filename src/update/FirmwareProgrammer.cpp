@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/FirmwareProgrammer.h"
 
 #include "protocol/FirmwareLineMessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real alerts, measured as a 1920-pixel-wide screen shows them (the
 // test program runs at a scale of 1 and of 2): texts wrap at their spaces,
 // fit the box whole, and the box stays well within the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware update flow: offered and downloaded, or programmed from a
 // file, against a simulated instrument and a loopback download server.
 #include "AppFixture.h"

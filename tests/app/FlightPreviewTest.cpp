@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight preview: the plan view and the barogram rendered offscreen,
 // the figures as the pane shows them, and opening files by menu and drop.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flights folder, the flights table and Save New Flights, against the
 // simulated instrument.
 #include "AppFixture.h"

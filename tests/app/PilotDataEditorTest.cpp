@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data editor on its own: the edit rule of its fields, the form
 // and the record, and how the sheet ends.
 #include "app/MaxLengthFormatter.h"

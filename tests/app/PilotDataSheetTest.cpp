@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data editor opened from the main window: what goes to the
 // instrument and what the pilot name label shows afterwards.
 #include "AppFixture.h"

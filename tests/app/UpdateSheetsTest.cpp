@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update progress sheets: one window, three views, bars that keep their
 // values and repaint at once when asked.
 #include "BarWatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through the window as a user makes it, on a real X display with a
 // window manager (run by xvfb-walk): launch with the built-in instrument,
 // save a track by key and cancel another, unplug, Device > Reconnect, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop application: its status texts, menus, keys
 // and the small signs of what it is doing.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flight downloaded from the simulated instrument over a pseudo-terminal,
 // and its file text.
 #include "export/DownloadedFlight.h"

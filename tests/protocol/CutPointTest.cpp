@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument pulled out after k answer bytes of each exchange: every cut
 // fails the exchange (never a short answer taken as a whole one), and the
 // connection ends as a removal would once the exchange has returned. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data exchanges against the simulated instrument over a
 // pseudo-terminal: real reads with their 0.1 s of patience.
 #include "LogCapture.h"

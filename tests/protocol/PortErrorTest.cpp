@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port that reports an error in the middle of a logbook or track download:
 // the download fails with its own line and keeps nothing it had read.
 #include "LogCapture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogCapture.h"
 #include "SimConnection.h"
 #include "protocol/TrackDataSplitter.h"

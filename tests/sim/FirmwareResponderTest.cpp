@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming the simulated instrument over a pseudo-terminal.
 #include "sim/FirmwareResponder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument's end of the line: what it takes in at once is read out in
 // order, request after request.
 #include "sim/SimLink.h"

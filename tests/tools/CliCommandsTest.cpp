@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-cli's pilot and firmware commands against the simulated instrument.
 #include "BuiltPrograms.h"
 #include "common/SRecords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every --json output read back by a JSON parser and checked field by field.
 #include "BuiltPrograms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // download-all --wait and --watch against an instrument plugged in on a
 // umockdev testbed: the simulated instrument answers on the emulated node.
 #include "BuiltPrograms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress on standard error: redrawn in place on a terminal, a few lines
 // in a redirected file, nothing with --quiet.
 #include "BuiltPrograms.h"

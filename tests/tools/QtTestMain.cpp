@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command tests that serve the network from this process need an
 // application object: the loopback server runs in its event loop.
 #include <QCoreApplication>

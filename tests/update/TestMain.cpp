@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update tests need an application object: the network transfers run in
 // its event loop.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-paint-backgrounds: paints the main window's two sky tiles (colour
 // and greyscale, each at 1x and 2x) into a folder. Run once; the PNGs are
 // kept with the application's resources.

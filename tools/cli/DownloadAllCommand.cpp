@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // download-all: every flight of the logbook under its proposed name. Which
 // flights the folder holds already, and the names of new ones, follow the
 // export layer's folder rule; the pilot data are read once for the run.

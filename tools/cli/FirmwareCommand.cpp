@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-cli firmware FILE.s19: programs a firmware image.
 #include "Commands.h"
 #include "ProgressReport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-cli pilot [set ...]: shows or changes the pilot data record.
 #include "Commands.h"
 #include "JsonOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-cli: the command line of TDL.
 #include "Commands.h"
 #include "support/ProductInfo.h"

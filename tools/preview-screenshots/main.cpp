@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-preview-screenshots: renders the flight preview pane with a two-hour
 // thermalling flight, read back from the IGC text this program writes for
 // it, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The

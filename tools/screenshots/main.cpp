@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-screenshots: renders the main window, disconnected and connected to
 // the built-in simulated instrument, into PNG files, and the pilot data
 // editor, the firmware sheets, an alert and the flights table on it. On an X display with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-sim: a simulated instrument on a pseudo-terminal. Prints the path of
 // the port to open, then answers until interrupted.
 #include "DeviceInfoOptions.h"

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "records/DeviceInfo.h"
 #include "support/CFormat.h"
+#include "support/ProductInfo.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -17,8 +18,6 @@
 
 namespace tdl {
 namespace {
-
-constexpr const char* kLicence = "GPL-3.0-or-later";
 
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
@@ -67,11 +66,14 @@ void AppDelegate::installHelpMenu() {
 }
 
 QString AppDelegate::aboutText() const {
-    QString text = QString("TDL %1, the desktop companion of the Tovrin GPS flight instrument.\n\n"
-                           "Licence: %2. TDL is free software: you may share and change it under "
-                           "the terms of the GNU General Public License, version 3 or later. It "
-                           "comes with no warranty.")
-                       .arg(TDL_VERSION_TEXT, kLicence);
+    QString text =
+        QString("TDL %1, the desktop companion of the Tovrin GPS flight instrument.\n\n"
+                "Licence: %2. TDL is free software: you may share and change it under "
+                "the terms of the GNU General Public License, version 3 or later. It "
+                "comes with no warranty.")
+            .arg(TDL_VERSION_TEXT,
+                 QString::fromUtf8(ProductInfo::kLicence.data(),
+                                   static_cast<qsizetype>(ProductInfo::kLicence.size())));
     if (instrumentInfo_) {
         text += QString("\n\nInstrument: serial number %1, firmware %2")
                     .arg(QString::number(infoValue(*instrumentInfo_, kDeviceIdKey), 16).toUpper())

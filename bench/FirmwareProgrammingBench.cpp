@@ -59,6 +59,8 @@ const tdl::FirmwareImage& image() {
             text += s1Record(static_cast<std::uint16_t>(i * 16), static_cast<std::uint8_t>(i));
             text += "\r\n";
         }
+        // A complete image ends with its termination record.
+        text += "S9030000FC\r\n";
         return *tdl::FirmwareImage::prepare(
             tdl::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }();

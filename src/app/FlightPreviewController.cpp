@@ -108,9 +108,13 @@ bool FlightPreviewController::openIgcFile(const QString& path) {
         reportUnreadable(name, reason);
         return false;
     }
-    pane_->showFlight(*flight, name);
-    present();
+    previewFlight(*flight, name);
     return true;
+}
+
+void FlightPreviewController::previewFlight(const IgcFlight& flight, const QString& name) {
+    pane_->showFlight(flight, name);
+    present();
 }
 
 bool FlightPreviewController::previewIgcText(std::string_view text, const QString& name) {
@@ -120,8 +124,7 @@ bool FlightPreviewController::previewIgcText(std::string_view text, const QStrin
         reportUnreadable(name, reason);
         return false;
     }
-    pane_->showFlight(*flight, name);
-    present();
+    previewFlight(*flight, name);
     return true;
 }
 

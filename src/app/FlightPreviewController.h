@@ -15,6 +15,8 @@ class QMenuBar;
 
 namespace tdl {
 
+struct IgcFlight;
+
 class FlightPreviewPane;
 
 // Previews IGC files in a pane docked on the main window that the pilot can
@@ -41,6 +43,8 @@ public:
     // Shows IGC text that did not come from a file (a flight just
     // downloaded); false with an alert when it does not parse.
     bool previewIgcText(std::string_view text, const QString& name);
+    // Shows a flight already read (a flight just downloaded).
+    void previewFlight(const IgcFlight& flight, const QString& name);
 
 public slots:
     // Reads the file and shows it; false with an alert when it cannot be

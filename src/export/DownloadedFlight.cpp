@@ -36,6 +36,36 @@ std::string DownloadedFlight::proposedName() const {
     return TrackFileName::proposedName(hRecord, flightNumber);
 }
 
+IgcFlight DownloadedFlight::igcFlight() const {
+    IgcFlight flight;
+    flight.points.reserve(samples.size());
+    for (const LocationSample& sample : samples) {
+        if (!sample.sampleDate) {
+            continue;
+        }
+        IgcFlight::Point point;
+        point.time = *sample.sampleDate;
+        point.latitude = sample.latitude;
+        point.longitude = sample.longitude;
+        point.pressureAltitude = sample.barometerElevation;
+        point.gpsAltitude = sample.gpsElevation;
+        flight.points.push_back(point);
+    }
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    if (!flight.points.empty()) {
+        const std::int64_t first = flight.points.front().time;
+        flight.header.date = first - ((first % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    }
+    const PilotData& pilot = pilotData.record;
+    flight.header.loggerId = hRecord.loggerIdText();
+    flight.header.pilot = pilot.pilot();
+    flight.header.gliderType = pilot.gliderType();
+    flight.header.gliderId = pilot.gliderId();
+    flight.header.recorderType = hRecord.recorderType();
+    flight.header.site = pilot.site();
+    return flight;
+}
+
 std::string DownloadedFlight::proposedFileName(TrackFormat format) const {
     return proposedName() + trackExtension(format);
 }

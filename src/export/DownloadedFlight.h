@@ -3,6 +3,7 @@
 
 #include "export/TrackFormat.h"
 #include "flightdata/IgcFileWriter.h"
+#include "flightdata/IgcFlight.h"
 #include "protocol/PilotDataExchange.h"
 #include "records/GRecord.h"
 #include "records/HRecord.h"
@@ -41,6 +42,10 @@ struct DownloadedFlight {
     [[nodiscard]] std::string proposedName() const;
     // The proposed name with the format's extension.
     [[nodiscard]] std::string proposedFileName(TrackFormat format) const;
+    // The flight as its IGC file describes it, built from the samples
+    // without writing and reading the text (a long flight's text runs to
+    // tens of megabytes); samples without a time are left out.
+    [[nodiscard]] IgcFlight igcFlight() const;
 };
 
 } // namespace tdl

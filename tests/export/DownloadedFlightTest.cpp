@@ -4,6 +4,7 @@
 #include "export/DownloadedFlight.h"
 
 #include "SimConnection.h"
+#include "flightdata/IgcFileReader.h"
 #include "sim/FlightGenerator.h"
 #include "sim/PilotDataResponder.h"
 #include "sim/SimFlight.h"
@@ -68,6 +69,38 @@ TEST_F(DownloadedFlightTest, TextAndNameInEitherFormat) {
     EXPECT_NE(
         flight->text(TrackFormat::Igc, {"9.8.7", 0}).find("\r\nLXTR TDL version Mac 9.8.7\r\n"),
         std::string::npos);
+}
+
+// The flight built from the samples is the flight its IGC file describes:
+// the same fixes and header, and positions as exact as the instrument's
+// (the file keeps thousandths of a minute, the instrument ten-thousandths).
+TEST_F(DownloadedFlightTest, TheIgcFlightIsTheFlightOfItsFile) {
+    link.connect();
+    const std::optional<DownloadedFlight> flight = DownloadedFlight::download(
+        link.device, 107, {pilotNamed("Given Pilot"), PilotDataReadOutcome::Complete});
+    ASSERT_TRUE(flight);
+    std::string error;
+    const std::optional<IgcFlight> fromFile =
+        IgcFileReader::parse(flight->text(TrackFormat::Igc, {"0", 0}), error);
+    ASSERT_TRUE(fromFile) << error;
+    const IgcFlight direct = flight->igcFlight();
+    constexpr double kThousandthOfAMinute = 1.0 / 60000;
+
+    EXPECT_EQ(direct.header.date, fromFile->header.date);
+    EXPECT_EQ(direct.header.loggerId, fromFile->header.loggerId);
+    EXPECT_EQ(direct.header.pilot, "Given Pilot");
+    EXPECT_EQ(direct.header.pilot, fromFile->header.pilot);
+    ASSERT_EQ(direct.points.size(), fromFile->points.size());
+    for (std::size_t i = 0; i < direct.points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const IgcFlight::Point& a = direct.points[i];
+        const IgcFlight::Point& b = fromFile->points[i];
+        EXPECT_EQ(a.time, b.time);
+        EXPECT_EQ(a.pressureAltitude, b.pressureAltitude);
+        EXPECT_EQ(a.gpsAltitude, b.gpsAltitude);
+        EXPECT_NEAR(a.latitude, b.latitude, kThousandthOfAMinute);
+        EXPECT_NEAR(a.longitude, b.longitude, kThousandthOfAMinute);
+    }
 }
 
 TEST_F(DownloadedFlightTest, NoneWhenTheTrackDownloadFails) {

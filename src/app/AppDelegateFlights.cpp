@@ -236,8 +236,8 @@ void AppDelegate::previewSavedFlight(int row) {
 }
 
 void AppDelegate::previewDownloadedFlight(const DownloadedFlight& flight) {
-    const std::string igc = flight.text(TrackFormat::Igc, {TDL_VERSION_TEXT, clock_()});
-    flightPreview_->previewIgcText(igc, QString::fromStdString(flight.proposedName()));
+    flightPreview_->previewFlight(flight.igcFlight(),
+                                  QString::fromStdString(flight.proposedName()));
 }
 
 void AppDelegate::refreshSavedMarks() {

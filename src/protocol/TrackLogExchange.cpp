@@ -20,7 +20,8 @@ constexpr std::size_t kMaximumSectors = 262144;
 std::optional<std::vector<LocationSample>>
 downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
                                        HRecord& returnHRecord, GRecord& returnGRecord,
-                                       const SectorProgress& progress, const SectorData& data) {
+                                       const SectorProgress& progress, const SectorData& data,
+                                       const StopRequest& stop) {
     if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
@@ -60,6 +61,10 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
         }
         if (head->isLastSector()) {
             break;
+        }
+        if (stop && stop()) {
+            Log::writef("The track download was stopped after %zu sectors", sectors + 1);
+            return std::nullopt;
         }
     }
     return TrackDataSplitter::split(flightData, returnHRecord, returnGRecord);

@@ -7,6 +7,7 @@
 #include "app/FlightListDelegate.h"
 #include "app/FlightPreviewController.h"
 #include "app/PortHangUpWatch.h"
+#include "app/TrackDownloadController.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
 #include "protocol/PilotDataExchange.h"
@@ -156,6 +157,8 @@ AppDelegate::AppDelegate(QObject* parent)
     installFileMenu();
     installDeviceMenu();
     installHelpMenu();
+    trackDownload_ = new TrackDownloadController(window_.get(), this);
+    trackDownload_->allowDuringDownload(quitAction_);
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
@@ -288,6 +291,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     // an unplugging would, also where no hot-plug notice comes.
     new PortHangUpWatch(
         [this] {
+            // A hang-up found during a download ends it when it returns.
+            if (trackDownload_->isRunning()) {
+                return -1;
+            }
             const ByteChannel* port = device_ ? device_->deviceFile() : nullptr;
             return port == nullptr ? -1 : port->fileDescriptor();
         },
@@ -420,7 +427,9 @@ void AppDelegate::deviceConnected() {
     }
     if (flights) {
         for (const FlightRecord& flight : *flights) {
-            ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()));
+            // The duration tells a track download how far it has come.
+            ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()),
+                                          flight.duration);
         }
     }
 
@@ -503,7 +512,7 @@ void AppDelegate::setActivity(const QString& text) {
 
 void AppDelegate::downloadTracklog() {
     QComboBox* combo = ui_->logEntriesCombo;
-    if (combo->count() == 0) {
+    if (combo->count() == 0 || trackDownload_->isRunning()) {
         return;
     }
     const PilotDataRead pilotData = device_ ? exchange::readPilotData(*device_) : PilotDataRead();
@@ -533,9 +542,18 @@ void AppDelegate::downloadTracklog() {
                                 .arg(flightNumber)
                                 .arg(static_cast<qulonglong>(bytesSoFar)));
             });
-        flight = DownloadedFlight::download(*device_, flightNumber, pilotData);
+        TrackDownloadController::Result result =
+            trackDownload_->run(*device_, flightNumber, combo->currentData().toDouble(), pilotData);
         device_->setSectorProgressCallback({});
         setActivity(QString());
+        if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
+            return;
+        }
+        if (result.outcome == TrackDownloadController::Outcome::Quit) {
+            quitApplication();
+            return;
+        }
+        flight = std::move(result.flight);
     }
     if (flight) {
         logListDescription("", flight->samples);

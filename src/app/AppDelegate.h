@@ -40,6 +40,7 @@ class BuiltInInstrument;
 class FlightPreviewController;
 class DeviceNotificationPump;
 class PilotDataWindowController;
+class TrackDownloadController;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -262,6 +263,13 @@ private:
     QPointer<PilotDataWindowController> pilotDataWC_;
     std::unique_ptr<OpenDialog> openDialog_;
     QAction* updateFirmwareAction_ = nullptr;
+
+    // Save Track's download, with its sheet.
+public:
+    TrackDownloadController* trackDownload() const { return trackDownload_; }
+
+private:
+    TrackDownloadController* trackDownload_ = nullptr;
 };
 
 } // namespace tdl

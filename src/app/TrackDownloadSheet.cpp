@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
 
 namespace tdl {
 
@@ -54,6 +55,7 @@ void TrackDownloadSheet::askToQuit() {
     }
     ui_->questionFrame->show();
     ui_->continueButton->setFocus();
+    resize(width(), std::max(height(), sizeHint().height()));
 }
 
 bool TrackDownloadSheet::isAskingToQuit() const {

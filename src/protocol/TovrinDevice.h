@@ -38,8 +38,9 @@ public:
     using SectorDataCallback = std::function<void(ByteView dataSoFar)>;
     void setSectorDataCallback(SectorDataCallback callback) { sectorData_ = std::move(callback); }
     // Stops the track download under way once the sector being received has
-    // come (called from a sector callback or from what it runs); the
-    // download then gives no flight. Each download starts without a stop.
+    // come (called from a sector callback or from what it runs: the sector
+    // after the one just reported); the download then gives no flight, unless
+    // that sector was its last. Each download starts without a stop.
     void stopTrackDownload() { stopRequested_ = true; }
 
     // Device information and units.

@@ -17,13 +17,15 @@ class DeviceConnection;
 
 namespace exchange {
 
-// Told the bytes received so far after each sector.
+// Told the bytes received so far after each sector; the request for the
+// next sector is on its way by then.
 using SectorProgress = std::function<void(std::size_t bytesSoFar)>;
 // Given the track data received so far after each sector (valid during the
 // call), for a caller that follows the flight's time.
 using SectorData = std::function<void(ByteView dataSoFar)>;
-// Asked after each sector but the last, once the callbacks above have run:
-// true stops the download there, before the next request is sent.
+// Asked after each sector but the last: true stops the download there,
+// before the next request is sent. A stop asked for from the callbacks of a
+// sector takes effect once the sector already asked for has come.
 using StopRequest = std::function<bool()>;
 
 // One flight's track: its sectors collected, then split into samples and the

@@ -101,6 +101,17 @@ protected:
         QTimer::singleShot(ms, &app, std::move(action));
     }
 
+    // A stop asked for when the instrument had had `requests`: at most the
+    // sector asked for then came after it, and every request was answered.
+    void expectStoppedAfterTheSectorUnderWay(int requests) {
+        EXPECT_GE(sectorRequests(), requests);
+        EXPECT_LE(sectorRequests(), requests + 1);
+        EXPECT_LT(sectorRequests(), sectors());
+        EXPECT_TRUE(log.contains(QString("The track download was stopped after %1 sectors")
+                                     .arg(sectorRequests())
+                                     .toStdString()));
+    }
+
     sim::SimFlight flight_;
     QTemporaryDir folder;
 };
@@ -173,8 +184,7 @@ TEST_F(TrackDownloadTest, CancelStopsAfterTheSectorUnderWayAndSavesNothing) {
     app.downloadTracklog();
 
     EXPECT_GT(requestsAtCancel, 0);
-    EXPECT_EQ(sectorRequests(), requestsAtCancel);
-    EXPECT_LT(sectorRequests(), sectors());
+    expectStoppedAfterTheSectorUnderWay(requestsAtCancel);
     EXPECT_TRUE(dialog_->calls.empty());
     EXPECT_TRUE(prompt_->questions.empty());
     EXPECT_TRUE(folderIsEmpty());
@@ -222,7 +232,7 @@ TEST_F(TrackDownloadTest, ACloseRequestAsksAndQuitsOnlyOnceTheDownloadHasStopped
         EXPECT_TRUE(app.window()->isVisible());
         if (c.quit) {
             EXPECT_EQ(app.quits, quitsBefore + 1);
-            EXPECT_EQ(sectorRequests(), requestsAtAnswer);
+            expectStoppedAfterTheSectorUnderWay(requestsAtAnswer);
             EXPECT_TRUE(log.contains("Save Track of flight 1 given up for quitting"));
             EXPECT_TRUE(dialog_->calls.empty());
             EXPECT_TRUE(folderIsEmpty());

@@ -193,7 +193,7 @@ TEST_F(TrackDownloadTest, CancelStopsAfterTheSectorUnderWayAndSavesNothing) {
     EXPECT_TRUE(log.contains("Save Track of flight 1 cancelled"));
 }
 
-// The window's close button and the Quit command ask on the sheet; Quit stops
+// The window's close button and the Quit key ask on the sheet; Quit stops
 // the download and quits once it has stopped, Continue lets it finish.
 TEST_F(TrackDownloadTest, ACloseRequestAsksAndQuitsOnlyOnceTheDownloadHasStopped) {
     struct Case {
@@ -202,7 +202,7 @@ TEST_F(TrackDownloadTest, ACloseRequestAsksAndQuitsOnlyOnceTheDownloadHasStopped
         bool quit;
     };
     for (const Case c : {Case{"close button, Quit", false, true},
-                         Case{"Quit command, Continue Download", true, false}}) {
+                         Case{"Quit key, Continue Download", true, false}}) {
         SCOPED_TRACE(c.name);
         dialog_->calls.clear();
         const int requestsBefore = sectorRequests();
@@ -210,9 +210,11 @@ TEST_F(TrackDownloadTest, ACloseRequestAsksAndQuitsOnlyOnceTheDownloadHasStopped
         bool asked = false;
         int requestsAtAnswer = -1;
         int quitsAtAnswer = -1;
-        at(700, [&] {
+        // The Quit key before the sheet has come up shows it at once.
+        at(100, [&] { app.window()->activateWindow(); });
+        at(c.byQuitCommand ? 300 : 700, [&] {
             if (c.byQuitCommand) {
-                app.quitAction()->trigger();
+                QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
             } else {
                 app.window()->close();
             }

@@ -8,6 +8,7 @@
 #include "app/FlightListDelegate.h"
 #include "app/FlightPreviewController.h"
 #include "app/PortHangUpWatch.h"
+#include "app/TrackDownloadController.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
 #include "protocol/FlightListExchange.h"
@@ -159,6 +160,8 @@ AppDelegate::AppDelegate(QObject* parent)
     installFlightsPane();
     installDeviceMenu();
     installHelpMenu();
+    trackDownload_ = new TrackDownloadController(window_.get(), this);
+    trackDownload_->allowDuringDownload(quitAction_);
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
@@ -291,6 +294,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     // an unplugging would, also where no hot-plug notice comes.
     new PortHangUpWatch(
         [this] {
+            // A hang-up found during a download ends it when it returns.
+            if (trackDownload_->isRunning()) {
+                return -1;
+            }
             const ByteChannel* port = device_ ? device_->deviceFile() : nullptr;
             return port == nullptr ? -1 : port->fileDescriptor();
         },
@@ -426,7 +433,9 @@ void AppDelegate::deviceConnected() {
         // The table first: the pop-up's first entry selects its row.
         showLogbook(logbook->flights, logbook->unitsBitfield, serial);
         for (const FlightRecord& flight : logbook->flights) {
-            ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()));
+            // The duration tells a track download how far it has come.
+            ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()),
+                                          flight.duration);
         }
     }
 
@@ -510,7 +519,7 @@ void AppDelegate::setActivity(const QString& text) {
 
 void AppDelegate::downloadTracklog() {
     QComboBox* combo = ui_->logEntriesCombo;
-    if (combo->count() == 0) {
+    if (combo->count() == 0 || trackDownload_->isRunning()) {
         return;
     }
     const PilotDataRead pilotData = device_ ? exchange::readPilotData(*device_) : PilotDataRead();
@@ -540,9 +549,18 @@ void AppDelegate::downloadTracklog() {
                                 .arg(flightNumber)
                                 .arg(static_cast<qulonglong>(bytesSoFar)));
             });
-        flight = DownloadedFlight::download(*device_, flightNumber, pilotData);
+        TrackDownloadController::Result result =
+            trackDownload_->run(*device_, flightNumber, combo->currentData().toDouble(), pilotData);
         device_->setSectorProgressCallback({});
         setActivity(QString());
+        if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
+            return;
+        }
+        if (result.outcome == TrackDownloadController::Outcome::Quit) {
+            quitApplication();
+            return;
+        }
+        flight = std::move(result.flight);
     }
     if (flight) {
         logListDescription("", flight->samples);
@@ -556,15 +574,19 @@ void AppDelegate::downloadTracklog() {
     }
 
     learnLoggerId(flight->hRecord);
-    previewDownloadedFlight(*flight);
-    const QString proposedName = QString::fromStdString(flight->proposedName());
-    const bool igc = selectedLogTypeColumn() != 0;
-    const std::string text =
-        flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
-    Log::write(text);
-    saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
-               text);
+    {
+        const QString proposedName = QString::fromStdString(flight->proposedName());
+        const bool igc = selectedLogTypeColumn() != 0;
+        const std::string text =
+            flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
+        Log::write(text);
+        saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
+                   igc ? "igc" : "kml", text);
+    }
     refreshSavedMarks();
+    // Once the file text has gone: a long flight's text and its fixes for
+    // the preview need not be held at once.
+    previewDownloadedFlight(*flight);
 }
 
 void AppDelegate::downloadLogbook() {

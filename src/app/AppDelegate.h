@@ -54,6 +54,7 @@ struct NewFlightsTally;
 enum class TrackFormat;
 class PilotDataWindowController;
 class PreferencesWindowController;
+class TrackDownloadController;
 
 // The application's controller: owns the main window and its controls and
 // the one device object, whose delegate it is. Runs the launch, the
@@ -326,6 +327,12 @@ private:
     QAction* saveNewFlightsAction_ = nullptr;
     QFileSystemWatcher* folderWatcher_ = nullptr;
     std::optional<std::uint32_t> serialNumber_;
+    // Save Track's download, with its sheet.
+public:
+    TrackDownloadController* trackDownload() const { return trackDownload_; }
+
+private:
+    TrackDownloadController* trackDownload_ = nullptr;
 };
 
 } // namespace tdl

@@ -9,7 +9,16 @@
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
 
+#include <thread>
+
 namespace tdl {
+namespace {
+
+// The pause after which the instrument takes a download as abandoned, and a
+// margin.
+constexpr std::chrono::milliseconds kStoppedDownloadEnds{1100};
+
+} // namespace
 
 std::optional<DeviceInfo> TovrinDevice::getDeviceInfo() {
     return exchange::getDeviceInfo(*this);
@@ -25,8 +34,23 @@ std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
 
 std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
     std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
-    return exchange::downloadLocationSamplesForFlightNumber(
-        *this, flightNumber, returnHRecord, returnGRecord, sectorProgress_, sectorData_);
+    if (stopped_ && stopped_->flightNumber == flightNumber) {
+        const auto since = std::chrono::steady_clock::now() - stopped_->when;
+        if (since < kStoppedDownloadEnds) {
+            std::this_thread::sleep_for(kStoppedDownloadEnds - since);
+        }
+    }
+    stopped_.reset();
+    stopRequested_ = false;
+    std::optional<std::vector<LocationSample>> samples =
+        exchange::downloadLocationSamplesForFlightNumber(
+            *this, flightNumber, returnHRecord, returnGRecord, sectorProgress_, sectorData_,
+            [this] { return stopRequested_; });
+    if (stopRequested_ && !samples) {
+        stopped_ = StoppedDownload{flightNumber, std::chrono::steady_clock::now()};
+    }
+    stopRequested_ = false;
+    return samples;
 }
 
 std::int64_t TovrinDevice::uploadFirmwareLine(std::string_view line, std::uint64_t number) {

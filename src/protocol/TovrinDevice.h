@@ -8,6 +8,7 @@
 #include "records/PilotData.h"
 #include "support/Bytes.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,12 +38,20 @@ public:
     // command line can follow the flight's time.
     using SectorDataCallback = std::function<void(ByteView dataSoFar)>;
     void setSectorDataCallback(SectorDataCallback callback) { sectorData_ = std::move(callback); }
+    // Stops the track download under way once the sector being received has
+    // come (called from a sector callback or from what it runs: the sector
+    // after the one just reported); the download then gives no flight, unless
+    // that sector was its last. Each download starts without a stop.
+    void stopTrackDownload() { stopRequested_ = true; }
 
     // Device information and units.
     std::optional<DeviceInfo> getDeviceInfo();
     std::uint8_t downloadMeasurementUnitsBitfield();
 
-    // Logbook and track.
+    // Logbook and track. A track download of the flight whose download was
+    // stopped less than a second before waits out that second first, so
+    // that the instrument starts it from the first sector again (see
+    // exchange::downloadLocationSamplesForFlightNumber).
     std::optional<std::vector<FlightRecord>> listFlights();
     std::optional<std::vector<LocationSample>>
     downloadLocationSamplesForFlightNumber(std::int64_t flightNumber, HRecord& returnHRecord,
@@ -57,8 +66,15 @@ public:
     bool uploadPilotData(const PilotData& pilotData);
 
 private:
+    struct StoppedDownload {
+        std::int64_t flightNumber;
+        std::chrono::steady_clock::time_point when;
+    };
+
     SectorProgressCallback sectorProgress_;
     SectorDataCallback sectorData_;
+    bool stopRequested_ = false;
+    std::optional<StoppedDownload> stopped_;
 };
 
 } // namespace tdl

@@ -21,19 +21,24 @@ constexpr std::size_t kMaximumSectors = 262144;
 std::optional<std::vector<LocationSample>>
 downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
                                        HRecord& returnHRecord, GRecord& returnGRecord,
-                                       const SectorProgress& progress, const SectorData& data) {
+                                       const SectorProgress& progress, const SectorData& data,
+                                       const StopRequest& stop) {
     if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
     }
     const auto request = UploadSectorMessage::request(flightNumber);
     Bytes flightData;
-    for (std::size_t sectors = 0;; ++sectors) {
-        if (sectors == kMaximumSectors) {
-            Log::write("The track data does not end, giving up");
-            return std::nullopt;
+    const auto report = [&] {
+        if (progress) {
+            progress(flightData.size());
         }
-        device.deviceWriteData(request);
+        if (data) {
+            data(flightData);
+        }
+    };
+    device.deviceWriteData(request);
+    for (std::size_t sectors = 1;; ++sectors) {
         const std::optional<Bytes> uploadSectorHeaderData =
             device.deviceReadDataOfLength(UploadSectorMessage::kHeadLength);
         const std::optional<UploadSectorMessage::Head> head =
@@ -53,15 +58,23 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
             Log::write("response is nil!");
             return std::nullopt;
         }
-        if (progress) {
-            progress(flightData.size());
-        }
-        if (data) {
-            data(flightData);
-        }
         if (head->isLastSector()) {
+            report();
             break;
         }
+        if (stop && stop()) {
+            Log::writef("The track download was stopped after %zu sectors", sectors);
+            return std::nullopt;
+        }
+        if (sectors == kMaximumSectors) {
+            Log::write("The track data does not end, giving up");
+            return std::nullopt;
+        }
+        // The next request goes out before the callbacks run, so that what
+        // they do (a window painting) overlaps the instrument's answer
+        // instead of holding up the line.
+        device.deviceWriteData(request);
+        report();
     }
     return TrackDataSplitter::split(flightData, returnHRecord, returnGRecord);
 }

@@ -146,5 +146,47 @@ TEST(TrackDownload, EmptyTrackIsASuccess) {
     EXPECT_TRUE(d.h.isAllZero());
 }
 
+// A stop asked for from a sector's callbacks ends the download once the
+// sector already asked for has come, with no further request; a download of
+// the same flight right after it gets the whole track, from the first sector.
+// When the sector asked for is the last, the download is complete.
+TEST(TrackDownload, AStopEndsTheDownloadAfterTheSectorUnderWayAndTheNextStartsOver) {
+    const auto points = generated(8, false, false);
+    const SimFlight flight = SimFlight::fromPoints(4, points, {});
+    const int sectors = static_cast<int>((flight.trackData.size() + 254) / 255);
+    ASSERT_GT(sectors, 5);
+    for (const int stopAt : {3, sectors - 1, sectors}) {
+        SCOPED_TRACE(stopAt);
+        test::SimConnection link;
+        link.instrument.logbook().setFlights({flight});
+        link.connect();
+        int received = 0;
+        link.device.setSectorDataCallback([&](ByteView) {
+            if (++received == stopAt) {
+                link.device.stopTrackDownload();
+            }
+        });
+        const LogCapture log;
+        const Download stopped = download(link, 4);
+        link.device.setSectorDataCallback({});
+        if (stopAt < sectors - 1) {
+            EXPECT_FALSE(stopped.samples);
+            EXPECT_TRUE(log.contains("The track download was stopped after 4 sectors"));
+            EXPECT_EQ(link.instrument.logbook().sectorRequests(), stopAt + 1);
+        } else {
+            ASSERT_TRUE(stopped.samples);
+            EXPECT_EQ(stopped.samples->size(), points.size());
+            EXPECT_EQ(link.instrument.logbook().sectorRequests(), sectors);
+        }
+        const int before = link.instrument.logbook().sectorRequests();
+
+        const Download again = download(link, 4);
+        ASSERT_TRUE(again.samples);
+        ASSERT_EQ(again.samples->size(), points.size());
+        EXPECT_EQ(again.samples->front().sampleDate, points.front().time);
+        EXPECT_EQ(again.samples->back().sampleDate, points.back().time);
+        EXPECT_EQ(link.instrument.logbook().sectorRequests(), before + sectors);
+    }
+}
 } // namespace
 } // namespace tdl

@@ -3,23 +3,18 @@
 
 #include "protocol/TovrinDevice.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tdl::cli {
 
 FlightProgress::FlightProgress(TovrinDevice& device, ProgressReport& report, QString label,
                                double durationSeconds)
-    : device_(device), report_(report), label_(std::move(label)),
-      durationSeconds_(durationSeconds) {
+    : device_(device), report_(report), label_(std::move(label)), progress_(durationSeconds) {
     report_.begin();
     if (report_.style() == ProgressReport::Style::Quiet) {
         return;
     }
     device_.setSectorDataCallback([this](ByteView dataSoFar) {
-        scanner_.advance(dataSoFar);
-        bytes_ = dataSoFar.size();
-        show(bytes_, percentDone());
+        progress_.advance(dataSoFar);
+        show(progress_.bytes(), progress_.percentDone());
     });
 }
 
@@ -29,20 +24,8 @@ FlightProgress::~FlightProgress() {
 }
 
 void FlightProgress::finish() {
-    show(bytes_, 100);
+    show(progress_.bytes(), 100);
     report_.end();
-}
-
-std::optional<int> FlightProgress::percentDone() const {
-    const std::optional<std::int64_t> first = scanner_.firstSampleTime();
-    const std::optional<std::int64_t> latest = scanner_.latestSampleTime();
-    if (!first || !latest || durationSeconds_ <= 0) {
-        return std::nullopt;
-    }
-    const double share = static_cast<double>(*latest - *first) / durationSeconds_;
-    // The last sample may fall short of the logbook's duration; 100 % is
-    // shown once the download is complete.
-    return std::clamp(static_cast<int>(std::floor(share * 100)), 0, 99);
 }
 
 void FlightProgress::show(std::size_t bytes, std::optional<int> percent) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ProgressReport.h"
-#include "protocol/TrackTimeScanner.h"
+#include "protocol/TrackDownloadProgress.h"
 
 #include <QString>
 
@@ -28,14 +28,11 @@ public:
 
 private:
     void show(std::size_t bytes, std::optional<int> percent);
-    std::optional<int> percentDone() const;
 
     TovrinDevice& device_;
     ProgressReport& report_;
     QString label_;
-    double durationSeconds_;
-    TrackTimeScanner scanner_;
-    std::size_t bytes_ = 0;
+    TrackDownloadProgress progress_;
 };
 
 } // namespace tdl::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressReport.h"
 
+#include "protocol/TrackDownloadProgress.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -67,19 +69,10 @@ void ProgressReport::note(const QString& text) {
 }
 
 QString ProgressReport::timeLeft(int percent) const {
-    if (percent <= 0 || percent >= 100) {
-        return {};
-    }
     const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
-    const long long left = elapsed * (100 - percent) / percent / 1000;
-    if (left >= 3600) {
-        return QString("%1:%2:%3 left")
-            .arg(left / 3600)
-            .arg(left / 60 % 60, 2, 10, QChar('0'))
-            .arg(left % 60, 2, 10, QChar('0'));
-    }
-    return QString("%1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QChar('0'));
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_);
+    const std::optional<std::int64_t> left = TrackDownloadProgress::secondsLeft(percent, elapsed);
+    return left ? QString::fromStdString(TrackDownloadProgress::timeLeftText(*left)) : QString();
 }
 
 } // namespace tdl::cli

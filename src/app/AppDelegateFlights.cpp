@@ -236,6 +236,15 @@ void AppDelegate::previewSavedFlight(int row) {
 }
 
 void AppDelegate::previewDownloadedFlight(const DownloadedFlight& flight) {
+    // More than two days of fixes at one a second: no flight is that long,
+    // and its fixes held once more for the preview would double the memory
+    // of the save. File > Open IGC... still shows it.
+    constexpr std::size_t kMostPreviewedFixes = 200000;
+    if (flight.samples.size() > kMostPreviewedFixes) {
+        Log::writef("Flight %lld has %zu fixes: not previewed",
+                    static_cast<long long>(flight.flightNumber), flight.samples.size());
+        return;
+    }
     flightPreview_->previewFlight(flight.igcFlight(),
                                   QString::fromStdString(flight.proposedName()));
 }

@@ -14,6 +14,7 @@
 #include "app/Preferences.h"
 #include "app/PreferencesWindowController.h"
 #include "app/Prompt.h"
+#include "app/TrackDownloadSheet.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QAbstractButton>
@@ -233,6 +234,20 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     settle();
     ok = ok && savePicture(progress.grab(), folder, "save-new-flights-sheet" + end);
     progress.hide();
+
+    tdl::TrackDownloadSheet download(delegate.window());
+    download.begin(model->flights()[1].flightNumber);
+    download.showProgress(37, 201450, "0:31 left");
+    download.setWindowModality(Qt::WindowModal);
+    download.show();
+    settle();
+    ok = ok && savePicture(onScreen() ? grabFromScreen({delegate.window(), &download})
+                                      : sheetOverWindow(delegate.window(), &download),
+                           folder, "track-download-sheet" + end);
+    download.askToQuit();
+    settle();
+    ok = ok && savePicture(download.grab(), folder, "track-download-quit-question" + end);
+    download.hide();
     flights.removeRecursively();
     return ok;
 }

@@ -280,6 +280,29 @@ bool renderOffer(const QDir& folder, const QString& end) {
     return !picture.isNull() && savePicture(picture, folder, "firmware-offer-alert" + end);
 }
 
+// Help > About TDL with the built-in instrument connected.
+bool renderAbout(const QDir& folder, const QString& end) {
+    tdl::AppDelegate delegate;
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.setLaunchOptions({QString(), true});
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+    QPixmap picture;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        settle();
+        picture = sheetOverWindow(delegate.window(), box);
+        box->buttons().last()->click();
+    });
+    delegate.showAbout();
+    return !picture.isNull() && savePicture(picture, folder, "about-box" + end);
+}
+
 // An instrument whose firmware is below the minimum.
 bool renderTooOld(const QDir& folder, const QString& end) {
     tdl::sim::SimulatedInstrument instrument;
@@ -323,6 +346,7 @@ int main(int argc, char** argv) {
     const bool ok = render(folder, "main-window-disconnected" + end, false) &&
                     render(folder, "main-window-connected" + end, true) &&
                     renderSheets(folder, end) && renderOffer(folder, end) &&
-                    renderTooOld(folder, end) && renderFlightsTable(folder, end);
+                    renderTooOld(folder, end) && renderAbout(folder, end) &&
+                    renderFlightsTable(folder, end);
     return ok ? 0 : 1;
 }

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -252,14 +253,9 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     return ok;
 }
 
-// The firmware offer as the alert shows it, over the window.
-bool renderOffer(const QDir& folder, const QString& end) {
-    tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+// The alert that `show` opens, over the window, taken while it waits for its
+// answer; then its last button is pressed.
+QPixmap pictureOfAlert(tdl::AppDelegate& delegate, const std::function<void()>& show) {
     QPixmap picture;
     QTimer::singleShot(200, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -270,13 +266,27 @@ bool renderOffer(const QDir& folder, const QString& end) {
         picture = sheetOverWindow(delegate.window(), box);
         box->buttons().last()->click();
     });
+    show();
+    return picture;
+}
+
+// The firmware offer as the alert shows it, over the window.
+bool renderOffer(const QDir& folder, const QString& end) {
+    tdl::AppDelegate delegate;
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
     tdl::MessageBoxPrompt prompt(delegate.window());
-    prompt.ask("A firmware update is available", {"Update", "Cancel"},
-               "It is strongly recommended to use the latest firmware. Please click \"Update\" "
-               "to start downloading the new firmware. After the downloading has completed, it "
-               "will be installed on the device automatically. Make sure you do not disconnect "
-               "the device during the update process (current version is 1.301, new version is "
-               "1.400)");
+    const QPixmap picture = pictureOfAlert(delegate, [&] {
+        prompt.ask("A firmware update is available", {"Update", "Cancel"},
+                   "It is strongly recommended to use the latest firmware. Please click \"Update\" "
+                   "to start downloading the new firmware. After the downloading has completed, it "
+                   "will be installed on the device automatically. Make sure you do not disconnect "
+                   "the device during the update process (current version is 1.301, new version "
+                   "is 1.400)");
+    });
     return !picture.isNull() && savePicture(picture, folder, "firmware-offer-alert" + end);
 }
 
@@ -289,17 +299,7 @@ bool renderAbout(const QDir& folder, const QString& end) {
     settle();
     delegate.applicationDidFinishLaunching();
     settle();
-    QPixmap picture;
-    QTimer::singleShot(200, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        settle();
-        picture = sheetOverWindow(delegate.window(), box);
-        box->buttons().last()->click();
-    });
-    delegate.showAbout();
+    const QPixmap picture = pictureOfAlert(delegate, [&] { delegate.showAbout(); });
     return !picture.isNull() && savePicture(picture, folder, "about-box" + end);
 }
 

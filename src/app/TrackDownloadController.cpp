@@ -2,6 +2,7 @@
 #include "app/TrackDownloadController.h"
 
 #include "app/TrackDownloadSheet.h"
+#include "app/UserInput.h"
 #include "protocol/TovrinDevice.h"
 #include "protocol/TrackDownloadProgress.h"
 #include "support/Log.h"
@@ -18,37 +19,6 @@ namespace {
 // The longest one processing of events runs before the next sector is
 // asked for; the instrument waits meanwhile.
 constexpr int kEventTimeMs = 10;
-
-bool isUserInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The sector data callback of the device for as long as it lives.
 class SectorDataCallbackScope {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
+#include "PaintCounter.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
@@ -63,19 +64,6 @@ std::string listLine(const std::string& lead, const std::vector<Element>& elemen
 QByteArray bytesOf(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Counts the paints of one widget.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    int paints = 0;
-};
 
 class ExportTest : public AppFixture {
 protected:

@@ -3,6 +3,7 @@
 // paints, the sheet shows the download's progress, Cancel and close requests
 // stop it between sectors, and nothing else runs in the middle of it.
 #include "AppFixture.h"
+#include "PaintCounter.h"
 #include "app/TrackDownloadController.h"
 #include "app/TrackDownloadSheet.h"
 #include "device/DeviceNotificationSource.h"
@@ -28,19 +29,6 @@ namespace tdl::test {
 namespace {
 
 constexpr double kLineRate = 11520;
-
-// Counts the paints of one widget.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    int paints = 0;
-};
 
 // A source of hot-plug notices that a test queues by hand; delivering
 // records when it happened.

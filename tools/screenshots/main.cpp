@@ -70,6 +70,17 @@ void settle() {
     }
 }
 
+// Shows the window and runs its launch, with the built-in instrument when
+// `simulate`; the update check finds no server.
+void launch(tdl::AppDelegate& delegate, bool simulate) {
+    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
+    delegate.setLaunchOptions({QString(), simulate});
+    delegate.window()->show();
+    settle();
+    delegate.applicationDidFinishLaunching();
+    settle();
+}
+
 // True on a real display, where a window manager draws the frames.
 bool onScreen() {
     return QGuiApplication::platformName() == "xcb";
@@ -91,12 +102,7 @@ QPixmap grabFromScreen(const std::vector<const QWidget*>& windows) {
 
 bool render(const QDir& folder, const QString& name, bool simulate) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.setLaunchOptions({QString(), simulate});
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+    launch(delegate, simulate);
     const QPixmap picture =
         onScreen() ? grabFromScreen({delegate.window()}) : delegate.window()->grab();
     const QString path = folder.filePath(name);
@@ -141,12 +147,7 @@ QPixmap sheetOverWindow(QMainWindow* window, QWidget* sheet) {
 // firmware download and installation sheets part of the way.
 bool renderSheets(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.setLaunchOptions({QString(), true});
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+    launch(delegate, true);
 
     delegate.editPilotData();
     tdl::PilotDataWindowController* editor = delegate.pilotDataWC();
@@ -199,12 +200,7 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     tdl::Preferences::setFlightsFolder(flights.path());
     tdl::AppDelegate delegate;
     delegate.setPrompt(std::make_unique<SilentPrompt>());
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.setLaunchOptions({QString(), true});
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+    launch(delegate, true);
     delegate.saveNewFlights();
     tdl::FlightsTableModel* model = delegate.flightsPane()->model();
     if (model->rowCount() == 0) {
@@ -273,11 +269,7 @@ QPixmap pictureOfAlert(tdl::AppDelegate& delegate, const std::function<void()>& 
 // The firmware offer as the alert shows it, over the window.
 bool renderOffer(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+    launch(delegate, false);
     tdl::MessageBoxPrompt prompt(delegate.window());
     const QPixmap picture = pictureOfAlert(delegate, [&] {
         prompt.ask("A firmware update is available", {"Update", "Cancel"},
@@ -293,12 +285,7 @@ bool renderOffer(const QDir& folder, const QString& end) {
 // Help > About TDL with the built-in instrument connected.
 bool renderAbout(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
-    delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.setLaunchOptions({QString(), true});
-    delegate.window()->show();
-    settle();
-    delegate.applicationDidFinishLaunching();
-    settle();
+    launch(delegate, true);
     const QPixmap picture = pictureOfAlert(delegate, [&] { delegate.showAbout(); });
     return !picture.isNull() && savePicture(picture, folder, "about-box" + end);
 }

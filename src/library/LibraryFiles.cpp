@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/LibraryFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace tdl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string absolutePath(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path full = fs::absolute(path, ignored);
+    return (full.empty() ? path : full).lexically_normal().string();
+}
+
+void collectFolder(const fs::path& folder, std::vector<std::string>& files) {
+    std::vector<std::string> found;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                        error);
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) &&
+            LibraryFiles::hasIgcExtension(it->path().filename().string())) {
+            found.push_back(absolutePath(it->path()));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+}
+
+} // namespace
+
+bool LibraryFiles::hasIgcExtension(const std::string& name) {
+    if (name.size() < 5) {
+        return false;
+    }
+    std::string extension = name.substr(name.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".igc";
+}
+
+LibraryFiles::Found LibraryFiles::collect(const std::vector<std::string>& paths) {
+    Found found;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (fs::is_directory(status)) {
+            collectFolder(path, found.files);
+        } else if (fs::exists(status)) {
+            found.files.push_back(absolutePath(path));
+        } else {
+            found.missing.emplace_back(path, error ? error.message() : "No such file or directory");
+        }
+    }
+    return found;
+}
+
+} // namespace tdl

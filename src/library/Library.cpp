@@ -249,13 +249,16 @@ std::optional<Library> Library::open(const std::string& path, std::string& error
                 std::to_string(kSchemaVersion) + "); it is left as it is";
         return std::nullopt;
     }
-    const std::optional<std::string> mode = database->text("PRAGMA journal_mode=WAL");
-    if (!mode || *mode != "wal" || !database->execute("PRAGMA foreign_keys=ON")) {
-        error = path + ": " + (mode ? "cannot use write-ahead logging" : database->error());
+    Library library(std::move(*database), path);
+    // Write-ahead logging only once the schema is known to be ours: a file
+    // that cannot be upgraded is left as it was.
+    if (!library.upgrade(error)) {
         return std::nullopt;
     }
-    Library library(std::move(*database), path);
-    if (!library.upgrade(error)) {
+    SqliteDatabase& opened = library.database_;
+    const std::optional<std::string> mode = opened.text("PRAGMA journal_mode=WAL");
+    if (!mode || *mode != "wal" || !opened.execute("PRAGMA foreign_keys=ON")) {
+        error = path + ": " + (mode ? "cannot use write-ahead logging" : opened.error());
         return std::nullopt;
     }
     return library;
@@ -293,8 +296,7 @@ bool Library::upgrade(std::string& error) {
 namespace {
 
 // The site within kSiteRadius of `launch` nearest to it, or a new one.
-std::optional<std::int64_t> siteFor(SqliteDatabase& database,
-                                    const LibraryFlight::Position& launch,
+std::optional<std::int64_t> siteFor(SqliteDatabase& database, const LibraryFlight::Position& launch,
                                     const std::string& fileSite) {
     // A degree of latitude is about 111 km; the band is a little wider than
     // the radius and the distance decides.

@@ -71,8 +71,8 @@ private:
     Library(SqliteDatabase database, std::string path);
 
     [[nodiscard]] bool upgrade(std::string& error);
-    [[nodiscard]] bool update(std::string_view sql, std::int64_t flightId,
-                              const std::string& value, std::string& error);
+    [[nodiscard]] bool update(std::string_view sql, std::int64_t flightId, const std::string& value,
+                              std::string& error);
 
     SqliteDatabase database_;
     std::string path_;

@@ -61,7 +61,8 @@ std::string LibraryCsv::hoursMinutes(std::int64_t seconds) {
 std::string LibraryCsv::field(std::string_view text) {
     std::string value;
     // A leading =, +, -, @, tab or CR makes a spreadsheet evaluate the cell.
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    if (!text.empty() &&
+        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
         value = "'";
     }
     value += text;

@@ -17,11 +17,11 @@ struct LibraryFlight {
     };
 
     std::int64_t id = 0;
-    std::string path;                // where the file was last seen
-    std::string contentHash;         // of the file's bytes
+    std::string path;                 // where the file was last seen
+    std::string contentHash;          // of the file's bytes
     std::optional<std::int64_t> date; // UTC midnight; none when the file names no date
-    std::int64_t takeOff = 0;        // UTC seconds of the first fix (from 1970 without a date)
-    std::int64_t landing = 0;        // UTC seconds of the last fix
+    std::int64_t takeOff = 0;         // UTC seconds of the first fix (from 1970 without a date)
+    std::int64_t landing = 0;         // UTC seconds of the last fix
     std::optional<std::int32_t> highestAltitude; // metres
     double distance = 0;                         // metres along the track
     std::optional<Position> launch;

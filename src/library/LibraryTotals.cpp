@@ -46,7 +46,7 @@ std::optional<std::string> LibraryTotals::keyOf(const LibraryFlight& flight, By 
 }
 
 std::vector<LibraryTotals::Total> LibraryTotals::by(const std::vector<LibraryFlight>& flights,
-                                                     By by) {
+                                                    By by) {
     std::map<std::string, Total> known;
     Total unknown;
     for (const LibraryFlight& flight : flights) {

@@ -14,7 +14,9 @@ constexpr std::string_view kHeader =
     "launch_longitude,landing_latitude,landing_longitude,highest_altitude_m,distance_km,pilot,"
     "star,comment,file";
 
-std::string isoDate(std::int64_t utcSeconds) {
+} // namespace
+
+std::string LibraryCsv::isoDate(std::int64_t utcSeconds) {
     const UtcTime::Components c = UtcTime::components(utcSeconds);
     char text[32];
     std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(c.year), c.month,
@@ -22,13 +24,15 @@ std::string isoDate(std::int64_t utcSeconds) {
     return text;
 }
 
-std::string isoDateTime(std::int64_t utcSeconds) {
+std::string LibraryCsv::isoDateTime(std::int64_t utcSeconds) {
     const UtcTime::Components c = UtcTime::components(utcSeconds);
     char text[48];
     std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ",
                   static_cast<long long>(c.year), c.month, c.day, c.hour, c.minute, c.second);
     return text;
 }
+
+namespace {
 
 std::string number(double value, int decimals) {
     char text[64];

@@ -20,6 +20,9 @@ public:
 
     // One field as the file holds it.
     [[nodiscard]] static std::string field(std::string_view text);
+    // "2024-12-31" and "2024-12-31T23:50:00Z".
+    [[nodiscard]] static std::string isoDate(std::int64_t utcSeconds);
+    [[nodiscard]] static std::string isoDateTime(std::int64_t utcSeconds);
     // "1.50" and "1:30" for 5400 seconds.
     [[nodiscard]] static std::string decimalHours(std::int64_t seconds);
     [[nodiscard]] static std::string hoursMinutes(std::int64_t seconds);

@@ -22,6 +22,10 @@ std::span<const CliCommand> allCommands() {
                    &runDownloadAll},
         CliCommand{"pilot", "show the pilot data; 'pilot set' changes fields", &runPilot},
         CliCommand{"firmware", "program a firmware image (FILE.s19)", &runFirmware},
+        CliCommand{"library",
+                   "the logbook of IGC files: add, list, totals --by, export, edit "
+                   "[--library FILE]",
+                   &runLibrary},
     };
     return commands;
 }

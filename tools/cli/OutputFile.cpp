@@ -12,8 +12,8 @@
 namespace tdl::cli {
 namespace {
 
-bool writeToStandardOutput(const std::string& text) {
-    if (!SevenBitText::isSevenBit(text)) {
+bool writeToStandardOutput(const std::string& text, bool sevenBit) {
+    if (sevenBit && !SevenBitText::isSevenBit(text)) {
         CliSession::fail("cannot write to standard output: the text is not 7-bit text");
         return false;
     }
@@ -29,10 +29,22 @@ bool writeToStandardOutput(const std::string& text) {
 
 bool OutputFile::save(const QString& path, const std::string& text) {
     if (isStandardOutput(path)) {
-        return writeToStandardOutput(text);
+        return writeToStandardOutput(text, true);
     }
     QString error;
     if (!TextFileSaver::save(path, text, &error)) {
+        CliSession::fail(QString("cannot save %1: %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::saveUtf8(const QString& path, const std::string& text) {
+    if (isStandardOutput(path)) {
+        return writeToStandardOutput(text, false);
+    }
+    QString error;
+    if (!TextFileSaver::saveUtf8(path, text, &error)) {
         CliSession::fail(QString("cannot save %1: %2").arg(path, error));
         return false;
     }

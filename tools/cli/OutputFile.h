@@ -15,6 +15,8 @@ public:
     // Writes `text` as 7-bit text; on refusal prints why and returns false,
     // leaving any existing file untouched.
     [[nodiscard]] static bool save(const QString& path, const std::string& text);
+    // The same for UTF-8 text.
+    [[nodiscard]] static bool saveUtf8(const QString& path, const std::string& text);
 };
 
 } // namespace tdl::cli

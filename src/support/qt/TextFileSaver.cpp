@@ -79,12 +79,10 @@ bool replaceAtomically(const QString& path, const std::string& text, QString& re
     return true;
 }
 
-} // namespace
-
-bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
+bool saveText(const QString& path, const std::string& text, bool sevenBit, QString* error) {
     QString reason;
     bool saved = false;
-    if (!SevenBitText::isSevenBit(text)) {
+    if (sevenBit && !SevenBitText::isSevenBit(text)) {
         reason = QStringLiteral("the text holds characters outside 7-bit ASCII");
     } else if (isStreamNode(path)) {
         saved = writeToStream(path, text, reason);
@@ -95,6 +93,16 @@ bool TextFileSaver::save(const QString& path, const std::string& text, QString* 
         *error = reason;
     }
     return saved;
+}
+
+} // namespace
+
+bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
+    return saveText(path, text, true, error);
+}
+
+bool TextFileSaver::saveUtf8(const QString& path, const std::string& text, QString* error) {
+    return saveText(path, text, false, error);
 }
 
 } // namespace tdl

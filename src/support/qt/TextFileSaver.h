@@ -6,7 +6,7 @@
 
 namespace tdl {
 
-// Writes exported files: 7-bit text only, in one atomic step, so that a
+// Writes exported files: 7-bit text (or, asked for, UTF-8) only, in one atomic step, so that a
 // failed write never leaves a partial file and never touches an existing
 // one. A character device or a FIFO is written to as it stands, never
 // replaced.
@@ -16,6 +16,8 @@ public:
     // cannot write, cannot commit): the system's, such as "No space left on
     // device", where it gave one.
     static bool save(const QString& path, const std::string& text, QString* error = nullptr);
+    // The same for a text in UTF-8, such as the library's spreadsheet CSV.
+    static bool saveUtf8(const QString& path, const std::string& text, QString* error = nullptr);
 };
 
 } // namespace tdl

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/SystemLogWriter.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -13,7 +15,10 @@ namespace tdl {
 // standard error, and a sink lets tests read them.
 //
 // The system log socket is opened once and kept. While none exists nothing is
-// sent, and the connection is tried again at most once a second. A line too
+// sent, and the connection is tried again at most once a second. Datagrams
+// go out from a thread of their own and never hold up the caller: a reader
+// that falls far behind or stops gets lines dropped, counted and reported
+// (SystemLogWriter). A line too
 // long for one datagram goes as numbered parts that each fit, "... (part 3 of
 // 20)"; joined, the parts give the line's text exactly.
 class Log {
@@ -25,7 +30,7 @@ public:
 
     // The longest datagram the system log socket takes by default; longer
     // lines are split so that each part with its header stays below it.
-    static constexpr std::size_t kDatagramLimit = 212'992;
+    static constexpr std::size_t kDatagramLimit = SystemLogWriter::kDatagramLimit;
     static constexpr std::size_t kPartTextLimit = kDatagramLimit - 4'096;
 
     static void write(std::string_view line);

@@ -5,6 +5,9 @@
 #include "support/CFormat.h"
 #include "support/UtcTime.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace tdl {
 namespace {
 
@@ -24,6 +27,25 @@ bool isNorth(std::uint8_t recordType) {
 }
 bool isEast(std::uint8_t recordType) {
     return (recordType & 0x02) != 0;
+}
+
+// printf's "%0.5f": to_chars rounds the exact binary value to the nearest
+// as printf does; a value too long for the buffer goes through printf.
+void appendFixed5(std::string& out, double value) {
+    char buffer[48];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    if (written.ec != std::errc{}) {
+        cformatAppend(out, "%0.5f", value);
+        return;
+    }
+    out.append(buffer, written.ptr);
+}
+
+template <class Integer> void appendInteger(std::string& out, Integer value) {
+    char buffer[24];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
 }
 
 } // namespace
@@ -68,9 +90,20 @@ LocationSample LocationSample::initWithLogRecord(ByteView logRecord,
 }
 
 std::string LocationSample::description() const {
-    const std::string time = sampleDate ? UtcTime::dateTimeText(*sampleDate) : "(none)";
-    return cformat("time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d, gpsElevation: %d",
-                   time.c_str(), latitude, longitude, barometerElevation, gpsElevation);
+    // The text of "time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d,
+    // gpsElevation: %d", written without printf: the sample list of a long
+    // flight is millions of these.
+    std::string out = "time: ";
+    out.append(sampleDate ? UtcTime::dateTimeText(*sampleDate) : "(none)");
+    out.append(", lat: ");
+    appendFixed5(out, latitude);
+    out.append(", lon: ");
+    appendFixed5(out, longitude);
+    out.append(", barometerElevation: ");
+    appendInteger(out, barometerElevation);
+    out.append(", gpsElevation: ");
+    appendInteger(out, gpsElevation);
+    return out;
 }
 
 } // namespace tdl

@@ -83,8 +83,25 @@ UtcTime::Components UtcTime::components(std::int64_t utcSeconds) {
 
 std::string UtcTime::dateTimeText(std::int64_t utcSeconds) {
     const Components c = components(utcSeconds);
-    return cformat("%04" PRId64 "-%02d-%02d %02d:%02d:%02d +0000", c.year, c.month, c.day, c.hour,
-                   c.minute, c.second);
+    if (c.year < 0 || c.year > 9999) {
+        return cformat("%04" PRId64 "-%02d-%02d %02d:%02d:%02d +0000", c.year, c.month, c.day,
+                       c.hour, c.minute, c.second);
+    }
+    // The same text without printf: sample lists print millions of these.
+    std::string text = "0000-00-00 00:00:00 +0000";
+    const auto put = [&text](std::size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, static_cast<int>(c.year), 4);
+    put(5, c.month, 2);
+    put(8, c.day, 2);
+    put(11, c.hour, 2);
+    put(14, c.minute, 2);
+    put(17, c.second, 2);
+    return text;
 }
 
 void UtcTime::writeTimeOfDay(std::int64_t utcSeconds, char* out) {

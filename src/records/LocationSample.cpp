@@ -6,6 +6,8 @@
 #include "support/UtcTime.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace tdl {
@@ -29,9 +31,35 @@ bool isEast(std::uint8_t recordType) {
     return (recordType & 0x02) != 0;
 }
 
-// printf's "%0.5f": to_chars rounds the exact binary value to the nearest
-// as printf does; a value too long for the buffer goes through printf.
+// printf's "%0.5f". Positions have at most a few digits before the point:
+// scaled and rounded, they give printf's digits unless the value lies within
+// rounding error of a halfway point, which to_chars (which rounds the exact
+// binary value, as printf does) decides; values too long for the buffer go
+// through printf.
 void appendFixed5(std::string& out, double value) {
+    const double scaled = std::fabs(value) * 1e5;
+    if (scaled < 1e12) {
+        const double below = std::floor(scaled);
+        if (std::fabs(scaled - below - 0.5) > 1e-4) {
+            auto units = static_cast<std::uint64_t>(scaled - below > 0.5 ? below + 1 : below);
+            char digits[24];
+            int n = 0;
+            do {
+                digits[n++] = static_cast<char>('0' + units % 10);
+                units /= 10;
+            } while (units > 0 || n < 6);
+            if (std::signbit(value)) {
+                out.push_back('-');
+            }
+            for (int i = n - 1; i >= 0; --i) {
+                out.push_back(digits[i]);
+                if (i == 5) {
+                    out.push_back('.');
+                }
+            }
+            return;
+        }
+    }
     char buffer[48];
     const std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);

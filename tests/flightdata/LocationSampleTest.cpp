@@ -138,5 +138,27 @@ TEST(LocationSample, DescriptionIsThePrintfText) {
     }
 }
 
+// The same over many positions as the instrument's records give them
+// (degrees and thousandths of minutes) and arbitrary doubles.
+TEST(LocationSample, DescriptionIsThePrintfTextForManyPositions) {
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    LocationSample s;
+    for (int i = 0; i < 50000; ++i) {
+        const double recordLike =
+            static_cast<double>(next() % 181) + static_cast<double>(next() % 60000) / 60000.0;
+        const double arbitrary = static_cast<double>(next()) / 9007199254740992.0 * 360.0 - 180.0;
+        s.latitude = (i % 2 ? -1 : 1) * recordLike;
+        s.longitude = arbitrary;
+        const std::string expected =
+            cformat("time: (none), lat: %0.5f, lon: %0.5f, barometerElevation: 0, gpsElevation: 0",
+                    s.latitude, s.longitude);
+        ASSERT_EQ(s.description(), expected);
+    }
+}
+
 } // namespace
 } // namespace tdl

@@ -42,21 +42,22 @@ void appendFixed5(std::string& out, double value) {
         const double below = std::floor(scaled);
         if (std::fabs(scaled - below - 0.5) > 1e-4) {
             auto units = static_cast<std::uint64_t>(scaled - below > 0.5 ? below + 1 : below);
-            char digits[24];
-            int n = 0;
-            do {
-                digits[n++] = static_cast<char>('0' + units % 10);
+            // Digits from the right: five decimals, the point, the rest.
+            char text[24];
+            char* at = text + sizeof text;
+            for (int i = 0; i < 5; ++i) {
+                *--at = static_cast<char>('0' + units % 10);
                 units /= 10;
-            } while (units > 0 || n < 6);
+            }
+            *--at = '.';
+            do {
+                *--at = static_cast<char>('0' + units % 10);
+                units /= 10;
+            } while (units > 0);
             if (std::signbit(value)) {
-                out.push_back('-');
+                *--at = '-';
             }
-            for (int i = n - 1; i >= 0; --i) {
-                out.push_back(digits[i]);
-                if (i == 5) {
-                    out.push_back('.');
-                }
-            }
+            out.append(at, text + sizeof text);
             return;
         }
     }
@@ -121,8 +122,14 @@ std::string LocationSample::description() const {
     // The text of "time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d,
     // gpsElevation: %d", written without printf: the sample list of a long
     // flight is millions of these.
-    std::string out = "time: ";
-    out.append(sampleDate ? UtcTime::dateTimeText(*sampleDate) : "(none)");
+    std::string out;
+    out.reserve(128);
+    out.append("time: ");
+    if (sampleDate) {
+        UtcTime::appendDateTimeText(out, *sampleDate);
+    } else {
+        out.append("(none)");
+    }
     out.append(", lat: ");
     appendFixed5(out, latitude);
     out.append(", lon: ");

@@ -39,6 +39,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 // The window's images live in the static library; their registration
 // must be pulled in by name.
@@ -61,24 +62,40 @@ std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     return found == info.end() ? 0 : found->second;
 }
 
-// Logs `lead` and the log form of a list, one element per line in
-// parentheses, as one line written piece by piece: the sample list of a long
-// flight runs to hundreds of megabytes.
+// Piece `index` of the log form of a list, one element per line in
+// parentheses, after `lead`.
+template <class Element>
+void appendListPiece(const char* lead, const std::vector<Element>& elements, std::size_t index,
+                     std::string& out) {
+    const std::size_t count = elements.size();
+    if (index == 0) {
+        out.append(lead).append("(");
+    } else if (index <= count) {
+        out.append("\n    ").append(elements[index - 1].description());
+        if (index < count) {
+            out.push_back(',');
+        }
+    } else {
+        out.append("\n)");
+    }
+}
+
+// Logs `lead` and the log form of a list as one line written piece by piece.
 template <class Element>
 void logListDescription(const char* lead, const std::vector<Element>& elements) {
-    const std::size_t count = elements.size();
-    Log::writePieces(count + 2, [&](std::size_t index, std::string& out) {
-        if (index == 0) {
-            out.append(lead).append("(");
-        } else if (index <= count) {
-            out.append("\n    ").append(elements[index - 1].description());
-            if (index < count) {
-                out.push_back(',');
-            }
-        } else {
-            out.append("\n)");
-        }
+    Log::writePieces(elements.size() + 2, [&](std::size_t index, std::string& out) {
+        appendListPiece(lead, elements, index, out);
     });
+}
+
+// The sample list of a long flight runs to hundreds of megabytes: it is made
+// on the log's own thread, which holds the flight until then.
+void logSampleList(const std::shared_ptr<const DownloadedFlight>& flight) {
+    const std::vector<LocationSample>* samples = &flight->samples;
+    Log::writePiecesLater(flight, samples->size() + 2,
+                          [samples](std::size_t index, std::string& out) {
+                              appendListPiece("", *samples, index, out);
+                          });
 }
 
 // A text of the manifest as the alerts show it: characters that would steer
@@ -532,7 +549,8 @@ void AppDelegate::downloadTracklog() {
     }
     Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
 
-    std::optional<DownloadedFlight> flight;
+    // Shared with the log's thread while it writes the sample list.
+    std::shared_ptr<const DownloadedFlight> flight;
     if (device_) {
         const BusyCursor busy;
         setActivity(QString("Downloading the track of flight %1…").arg(flightNumber));
@@ -560,10 +578,12 @@ void AppDelegate::downloadTracklog() {
             quitApplication();
             return;
         }
-        flight = std::move(result.flight);
+        if (result.flight) {
+            flight = std::make_shared<const DownloadedFlight>(std::move(*result.flight));
+        }
     }
     if (flight) {
-        logListDescription("", flight->samples);
+        logSampleList(flight);
     } else {
         Log::write("(null)");
     }

@@ -23,19 +23,19 @@ namespace {
 constexpr std::size_t kMirrorChunk = 64 * 1024;
 
 // Cuts a line's text into datagrams of at most kPartTextLimit bytes of text
-// each, built in one reused buffer.
+// each, and hands each to `send`; once one is dropped, the rest of the line
+// is not made.
 class PartWriter {
 public:
-    PartWriter(SystemLogWriter& writer, std::uint64_t line, std::string header,
-               std::size_t totalSize)
-        : writer_(writer), line_(line), header_(std::move(header)),
+    PartWriter(SystemLogWriter::Send send, std::string header, std::size_t totalSize)
+        : send_(std::move(send)), header_(std::move(header)),
           parts_(std::max<std::size_t>(1, (totalSize + Log::kPartTextLimit - 1) /
                                               Log::kPartTextLimit)) {
         start();
     }
 
     void add(std::string_view chunk) {
-        while (!chunk.empty()) {
+        while (!chunk.empty() && !dropped_) {
             if (textSize_ == Log::kPartTextLimit) {
                 send();
                 start();
@@ -60,11 +60,13 @@ private:
         if (parts_ > 1) {
             cformatAppend(buffer_, " (part %zu of %zu)", part_, std::max(part_, parts_));
         }
-        writer_.push(std::move(buffer_), line_);
+        if (!dropped_) {
+            dropped_ = !send_(std::move(buffer_));
+        }
     }
 
-    SystemLogWriter& writer_;
-    const std::uint64_t line_;
+    const SystemLogWriter::Send send_;
+    bool dropped_ = false;
     std::string buffer_;
     const std::string header_;
     const std::size_t parts_;
@@ -154,7 +156,12 @@ template <class Feed> void emit(LogState& s, const Feed& feed, std::optional<std
     }
     std::optional<PartWriter> parts;
     if (toSystem) {
-        parts.emplace(s.writer, ++s.lines, SystemLogWriter::header(), size.value_or(0));
+        parts.emplace(
+            [&s, line = ++s.lines](std::string datagram) {
+                s.writer.push(std::move(datagram), line);
+                return true;
+            },
+            SystemLogWriter::header(), size.value_or(0));
     }
     std::optional<MirrorWriter> mirrored;
     if (toMirror) {
@@ -206,6 +213,40 @@ void Log::writePieces(std::size_t count, const AppendPiece& appendPiece) {
             }
         },
         std::nullopt);
+}
+
+void Log::writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
+                           AppendPiece appendPiece) {
+    LogState& s = state();
+    {
+        const std::lock_guard lock(s.mutex);
+        if (!mirror.load() && !s.sink) {
+            if (!s.writer.ready()) {
+                return;
+            }
+            s.writer.pushJob(
+                [keep = std::move(keep), count,
+                 appendPiece = std::move(appendPiece)](const SystemLogWriter::Send& send) {
+                    std::string piece;
+                    std::size_t size = 0;
+                    for (std::size_t i = 0; i < count; ++i) {
+                        piece.clear();
+                        appendPiece(i, piece);
+                        size += piece.size();
+                    }
+                    PartWriter parts(send, SystemLogWriter::header(), size);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        piece.clear();
+                        appendPiece(i, piece);
+                        parts.add(piece);
+                    }
+                    parts.finish();
+                },
+                ++s.lines);
+            return;
+        }
+    }
+    writePieces(count, appendPiece);
 }
 
 void Log::writef(const char* format, ...) {

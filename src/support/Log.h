@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ public:
     // One line made of `count` pieces, written part by part without ever
     // holding the whole text (but for the test sink, which gets it whole).
     static void writePieces(std::size_t count, const AppendPiece& appendPiece);
+    // The same line made on the system log's own thread when only the system
+    // log takes it, so that a long list costs the caller nothing; `keep`
+    // holds what `appendPiece` reads until the line is made. Lines keep their
+    // order. With the mirror or the test sink on, the line is written at once.
+    static void writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
+                                 AppendPiece appendPiece);
 
     static void setMirrorToStandardError(bool mirror);
     static bool mirrorsToStandardError();

@@ -28,12 +28,20 @@ constexpr int kPollInterval = 50; // milliseconds
 std::string SystemLogWriter::header() {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // The head changes once a second; working out the local time for every
+    // line would cost more than the line.
+    thread_local std::time_t cachedSecond = -1;
+    thread_local std::string cached;
     const std::time_t now = std::time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    return cformat("<%d>%s %2d %02d:%02d:%02d tdl[%d]: ", kPriority, kMonths[local.tm_mon % 12],
-                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                   static_cast<int>(::getpid()));
+    if (now != cachedSecond) {
+        tm local{};
+        localtime_r(&now, &local);
+        cached = cformat("<%d>%s %2d %02d:%02d:%02d tdl[%d]: ", kPriority,
+                         kMonths[local.tm_mon % 12], local.tm_mday, local.tm_hour, local.tm_min,
+                         local.tm_sec, static_cast<int>(::getpid()));
+        cachedSecond = now;
+    }
+    return cached;
 }
 
 SystemLogWriter::~SystemLogWriter() {
@@ -85,14 +93,32 @@ void SystemLogWriter::push(std::string datagram, std::uint64_t line) {
             countDroppedLocked(line);
             return;
         }
-        if (!thread_.joinable()) {
-            owner_ = ::getpid();
-            thread_ = std::thread([this] { run(); });
-        }
+        start();
         queuedBytes_ += datagram.size();
-        queue_.push_back({std::move(datagram), line});
+        queue_.push_back({std::move(datagram), {}, line});
     }
     queued_.notify_one();
+}
+
+void SystemLogWriter::pushJob(Job job, std::uint64_t line) {
+    {
+        const std::lock_guard lock(queueMutex_);
+        if (queuedJobs_ == kJobLimit) {
+            countDroppedLocked(line);
+            return;
+        }
+        start();
+        ++queuedJobs_;
+        queue_.push_back({{}, std::move(job), line});
+    }
+    queued_.notify_one();
+}
+
+void SystemLogWriter::start() {
+    if (!thread_.joinable()) {
+        owner_ = ::getpid();
+        thread_ = std::thread([this] { run(); });
+    }
 }
 
 void SystemLogWriter::drain() {
@@ -116,34 +142,56 @@ void SystemLogWriter::run() {
         queue_.pop_front();
         queuedBytes_ -= next.text.size();
         sending_ = true;
-        const bool wasStuck = stuck_;
-        const bool toReport = dropped_ > 0;
+        const bool isJob = static_cast<bool>(next.job);
         lock.unlock();
-        if (toReport && !wasStuck) {
-            reportDropped();
-        }
-        const bool sent = wasStuck ? sendIfTaken(next.text) : deliver(next.text);
-        lock.lock();
-        sending_ = false;
-        if (sent) {
-            stuck_ = false;
+        if (isJob) {
+            next.job([this, line = next.line](std::string text) { return sendOne(text, line); });
+            // What the line was made from goes before the next one is taken.
+            next.job = nullptr;
         } else {
-            countDroppedLocked(next.line);
-            if (!wasStuck) {
-                // The reader takes nothing: what waits behind this line
-                // would only wait as long.
-                stuck_ = true;
-                for (const Datagram& waiting : queue_) {
-                    countDroppedLocked(waiting.line);
-                }
-                queue_.clear();
-                queuedBytes_ = 0;
-            }
+            sendOne(next.text, next.line);
         }
+        lock.lock();
+        if (isJob) {
+            queuedJobs_ -= std::min<std::size_t>(queuedJobs_, 1);
+        }
+        sending_ = false;
         if (queue_.empty()) {
             emptied_.notify_all();
         }
     }
+}
+
+bool SystemLogWriter::sendOne(const std::string& text, std::uint64_t line) {
+    bool wasStuck = false;
+    bool toReport = false;
+    {
+        const std::lock_guard lock(queueMutex_);
+        wasStuck = stuck_;
+        toReport = dropped_ > 0;
+    }
+    if (toReport && !wasStuck) {
+        reportDropped();
+    }
+    const bool sent = wasStuck ? sendIfTaken(text) : deliver(text);
+    const std::lock_guard lock(queueMutex_);
+    if (sent) {
+        stuck_ = false;
+        return true;
+    }
+    countDroppedLocked(line);
+    if (!wasStuck) {
+        // The reader takes nothing: what waits behind this line would only
+        // wait as long.
+        stuck_ = true;
+        for (const Datagram& waiting : queue_) {
+            countDroppedLocked(waiting.line);
+        }
+        queue_.clear();
+        queuedBytes_ = 0;
+        queuedJobs_ = 0;
+    }
+    return false;
 }
 
 bool SystemLogWriter::connectLocked() {

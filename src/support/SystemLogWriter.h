@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <sys/types.h>
@@ -43,9 +44,19 @@ public:
     // Whether a line written now is sent: connected, or connected now (at
     // most one attempt per retry interval).
     [[nodiscard]] bool ready();
+    // Sends one datagram; false when it was dropped.
+    using Send = std::function<bool(std::string datagram)>;
+    // Makes the datagrams of a line on the sending thread and sends each.
+    using Job = std::function<void(const Send& send)>;
+    // At most this many jobs wait; each holds what its line is made from.
+    static constexpr std::size_t kJobLimit = 4;
+
     // Queues one datagram of line `line` (a number the caller gives each
     // line; the parts of a long line share it).
     void push(std::string datagram, std::uint64_t line);
+    // Queues a line whose datagrams the sending thread makes, in its place
+    // among the others.
+    void pushJob(Job job, std::uint64_t line);
     // Waits until the queue is empty or the reader is stuck.
     void drain();
 
@@ -62,10 +73,15 @@ private:
 
     struct Datagram {
         std::string text;
+        Job job;
         std::uint64_t line;
     };
 
     void run();
+    void start();
+    // Sends one datagram of `line` as the log's state allows; false when it
+    // was dropped.
+    bool sendOne(const std::string& text, std::uint64_t line);
     bool connectLocked();
     void closeLocked();
     // One send that does not wait; `fd` is the socket it used.
@@ -92,6 +108,7 @@ private:
     std::condition_variable emptied_;
     std::deque<Datagram> queue_;
     std::size_t queuedBytes_ = 0;
+    std::size_t queuedJobs_ = 0;
     bool sending_ = false;
     bool stuck_ = false;
     bool stopping_ = false;

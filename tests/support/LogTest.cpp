@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <regex>
@@ -259,6 +260,37 @@ TEST_F(LogTest, AStuckSystemLogHoldsNothingUpAndTheDroppedLinesAreReported) {
     ASSERT_TRUE(std::regex_match(reported, match, report)) << reported;
     EXPECT_EQ(std::stoul(match[1].str()) + taken, 300u);
     EXPECT_EQ(message(received[taken + 1]), "after");
+}
+
+// A long list is made on the log's own thread from what the caller hands
+// over (and may drop at once): it arrives whole, in its place between the
+// lines written before and after it.
+TEST_F(LogTest, AListMadeLaterArrivesWholeInItsPlace) {
+    ListeningLog daemon(path);
+    ASSERT_TRUE(daemon.bound());
+    const std::size_t size = 2 * Log::kPartTextLimit + 1000;
+    auto text = std::make_shared<const std::string>(numberedText(size));
+    const std::string expected = *text;
+    const std::size_t pieceSize = 37;
+    Log::write("before");
+    Log::writePiecesLater(text, (size + pieceSize - 1) / pieceSize,
+                          [raw = text.get()](std::size_t i, std::string& out) {
+                              out.append(*raw, i * pieceSize, pieceSize);
+                          });
+    text.reset();
+    Log::write("after");
+    const std::vector<std::string> received = daemon.waitFor(5);
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_EQ(message(received[0]), "before");
+    std::string joined;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        std::string part = message(received[k]);
+        const std::string suffix = cformat(" (part %zu of 3)", k);
+        ASSERT_TRUE(part.ends_with(suffix));
+        joined += part.substr(0, part.size() - suffix.size());
+    }
+    EXPECT_TRUE(joined == expected);
+    EXPECT_EQ(message(received[4]), "after");
 }
 
 } // namespace

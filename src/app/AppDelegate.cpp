@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,7 +124,8 @@ AppDelegate::AppDelegate(QObject* parent)
     flights_ = new FlightsController(
         {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
          [this] { return connection_->device(); }, [this] { return clock_(); },
-         [this](const QString& path) { flightPreview_->openIgcFile(path); }},
+         [this](const QString& path) { flightPreview_->openIgcFile(path); },
+         [this](const QString& path) { logbook_->addSavedFile(path); }},
         prompt_, this);
     firmware_ = new FirmwareController(
         window_.get(), *updateWC_, *network, *connection_, prompt_, activity,
@@ -148,7 +150,8 @@ AppDelegate::AppDelegate(QObject* parent)
              flights_->refreshSavedMarks();
              flightPreview_->previewDownloadedFlight(flight);
          },
-         [this] { quitApplication(); }},
+         [this] { quitApplication(); },
+         [this](const QString& path) { logbook_->addSavedFile(path); }},
         prompt_, this);
     connect(ui_->downloadTracklogButton, &QPushButton::clicked, export_,
             &ExportController::downloadTracklog);
@@ -159,6 +162,16 @@ AppDelegate::AppDelegate(QObject* parent)
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
         [this] { return openDialog_->run("Open IGC File", "igc"); }, this);
+    logbook_ = new LogbookController(
+        {window_.get(),
+         [this] {
+             return QFileDialog::getOpenFileNames(window_.get(), "Add to Logbook", QString(),
+                                                  "IGC files (*.igc *.IGC);;All files (*)");
+         },
+         [this](const QString& path) { flightPreview_->openIgcFile(path); }, activity},
+        prompt_, this);
+    connect(flights_, &FlightsController::preferencesChanged, logbook_,
+            &LogbookController::preferencesChanged);
 }
 
 AppDelegate::~AppDelegate() = default;

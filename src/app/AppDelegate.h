@@ -11,6 +11,7 @@
 #include "app/firmware/FirmwareController.h"
 #include "app/firmware/UpdateWindowController.h"
 #include "app/flights/FlightsController.h"
+#include "app/logbook/LogbookController.h"
 #include "device/TovrinDeviceDelegate.h"
 #include "protocol/TovrinDevice.h"
 #include "records/FlightRecord.h"
@@ -146,6 +147,7 @@ public:
     PreferencesWindowController* preferencesWC() const { return flights_->preferencesWC(); }
     FlightsProgressSheet* flightsProgressSheet() const { return flights_->progressSheet(); }
     void refreshSavedMarks() { flights_->refreshSavedMarks(); }
+    LogbookController* logbook() const { return logbook_; }
 
 public slots:
     void downloadTracklog() { export_->downloadTracklog(); }
@@ -199,6 +201,7 @@ private:
     // Goes before the window: the device object closes its port first.
     std::unique_ptr<ConnectionController> connection_;
     FlightsController* flights_ = nullptr;
+    LogbookController* logbook_ = nullptr;
     FirmwareController* firmware_ = nullptr;
     FlightPreviewController* flightPreview_ = nullptr;
     ExportController* export_ = nullptr;

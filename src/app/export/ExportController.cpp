@@ -199,6 +199,9 @@ void ExportController::saveExport(const QString& title, const QString& proposedN
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
         needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+        if (extension == "igc" && needs_.savedIgc) {
+            needs_.savedIgc(*path);
+        }
         return;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));

@@ -49,6 +49,8 @@ public:
         std::function<void(const DownloadedFlight& flight)> offered;
         // The pilot chose to quit during a download.
         std::function<void()> quit;
+        // A track has been saved as an IGC file at this path.
+        std::function<void(const QString& path)> savedIgc;
     };
 
     ExportController(Needs needs, Prompt& prompt, QObject* parent);

@@ -184,6 +184,7 @@ void FlightsController::editPreferences() {
             return;
         }
         Log::writef("Flights folder: %s", qPrintable(Preferences::flightsFolder()));
+        emit preferencesChanged();
         watchFlightsFolder();
         refreshSavedMarks();
     });
@@ -403,6 +404,9 @@ void FlightsController::saveDownloadedFlight(const DownloadedFlight& track, Flig
         return;
     }
     Log::writef("Flight %d saved as %s", number, qPrintable(path));
+    if (format == TrackFormat::Igc && needs_.savedIgc) {
+        needs_.savedIgc(path);
+    }
     writtenThisRun.insert(path);
     rule.add(name);
     flightsPane_->model()->markSaved(number, QString::fromStdString(name));

@@ -51,6 +51,8 @@ public:
         std::function<std::int64_t()> clock;
         // Shows an IGC file of the folder in the preview.
         std::function<void(const QString& path)> preview;
+        // Save New Flights has written an IGC file.
+        std::function<void(const QString& path)> savedIgc;
     };
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
@@ -85,6 +87,10 @@ public slots:
     // not hold yet and saves it there under its proposed name, in the
     // chosen format, under a progress sheet; ends with a summary alert.
     void saveNewFlights();
+
+signals:
+    // OK in the Preferences sheet has stored what it shows.
+    void preferencesChanged();
 
 private:
     void installFlightsPane();

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flights/Preferences.h"
 
+#include "library/Library.h"
 #include "support/qt/FlightsFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
 
@@ -11,6 +15,8 @@ namespace {
 
 constexpr const char* kFlightsFolderKey = "flightsFolder";
 constexpr const char* kFlightsPaneKey = "flightsPaneShown";
+constexpr const char* kLibraryFileKey = "libraryFile";
+constexpr const char* kLogbookPaneKey = "logbookPaneShown";
 constexpr const char* kLoggerIdGroup = "loggerIds";
 
 QString& settingsFile() {
@@ -42,6 +48,31 @@ QString Preferences::flightsFolder() {
 
 void Preferences::setFlightsFolder(const QString& path) {
     settings()->setValue(kFlightsFolderKey, path);
+}
+
+QString Preferences::libraryFile() {
+    const QString path = settings()->value(kLibraryFileKey).toString();
+    if (!path.isEmpty()) {
+        return path;
+    }
+    // Tests and the screenshot tool keep their settings apart, and their
+    // logbook with them.
+    if (!settingsFile().isEmpty()) {
+        return QFileInfo(settingsFile()).dir().filePath("logbook.sqlite");
+    }
+    return QFile::decodeName(Library::defaultPath().c_str());
+}
+
+void Preferences::setLibraryFile(const QString& path) {
+    settings()->setValue(kLibraryFileKey, path);
+}
+
+bool Preferences::logbookPaneShown() {
+    return settings()->value(kLogbookPaneKey, false).toBool();
+}
+
+void Preferences::setLogbookPaneShown(bool shown) {
+    settings()->setValue(kLogbookPaneKey, shown);
 }
 
 bool Preferences::flightsPaneShown() {

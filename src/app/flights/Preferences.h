@@ -21,6 +21,15 @@ public:
     [[nodiscard]] static QString flightsFolder();
     static void setFlightsFolder(const QString& path);
 
+    // The logbook's library file; Library::defaultPath() until one is
+    // chosen, or beside the settings file that useFile() set.
+    [[nodiscard]] static QString libraryFile();
+    static void setLibraryFile(const QString& path);
+
+    // Whether the logbook pane is shown; hidden until the pilot shows it.
+    [[nodiscard]] static bool logbookPaneShown();
+    static void setLogbookPaneShown(bool shown);
+
     // Whether the flights pane is shown; shown until the pilot hides it.
     [[nodiscard]] static bool flightsPaneShown();
     static void setFlightsPaneShown(bool shown);

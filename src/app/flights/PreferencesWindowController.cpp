@@ -54,6 +54,7 @@ void PreferencesWindowController::beginSheetModalForWindow(QWidget* parent,
         setParent(parent, windowFlags());
     }
     ui_->flightsFolderEdit->setText(QDir::toNativeSeparators(Preferences::flightsFolder()));
+    ui_->libraryFileEdit->setText(QDir::toNativeSeparators(Preferences::libraryFile()));
     if (endHandler) {
         connect(this, &QDialog::finished, this, std::move(endHandler), Qt::SingleShotConnection);
     }
@@ -70,6 +71,9 @@ void PreferencesWindowController::chooseFolder() {
 
 void PreferencesWindowController::okButton() {
     Preferences::setFlightsFolder(folderFromText(ui_->flightsFolderEdit->text()));
+    // The same rules as the folder: absolute, "~/" for home, empty for the
+    // default file.
+    Preferences::setLibraryFile(folderFromText(ui_->libraryFileEdit->text()));
     done(kOkReturnCode);
 }
 
@@ -79,6 +83,9 @@ void PreferencesWindowController::cancelButton() {
 
 QLineEdit* PreferencesWindowController::flightsFolderEdit() const {
     return ui_->flightsFolderEdit;
+}
+QLineEdit* PreferencesWindowController::libraryFileEdit() const {
+    return ui_->libraryFileEdit;
 }
 QPushButton* PreferencesWindowController::chooseFolderButton() const {
     return ui_->chooseFolderButton;

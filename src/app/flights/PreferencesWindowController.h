@@ -17,8 +17,8 @@ class PreferencesWindowController;
 namespace tdl {
 
 // The Preferences sheet: the flights folder, typed in or chosen with a
-// folder dialog. OK stores it (Preferences); Cancel leaves it as it was.
-// Main thread only.
+// folder dialog, and the logbook's library file. OK stores it (Preferences); Cancel leaves it as it
+// was. Main thread only.
 class PreferencesWindowController : public QDialog {
     Q_OBJECT
 
@@ -41,6 +41,7 @@ public:
     void beginSheetModalForWindow(QWidget* parent, std::function<void(int)> endHandler);
 
     QLineEdit* flightsFolderEdit() const;
+    QLineEdit* libraryFileEdit() const;
     QPushButton* chooseFolderButton() const;
     QPushButton* okPushButton() const;
     QPushButton* cancelPushButton() const;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/dialogs/Prompt.h"
+#include "library/Library.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMainWindow;
+
+namespace tdl {
+
+class LogbookPane;
+
+// The pilot's logbook in the window: the library file of the Preferences,
+// its pane, File ▸ Add to Logbook…, files dropped on the pane, and the
+// flights the window saves. Main thread only.
+class LogbookController final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Needs {
+        QMainWindow* window = nullptr;
+        // The IGC files or folders to add; empty when cancelled.
+        std::function<QStringList()> chooseFiles;
+        // Shows a flight's file in the flight view.
+        std::function<void(const QString& path)> open;
+        // A line in the window's activity text.
+        std::function<void(const QString& text)> activity;
+    };
+
+    static constexpr const char* kUnavailableTitle = "The logbook could not be opened";
+    static constexpr const char* kNotAddedTitle = "The flights could not be added to the logbook";
+
+    LogbookController(Needs needs, Prompt& prompt, QObject* parent);
+    ~LogbookController() override;
+
+    LogbookPane* pane() const { return pane_; }
+    QAction* addAction() const { return addAction_; }
+    // The open library; none when its file could not be opened.
+    Library* library() { return library_ ? &*library_ : nullptr; }
+
+    // Adds files and folders; says what was added, or why nothing was.
+    void addFiles(const QStringList& paths);
+    // A flight the window has just saved as IGC: added without a word
+    // unless the library refuses it.
+    void addSavedFile(const QString& path);
+    // Opens the library file of the Preferences (again, when it changed)
+    // and shows its flights.
+    void reload();
+
+public slots:
+    void chooseAndAddFiles();
+    // Shows the library file the Preferences now name, when the pane is
+    // shown.
+    void preferencesChanged();
+
+private:
+    [[nodiscard]] bool ensureOpen();
+
+    Needs needs_;
+    Prompt& prompt_;
+    LogbookPane* pane_;
+    QAction* addAction_;
+    std::optional<Library> library_;
+    QString openedPath_;
+    bool shownOnce_ = false;
+};
+
+} // namespace tdl

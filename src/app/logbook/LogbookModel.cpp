@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/logbook/LogbookModel.h"
+
+#include "library/LibraryCsv.h"
+
+namespace tdl {
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QString keyText(const LibraryFlight& flight, LibraryTotals::By by) {
+    return text(LibraryTotals::keyOf(flight, by).value_or(std::string()));
+}
+
+} // namespace
+
+bool LogbookModel::Filter::matches(const LibraryFlight& flight) const {
+    if (year && keyText(flight, LibraryTotals::By::year) != *year) {
+        return false;
+    }
+    if (glider && keyText(flight, LibraryTotals::By::glider) != *glider) {
+        return false;
+    }
+    if (site && keyText(flight, LibraryTotals::By::site) != *site) {
+        return false;
+    }
+    if (text.isEmpty()) {
+        return true;
+    }
+    for (const std::string* field : {&flight.gliderName(), &flight.siteLabel(), &flight.pilot,
+                                     &flight.comment, &flight.path}) {
+        if (QString::fromStdString(*field).contains(text, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LogbookModel::LogbookModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LogbookModel::setFlights(std::vector<LibraryFlight> flights) {
+    beginResetModel();
+    flights_ = std::move(flights);
+    refilter();
+    endResetModel();
+}
+
+void LogbookModel::setFilter(Filter filter) {
+    beginResetModel();
+    filter_ = std::move(filter);
+    refilter();
+    endResetModel();
+}
+
+void LogbookModel::refilter() {
+    shown_.clear();
+    shownTotal_ = {};
+    for (std::size_t i = 0; i < flights_.size(); ++i) {
+        if (filter_.matches(flights_[i])) {
+            shown_.push_back(i);
+            ++shownTotal_.flights;
+            shownTotal_.seconds += flights_[i].duration();
+            shownTotal_.distance += flights_[i].distance;
+        }
+    }
+}
+
+std::vector<LibraryFlight> LogbookModel::shownFlights() const {
+    std::vector<LibraryFlight> shown;
+    shown.reserve(shown_.size());
+    for (const std::size_t i : shown_) {
+        shown.push_back(flights_[i]);
+    }
+    return shown;
+}
+
+const LibraryFlight& LogbookModel::shownFlight(int row) const {
+    return flights_[shown_[static_cast<std::size_t>(row)]];
+}
+
+QStringList LogbookModel::keys(LibraryTotals::By by) const {
+    QStringList keys;
+    for (const LibraryTotals::Total& total : LibraryTotals::by(flights_, by)) {
+        keys.append(total.key ? text(*total.key) : QString());
+    }
+    return keys;
+}
+
+QString LogbookModel::totalText(const LibraryTotals::Total& total) {
+    return QString("%1 %2, %3 h, %4 km")
+        .arg(total.flights)
+        .arg(total.flights == 1 ? "flight" : "flights")
+        .arg(text(LibraryCsv::hoursMinutes(total.seconds)))
+        .arg(total.distance / 1000.0, 0, 'f', 1);
+}
+
+int LogbookModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int LogbookModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant LogbookModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const LibraryFlight& flight = shownFlight(index.row());
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = index.column() == kDuration || index.column() == kHighest ||
+                            index.column() == kDistance;
+        return QVariant::fromValue(number ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role == Qt::ToolTipRole) {
+        return text(flight.path);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case kDate:
+        return flight.date ? text(LibraryCsv::isoDate(flight.takeOff)) : QString("–");
+    case kTakeOff:
+        return text(LibraryCsv::isoDateTime(flight.takeOff).substr(11, 5));
+    case kSite:
+        return text(flight.siteLabel());
+    case kDuration:
+        return text(LibraryCsv::hoursMinutes(flight.duration()));
+    case kGlider:
+        return text(flight.gliderName());
+    case kHighest:
+        return flight.highestAltitude ? QString("%1 m").arg(*flight.highestAltitude) : QString();
+    case kDistance:
+        return QString("%1 km").arg(flight.distance / 1000.0, 0, 'f', 1);
+    case kStar:
+        return flight.star ? QString("★") : QString();
+    case kComment:
+        return text(flight.comment);
+    default:
+        return {};
+    }
+}
+
+QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    static const char* const kTitles[kColumnCount] = {
+        "Date",    "Take-off (UTC)", "Site", "Duration", "Glider",
+        "Highest", "Distance",       "★",    "Comment"};
+    return section >= 0 && section < kColumnCount ? QString(kTitles[section]) : QVariant();
+}
+
+} // namespace tdl

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/logbook/LogbookPane.h"
+
+#include "app/logbook/LogbookModel.h"
+#include "library/LibraryCsv.h"
+#include "ui_LogbookPane.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
+
+namespace tdl {
+namespace {
+
+constexpr LibraryTotals::By kGroupings[] = {LibraryTotals::By::year, LibraryTotals::By::glider,
+                                            LibraryTotals::By::site};
+
+// The local files among dropped URLs.
+QStringList localFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
+}
+
+// Fills a filter's choices: "All …" (no filter), the keys, and the choice
+// for the flights without one; keeps the current choice where it still is.
+void fillCombo(QComboBox* combo, const QString& all, const QString& none, const QStringList& keys) {
+    const QVariant current = combo->currentData();
+    combo->clear();
+    combo->addItem(all);
+    for (const QString& key : keys) {
+        combo->addItem(key.isEmpty() ? none : key, key);
+    }
+    const int again = current.isValid() ? combo->findData(current) : -1;
+    combo->setCurrentIndex(again > 0 ? again : 0);
+}
+
+std::optional<QString> choiceOf(const QComboBox* combo) {
+    const QVariant data = combo->currentData();
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return data.toString();
+}
+
+} // namespace
+
+LogbookPane::LogbookPane(QWidget* parent)
+    : QDockWidget("Logbook", parent), ui_(std::make_unique<Ui::LogbookPane>()),
+      model_(new LogbookModel(this)) {
+    setObjectName("logbookPane");
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    auto* contents = new QWidget(this);
+    ui_->setupUi(contents);
+    setWidget(contents);
+    setAcceptDrops(true);
+
+    QTableView* view = ui_->logbookTable;
+    view->setModel(model_);
+    view->horizontalHeader()->setStretchLastSection(true);
+    // Rows of one height: a long logbook is laid out without measuring
+    // every row.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(view, &QTableView::activated, this, [this](const QModelIndex& index) {
+        if (index.isValid()) {
+            emit flightOpened(QString::fromStdString(model_->shownFlight(index.row()).path));
+        }
+    });
+    ui_->groupTable->setColumnCount(4);
+    ui_->groupTable->setHorizontalHeaderLabels({"", "Flights", "Airtime", "Distance"});
+    ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_->logbookSplitter->setStretchFactor(0, 3);
+    ui_->logbookSplitter->setStretchFactor(1, 1);
+
+    for (QComboBox* combo : {ui_->yearCombo, ui_->gliderCombo, ui_->siteCombo}) {
+        connect(combo, &QComboBox::currentIndexChanged, this, &LogbookPane::applyFilter);
+    }
+    connect(ui_->searchEdit, &QLineEdit::textChanged, this, &LogbookPane::applyFilter);
+    connect(ui_->groupCombo, &QComboBox::currentIndexChanged, this, &LogbookPane::showGroupTotals);
+    fillChoices();
+    applyFilter();
+}
+
+LogbookPane::~LogbookPane() = default;
+
+QTableView* LogbookPane::table() const {
+    return ui_->logbookTable;
+}
+QComboBox* LogbookPane::yearCombo() const {
+    return ui_->yearCombo;
+}
+QComboBox* LogbookPane::gliderCombo() const {
+    return ui_->gliderCombo;
+}
+QComboBox* LogbookPane::siteCombo() const {
+    return ui_->siteCombo;
+}
+QLineEdit* LogbookPane::searchEdit() const {
+    return ui_->searchEdit;
+}
+QLabel* LogbookPane::totalsLabel() const {
+    return ui_->totalsLabel;
+}
+QComboBox* LogbookPane::groupCombo() const {
+    return ui_->groupCombo;
+}
+QTableWidget* LogbookPane::groupTable() const {
+    return ui_->groupTable;
+}
+QPushButton* LogbookPane::addButton() const {
+    return ui_->addButton;
+}
+
+void LogbookPane::setFlights(std::vector<LibraryFlight> flights) {
+    model_->setFlights(std::move(flights));
+    fillChoices();
+    applyFilter();
+}
+
+void LogbookPane::fillChoices() {
+    filling_ = true;
+    fillCombo(ui_->yearCombo, "All years", "No date", model_->keys(LibraryTotals::By::year));
+    fillCombo(ui_->gliderCombo, "All gliders", "No glider",
+              model_->keys(LibraryTotals::By::glider));
+    fillCombo(ui_->siteCombo, "All sites", "No site", model_->keys(LibraryTotals::By::site));
+    filling_ = false;
+}
+
+void LogbookPane::applyFilter() {
+    if (filling_) {
+        return;
+    }
+    LogbookModel::Filter filter;
+    filter.year = choiceOf(ui_->yearCombo);
+    filter.glider = choiceOf(ui_->gliderCombo);
+    filter.site = choiceOf(ui_->siteCombo);
+    filter.text = ui_->searchEdit->text().trimmed();
+    model_->setFilter(std::move(filter));
+    const LibraryTotals::Total shown = model_->shownTotal();
+    const auto all = static_cast<int>(model_->allFlights().size());
+    ui_->totalsLabel->setText(
+        shown.flights == all
+            ? QString("Total: %1").arg(LogbookModel::totalText(shown))
+            : QString("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all));
+    showGroupTotals();
+}
+
+void LogbookPane::showGroupTotals() {
+    const int choice = std::max(0, ui_->groupCombo->currentIndex());
+    const LibraryTotals::By by = kGroupings[choice];
+    static const char* const kUnknown[] = {"No date", "No glider", "No site"};
+    const std::vector<LibraryTotals::Total> totals = LibraryTotals::by(model_->shownFlights(), by);
+    QTableWidget* table = ui_->groupTable;
+    table->setRowCount(static_cast<int>(totals.size()));
+    for (int row = 0; row < static_cast<int>(totals.size()); ++row) {
+        const LibraryTotals::Total& total = totals[static_cast<std::size_t>(row)];
+        const QString cells[] = {total.key ? QString::fromStdString(*total.key)
+                                           : QString(kUnknown[choice]),
+                                 QString::number(total.flights),
+                                 QString::fromStdString(LibraryCsv::hoursMinutes(total.seconds)),
+                                 QString("%1 km").arg(total.distance / 1000.0, 0, 'f', 1)};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table->setItem(row, column, item);
+        }
+    }
+}
+
+void LogbookPane::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void LogbookPane::dropEvent(QDropEvent* event) {
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+} // namespace tdl

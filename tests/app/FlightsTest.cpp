@@ -7,22 +7,28 @@
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/logbook/LogbookController.h"
+#include "app/logbook/LogbookModel.h"
+#include "app/logbook/LogbookPane.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/TrackFileName.h"
+#include "library/LibraryFixtures.h"
 #include "protocol/MeasurementUnits.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -369,6 +375,121 @@ TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
     next.window()->show();
     EXPECT_FALSE(next.flightsPane()->isVisible());
     EXPECT_FALSE(next.flightsPaneAction()->isChecked());
+}
+
+// Saved tracks go into the logbook, files are added from the File menu's
+// command, and a row of the logbook opens its flight in the preview.
+TEST_F(FlightsTest, SavedFlightsAndAddedFilesFillTheLogbook) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
+    dialog_->path = inFolder("chosen.igc");
+    app.downloadTracklog();
+    std::string error;
+    ASSERT_NE(app.logbook()->library(), nullptr);
+    EXPECT_EQ(app.logbook()->library()->flights(error)->size(), 1u) << error;
+    // Flight 1 again, in the same bytes: known already.
+    app.saveNewFlights();
+    EXPECT_EQ(app.logbook()->library()->flights(error)->size(), 3u) << error;
+    // A KML track is no flight for the logbook.
+    app.window()->findChild<QAbstractButton*>("kmlRadioButton")->click();
+    dialog_->path = inFolder("chosen.kml");
+    app.downloadTracklog();
+    EXPECT_EQ(app.logbook()->library()->flights(error)->size(), 3u);
+
+    const QTemporaryDir others;
+    writeStyles(std::filesystem::path(others.path().toStdString()));
+    prompt_->questions.clear();
+    app.logbook()->addFiles({others.path()});
+    // broken.igc is named in the alert; the others are in.
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_TRUE(prompt_->questions[0].detailedText.contains("broken.igc"));
+
+    app.window()->show();
+    LogbookPane* pane = app.logbook()->pane();
+    pane->toggleViewAction()->trigger();
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_TRUE(Preferences::logbookPaneShown());
+    EXPECT_EQ(pane->model()->rowCount(), 8);
+    const QModelIndex plain = [&] {
+        for (int row = 0; row < pane->model()->rowCount(); ++row) {
+            if (pane->model()->shownFlight(row).path.ends_with("plain.igc")) {
+                return pane->model()->index(row, LogbookModel::kSite);
+            }
+        }
+        return QModelIndex();
+    }();
+    ASSERT_TRUE(plain.isValid());
+    emit pane->table()->activated(plain);
+    EXPECT_EQ(app.flightPreview()->pane()->titleText(), "plain.igc");
+}
+
+// The pane on an offscreen render: the filters pick the rows, the totals
+// row sums what is shown, the side table sums it per group.
+TEST_F(FlightsTest, TheLogbookPaneFiltersAndTotalsWhatItShows) {
+    const QTemporaryDir files;
+    writeStyles(std::filesystem::path(files.path().toStdString()));
+    std::string error;
+    std::optional<Library> library =
+        Library::open(QDir(files.path()).filePath("logbook.sqlite").toStdString(), error);
+    ASSERT_TRUE(library) << error;
+    Library::AddReport report;
+    ASSERT_TRUE(library->add({files.path().toStdString()}, report, error)) << error;
+
+    LogbookPane pane;
+    pane.resize(900, 400);
+    pane.setFlights(*library->flights(error));
+    pane.show();
+    ASSERT_FALSE(pane.grab().isNull());
+    LogbookModel* model = pane.model();
+    EXPECT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(model->index(0, LogbookModel::kDate).data().toString(), "2025-07-03");
+    EXPECT_EQ(model->index(0, LogbookModel::kTakeOff).data().toString(), "14:00");
+    EXPECT_EQ(model->index(0, LogbookModel::kDuration).data().toString(), "0:45");
+    EXPECT_EQ(model->index(0, LogbookModel::kSite).data().toString(), "Col");
+    EXPECT_EQ(pane.totalsLabel()->text(), "Total: 5 flights, 4:05 h, 3.7 km");
+
+    const auto choose = [](QComboBox* combo, const QString& text) {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+    };
+    struct Case {
+        const char* year;
+        const char* glider;
+        const char* site;
+        const char* text;
+        int rows;
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"2025", "All gliders", "All sites", "", 2, "Shown: 2 flights, 1:45 h, 0.0 km (of 5)"},
+        {"All years", "No glider", "All sites", "", 1, "Shown: 1 flight, 0:45 h, 0.0 km (of 5)"},
+        {"All years", "All gliders", "Col", "", 3, "Shown: 3 flights, 3:15 h, 3.7 km (of 5)"},
+        {"No date", "All gliders", "All sites", "", 1, "Shown: 1 flight, 0:20 h, 0.0 km (of 5)"},
+        {"All years", "All gliders", "All sites", "ANN", 1,
+         "Shown: 1 flight, 1:30 h, 3.7 km (of 5)"},
+        {"2025", "Alpha 5", "All sites", "", 0, "Shown: 0 flights, 0:00 h, 0.0 km (of 5)"},
+        {"All years", "All gliders", "All sites", "", 5, "Total: 5 flights, 4:05 h, 3.7 km"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " " + c.glider + " " + c.site + " " + c.text);
+        choose(pane.yearCombo(), c.year);
+        choose(pane.gliderCombo(), c.glider);
+        choose(pane.siteCombo(), c.site);
+        pane.searchEdit()->setText(c.text);
+        EXPECT_EQ(model->rowCount(), c.rows);
+        EXPECT_EQ(pane.totalsLabel()->text(), c.totals);
+        EXPECT_FALSE(pane.grab().isNull());
+    }
+
+    // Per glider, of the 2025 flights.
+    choose(pane.yearCombo(), "2025");
+    pane.groupCombo()->setCurrentIndex(1);
+    QTableWidget* groups = pane.groupTable();
+    ASSERT_EQ(groups->rowCount(), 2);
+    EXPECT_EQ(groups->item(0, 0)->text(), "Bravo 2");
+    EXPECT_EQ(groups->item(0, 2)->text(), "1:00");
+    EXPECT_EQ(groups->item(1, 0)->text(), "No glider");
+    EXPECT_EQ(groups->item(1, 1)->text(), "1");
 }
 
 } // namespace

@@ -66,9 +66,9 @@ public:
     bool filled() {
         if (!filled_) {
             std::string error;
-            std::optional<tdl::Library> library = tdl::Library::open(library().string(), error);
+            std::optional<tdl::Library> opened = tdl::Library::open(library().string(), error);
             tdl::Library::AddReport report;
-            filled_ = library && library->add({folder().string()}, report, error) &&
+            filled_ = opened && opened->add({folder().string()}, report, error) &&
                       report.added == kFlights;
         }
         return filled_;
@@ -167,3 +167,5 @@ void BM_LibraryTotals10000(benchmark::State& state) {
 BENCHMARK(BM_LibraryTotals10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -5,7 +5,7 @@ _tdl_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="info check-updates devices flights logbook track download-all pilot firmware"
+    local commands="info check-updates devices flights logbook track download-all pilot firmware library"
     local global_options="--port --verbose --quiet --manifest-url --help --version"
     local command_options="--port --verbose --quiet --manifest-url --help"
 
@@ -22,12 +22,21 @@ _tdl_cli() {
             _filedir -d
             return
             ;;
+        --library)
+            _filedir sqlite
+            return
+            ;;
+        --by)
+            COMPREPLY=($(compgen -W "year glider site" -- "$cur"))
+            return
+            ;;
         --format)
             COMPREPLY=($(compgen -W "igc kml" -- "$cur"))
             return
             ;;
         --manifest-url | --software | --firmware | --pilot | --fr-serial | --glider-type | \
-            --glider-id | --competition-class | --competition-id | --site | --info)
+            --glider-id | --competition-class | --competition-id | --site | --info | --comment | \
+            --glider)
             return
             ;;
     esac
@@ -73,6 +82,28 @@ _tdl_cli() {
         firmware)
             if [[ $cur != -* ]]; then
                 _filedir s19
+                return
+            fi
+            ;;
+        library)
+            options="--library --json --by -o --output --comment --star --no-star --glider --site"
+            if [[ $cur != -* ]]; then
+                local action="" j
+                for ((j = i + 1; j < cword; j++)); do
+                    case ${words[j]} in
+                        --library | --by | -o | --output | --comment | --glider | --site) ((j++)) ;;
+                        -*) ;;
+                        *)
+                            action=${words[j]}
+                            break
+                            ;;
+                    esac
+                done
+                if [[ -z $action ]]; then
+                    COMPREPLY=($(compgen -W "add list totals export edit" -- "$cur"))
+                elif [[ $action == add ]]; then
+                    _filedir
+                fi
                 return
             fi
             ;;

@@ -168,7 +168,10 @@ AppDelegate::AppDelegate(QObject* parent)
              return QFileDialog::getOpenFileNames(window_.get(), "Add to Logbook", QString(),
                                                   "IGC files (*.igc *.IGC);;All files (*)");
          },
-         [this](const QString& path) { flightPreview_->openIgcFile(path); }, activity},
+         [this](const QString& path) { flightPreview_->openIgcFile(path); }, activity,
+         [this](const QString& name) {
+             return saveDialog_->run("Export the logbook for spreadsheets", name, "csv");
+         }},
         prompt_, this);
     connect(flights_, &FlightsController::preferencesChanged, logbook_,
             &LogbookController::preferencesChanged);

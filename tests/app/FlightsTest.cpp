@@ -492,5 +492,56 @@ TEST_F(FlightsTest, TheLogbookPaneFiltersAndTotalsWhatItShows) {
     EXPECT_EQ(groups->item(1, 1)->text(), "1");
 }
 
+// The context menu's edits reach the library and every flight of a site;
+// the export writes what the pane shows.
+TEST_F(FlightsTest, TheLogbooksEditsAndExportFollowThePilot) {
+    const QTemporaryDir others;
+    writeStyles(std::filesystem::path(others.path().toStdString()));
+    LogbookController* logbook = app.logbook();
+    logbook->addFiles({others.path()});
+    app.window()->show();
+    logbook->pane()->toggleViewAction()->trigger();
+    LogbookModel* model = logbook->pane()->model();
+    const auto flightFrom = [&](const char* file) {
+        for (const LibraryFlight& flight : model->allFlights()) {
+            if (flight.path.ends_with(file)) {
+                return flight;
+            }
+        }
+        ADD_FAILURE() << file;
+        return LibraryFlight{};
+    };
+    QStringList asked;
+    logbook->setTextInput([&](const QString& title, const QString&, const QString& text) {
+        asked << title + ": " + text;
+        return std::optional<QString>(title == "Comment" ? "good day, \"strong\"" : "Planfait");
+    });
+    logbook->edit(LogbookPane::Edit::siteName, flightFrom("plain.igc"));
+    logbook->edit(LogbookPane::Edit::comment, flightFrom("plain.igc"));
+    logbook->edit(LogbookPane::Edit::star, flightFrom("plain.igc"));
+    logbook->edit(LogbookPane::Edit::glider, flightFrom("gliderless.igc"));
+    EXPECT_EQ(asked, (QStringList{"Name the Site: Col", "Comment: ", "Glider: "}));
+    for (const char* file : {"plain.igc", "extended.IGC", "gliderless.igc"}) {
+        EXPECT_EQ(flightFrom(file).siteLabel(), "Planfait") << file;
+    }
+    EXPECT_EQ(flightFrom("plain.igc").comment, "good day, \"strong\"");
+    EXPECT_TRUE(flightFrom("plain.igc").star);
+    EXPECT_EQ(flightFrom("gliderless.igc").gliderName(), "Planfait");
+
+    const int year = logbook->pane()->yearCombo()->findText("2019");
+    ASSERT_GE(year, 0);
+    logbook->pane()->yearCombo()->setCurrentIndex(year);
+    dialog_->path = inFolder("logbook.csv");
+    logbook->exportAction()->trigger();
+    const QList<QByteArray> lines = fileBytes(inFolder("logbook.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 3); // the header, one flight, the end
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"
+                                    "date,take_off_utc,"));
+    EXPECT_TRUE(lines[1].startsWith("2019-08-17,2019-08-17T12:00:00Z,2019-08-17T13:30:00Z,1.50,"
+                                    "1:30,Alpha 5,Planfait,45.900000,6.200000,"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(",1,\"good day, \"\"strong\"\"\","));
+}
+
 } // namespace
 } // namespace tdl::test

@@ -2,11 +2,18 @@
 #include "app/logbook/LogbookController.h"
 
 #include "app/flights/Preferences.h"
+#include "app/logbook/LogbookModel.h"
 #include "app/logbook/LogbookPane.h"
+#include "library/LibraryCsv.h"
 #include "support/Log.h"
+#include "support/qt/TextFileSaver.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +31,16 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title) {
     return bar->addMenu(title);
 }
 
+std::optional<QString> askForText(const QString& title, const QString& label, const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, label,
+                                                 QLineEdit::Normal, text, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 std::vector<std::string> localPaths(const QStringList& paths) {
     std::vector<std::string> out;
     for (const QString& path : paths) {
@@ -36,9 +53,14 @@ std::vector<std::string> localPaths(const QStringList& paths) {
 
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
-      pane_(new LogbookPane(needs_.window)), addAction_(new QAction("Add to Logbook…", this)) {
+      pane_(new LogbookPane(needs_.window)), addAction_(new QAction("Add to Logbook…", this)),
+      exportAction_(new QAction("Export Logbook for Spreadsheets…", this)), textInput_(askForText) {
     QMenuBar* bar = needs_.window->menuBar();
-    menuTitled(bar, "&File")->addAction(addAction_);
+    QMenu* file = menuTitled(bar, "&File");
+    file->addAction(addAction_);
+    file->addAction(exportAction_);
+    connect(exportAction_, &QAction::triggered, this, &LogbookController::exportShown);
+    connect(pane_, &LogbookPane::editRequested, this, &LogbookController::edit);
     connect(addAction_, &QAction::triggered, this, &LogbookController::chooseAndAddFiles);
     connect(pane_->addButton(), &QPushButton::clicked, this, &LogbookController::chooseAndAddFiles);
     needs_.window->addDockWidget(Qt::RightDockWidgetArea, pane_);
@@ -148,6 +170,62 @@ void LogbookController::addSavedFile(const QString& path) {
     if (!library_->add(localPaths({path}), report, error)) {
         Log::writef("Not added to the logbook: %s", error.c_str());
         prompt_.ask(kNotAddedTitle, {"Ok"}, QString::fromStdString(error));
+        return;
+    }
+    reload();
+}
+
+void LogbookController::exportShown() {
+    const std::optional<QString> path = needs_.chooseCsvFile("Logbook");
+    if (!path) {
+        return;
+    }
+    QString reason;
+    if (!TextFileSaver::saveUtf8(*path, LibraryCsv::text(pane_->model()->shownFlights()),
+                                 &reason)) {
+        prompt_.ask("The file could not be saved", {"Ok"},
+                    QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+        return;
+    }
+    needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+}
+
+void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight) {
+    if (!ensureOpen()) {
+        return;
+    }
+    std::string error;
+    bool done = true;
+    const auto ask = [&](const QString& title, const QString& label, const std::string& now) {
+        return textInput_(title, label, QString::fromStdString(now));
+    };
+    switch (edit) {
+    case LogbookPane::Edit::star:
+        done = library_->setStar(flight.id, !flight.star, error);
+        break;
+    case LogbookPane::Edit::comment:
+        if (const std::optional<QString> text = ask("Comment", "Comment:", flight.comment)) {
+            done = library_->setComment(flight.id, text->toStdString(), error);
+        }
+        break;
+    case LogbookPane::Edit::glider:
+        if (const std::optional<QString> text = ask("Glider", "Glider:", flight.glider)) {
+            done = library_->setGlider(flight.id, text->toStdString(), error);
+        }
+        break;
+    case LogbookPane::Edit::siteName:
+        if (!flight.siteId) {
+            return;
+        }
+        if (const std::optional<QString> text =
+                ask("Name the Site",
+                    "Name of the site (every flight from it takes it):", flight.siteLabel())) {
+            done = library_->nameSite(*flight.siteId, text->toStdString(), error);
+        }
+        break;
+    }
+    if (!done) {
+        prompt_.ask("The logbook could not be changed", {"Ok"}, QString::fromStdString(error));
         return;
     }
     reload();

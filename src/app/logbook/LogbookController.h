@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialogs/Prompt.h"
+#include "app/logbook/LogbookPane.h"
 #include "library/Library.h"
 
 #include <QObject>
@@ -14,8 +15,6 @@ class QAction;
 class QMainWindow;
 
 namespace tdl {
-
-class LogbookPane;
 
 // The pilot's logbook in the window: the library file of the Preferences,
 // its pane, File ▸ Add to Logbook…, files dropped on the pane, and the
@@ -32,7 +31,14 @@ public:
         std::function<void(const QString& path)> open;
         // A line in the window's activity text.
         std::function<void(const QString& text)> activity;
+        // Where to save the CSV: the proposed name; none when cancelled.
+        std::function<std::optional<QString>(const QString& proposedName)> chooseCsvFile;
     };
+
+    // Asks for a text: the title, the label and the text to start from;
+    // none when cancelled.
+    using TextInput = std::function<std::optional<QString>(
+        const QString& title, const QString& label, const QString& text)>;
 
     static constexpr const char* kUnavailableTitle = "The logbook could not be opened";
     static constexpr const char* kNotAddedTitle = "The flights could not be added to the logbook";
@@ -42,6 +48,9 @@ public:
 
     LogbookPane* pane() const { return pane_; }
     QAction* addAction() const { return addAction_; }
+    QAction* exportAction() const { return exportAction_; }
+    // Replaces the text input of the edits (tests answer it).
+    void setTextInput(TextInput input) { textInput_ = std::move(input); }
     // The open library; none when its file could not be opened.
     Library* library() { return library_ ? &*library_ : nullptr; }
 
@@ -59,6 +68,11 @@ public slots:
     // Shows the library file the Preferences now name, when the pane is
     // shown.
     void preferencesChanged();
+    // Writes the flights the pane shows as the spreadsheet CSV.
+    void exportShown();
+    // Changes what the file does not say: the star, the comment, the
+    // glider of a file without one, the name of the flight's site.
+    void edit(LogbookPane::Edit edit, const LibraryFlight& flight);
 
 private:
     [[nodiscard]] bool ensureOpen();
@@ -67,6 +81,8 @@ private:
     Prompt& prompt_;
     LogbookPane* pane_;
     QAction* addAction_;
+    QAction* exportAction_;
+    TextInput textInput_;
     std::optional<Library> library_;
     QString openedPath_;
     bool shownOnce_ = false;

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -76,6 +77,8 @@ LogbookPane::LogbookPane(QWidget* parent)
             emit flightOpened(QString::fromStdString(model_->shownFlight(index.row()).path));
         }
     });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTableView::customContextMenuRequested, this, &LogbookPane::showContextMenu);
     ui_->groupTable->setColumnCount(4);
     ui_->groupTable->setHorizontalHeaderLabels({"", "Flights", "Airtime", "Distance"});
     ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -177,6 +180,27 @@ void LogbookPane::showGroupTotals() {
             table->setItem(row, column, item);
         }
     }
+}
+
+void LogbookPane::showContextMenu(const QPoint& at) {
+    const QModelIndex index = ui_->logbookTable->indexAt(at);
+    if (!index.isValid()) {
+        return;
+    }
+    const LibraryFlight flight = model_->shownFlight(index.row());
+    QMenu menu(this);
+    const auto add = [&](const QString& title, Edit edit, bool enabled) {
+        QAction* action = menu.addAction(title);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this,
+                [this, edit, flight] { emit editRequested(edit, flight); });
+    };
+    add(flight.star ? "Remove the Star" : "Star", Edit::star, true);
+    add("Comment…", Edit::comment, true);
+    // The file's own glider is the truth.
+    add("Glider…", Edit::glider, flight.fileGlider.empty());
+    add("Name the Site…", Edit::siteName, flight.siteId.has_value());
+    menu.exec(ui_->logbookTable->viewport()->mapToGlobal(at));
 }
 
 void LogbookPane::dragEnterEvent(QDragEnterEvent* event) {

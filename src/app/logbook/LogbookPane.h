@@ -47,9 +47,13 @@ public:
     // The flights to show; the filters keep what they can.
     void setFlights(std::vector<LibraryFlight> flights);
 
+    // What the pilot may change of a flight from the table's context menu.
+    enum class Edit { star, comment, glider, siteName };
+
 signals:
     // The pilot opened the flight of `path` (double click or Enter).
     void flightOpened(const QString& path);
+    void editRequested(tdl::LogbookPane::Edit edit, const tdl::LibraryFlight& flight);
     void filesDropped(const QStringList& paths);
 
 protected:
@@ -57,6 +61,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showContextMenu(const QPoint& at);
     void fillChoices();
     void applyFilter();
     void showGroupTotals();

@@ -14,6 +14,9 @@
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/logbook/LogbookController.h"
+#include "app/logbook/LogbookModel.h"
+#include "app/logbook/LogbookPane.h"
 #include "app/pilotdata/PilotDataWindowController.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -198,6 +201,11 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     QDir flights(QDir::tempPath() + "/tdl-screenshots/Flights");
     flights.removeRecursively();
     tdl::Preferences::setFlightsFolder(flights.path());
+    const QString library = QDir::tempPath() + "/tdl-screenshots/logbook.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(library + suffix);
+    }
+    tdl::Preferences::setLibraryFile(library);
     tdl::AppDelegate delegate;
     delegate.setPrompt(std::make_unique<SilentPrompt>());
     launch(delegate, true);
@@ -245,6 +253,26 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     settle();
     ok = ok && savePicture(download.grab(), folder, "track-download-quit-question" + end);
     download.hide();
+
+    // The saved flights are in the logbook; the pane beside the window's
+    // controls, one flight starred and commented.
+    tdl::LogbookPane* logbook = delegate.logbook()->pane();
+    logbook->toggleViewAction()->trigger();
+    delegate.window()->resize(delegate.window()->width() + 560, delegate.window()->height());
+    if (tdl::Library* opened = delegate.logbook()->library();
+        opened != nullptr && logbook->model()->rowCount() > 1) {
+        std::string error;
+        const tdl::LibraryFlight& first = logbook->model()->shownFlight(1);
+        ok = ok && opened->setStar(first.id, true, error) &&
+             opened->setComment(first.id, "Cloudbase at 2400 m", error);
+        if (first.siteId) {
+            ok = ok && opened->nameSite(*first.siteId, "Simulated Hill", error);
+        }
+        delegate.logbook()->reload();
+    }
+    settle();
+    ok = ok && logbook->model()->rowCount() > 0 &&
+         savePicture(delegate.window()->grab(), folder, "logbook" + end);
     flights.removeRecursively();
     return ok;
 }

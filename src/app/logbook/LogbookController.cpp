@@ -78,6 +78,12 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
         if (visible && !shownOnce_) {
             shownOnce_ = true;
             reload();
+            // Room for the columns from the first fill on; the pilot's
+            // own width afterwards.
+            if (!pane_->isFloating() && !sized_) {
+                sized_ = true;
+                needs_.window->resizeDocks({pane_}, {kFirstWidth}, Qt::Horizontal);
+            }
         }
     });
     if (!Preferences::logbookPaneShown()) {

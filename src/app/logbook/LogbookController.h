@@ -86,6 +86,8 @@ private:
     std::optional<Library> library_;
     QString openedPath_;
     bool shownOnce_ = false;
+    bool sized_ = false;
+    static constexpr int kFirstWidth = 640; // pixels
 };
 
 } // namespace tdl

@@ -72,6 +72,8 @@ LogbookPane::LogbookPane(QWidget* parent)
     // Rows of one height: a long logbook is laid out without measuring
     // every row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    ui_->groupTable->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     connect(view, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid()) {
             emit flightOpened(QString::fromStdString(model_->shownFlight(index.row()).path));
@@ -84,6 +86,7 @@ LogbookPane::LogbookPane(QWidget* parent)
     ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_->logbookSplitter->setStretchFactor(0, 3);
     ui_->logbookSplitter->setStretchFactor(1, 1);
+    ui_->groupTable->horizontalHeader()->setStretchLastSection(true);
 
     for (QComboBox* combo : {ui_->yearCombo, ui_->gliderCombo, ui_->siteCombo}) {
         connect(combo, &QComboBox::currentIndexChanged, this, &LogbookPane::applyFilter);
@@ -128,6 +131,11 @@ void LogbookPane::setFlights(std::vector<LibraryFlight> flights) {
     model_->setFlights(std::move(flights));
     fillChoices();
     applyFilter();
+    // Sized from the titles and a few rows: measuring every row of a long
+    // logbook costs more than filling it.
+    QHeaderView* header = ui_->logbookTable->horizontalHeader();
+    header->setResizeContentsPrecision(20);
+    ui_->logbookTable->resizeColumnsToContents();
 }
 
 void LogbookPane::fillChoices() {

@@ -543,5 +543,41 @@ TEST_F(FlightsTest, TheLogbooksEditsAndExportFollowThePilot) {
     EXPECT_TRUE(lines[1].contains(",1,\"good day, \"\"strong\"\"\","));
 }
 
+// The library file of the Preferences: beside the settings until chosen, a
+// chosen file made and shown at once, a file that is no library refused
+// with the reason.
+TEST_F(FlightsTest, ThePreferencesChooseTheLogbooksLibraryFile) {
+    EXPECT_EQ(Preferences::libraryFile(), settings_.filePath("logbook.sqlite"));
+    launch();
+    app.window()->show();
+    LogbookController* logbook = app.logbook();
+    logbook->pane()->toggleViewAction()->trigger();
+    const QTemporaryDir others;
+    writeStyles(std::filesystem::path(others.path().toStdString()));
+    logbook->addFiles({others.path() + "/plain.igc"});
+    EXPECT_EQ(logbook->pane()->model()->rowCount(), 1);
+
+    app.preferencesAction()->trigger();
+    PreferencesWindowController* sheet = app.preferencesWC();
+    EXPECT_EQ(sheet->libraryFileEdit()->text(),
+              QDir::toNativeSeparators(settings_.filePath("logbook.sqlite")));
+    const QString chosen = inFolder("Logbooks/second.sqlite");
+    sheet->libraryFileEdit()->setText(chosen);
+    sheet->okPushButton()->click();
+    EXPECT_EQ(Preferences::libraryFile(), chosen);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(logbook->pane()->model()->rowCount(), 0);
+
+    prompt_->questions.clear();
+    ASSERT_TRUE(writeFile(inFolder("not-a-library"), QByteArray(4096, 'x')));
+    app.preferencesAction()->trigger();
+    sheet->libraryFileEdit()->setText(inFolder("not-a-library"));
+    sheet->okPushButton()->click();
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, LogbookController::kUnavailableTitle);
+    EXPECT_TRUE(prompt_->questions[0].informativeText.contains("not a database"));
+    EXPECT_EQ(fileBytes(inFolder("not-a-library")), QByteArray(4096, 'x'));
+}
+
 } // namespace
 } // namespace tdl::test

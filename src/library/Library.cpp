@@ -231,22 +231,31 @@ std::optional<Library> Library::open(const std::string& path, std::string& error
         }
     }
     std::string reason;
-    std::optional<SqliteDatabase> database = SqliteDatabase::open(path, true, reason);
+    // The version of a file already there is read on a read-only
+    // connection, so that a newer library (or another file) is left exactly
+    // as it was: a writing connection may fold a write-ahead log back into
+    // the file when it closes.
+    std::error_code ignored;
+    if (fs::exists(path, ignored)) {
+        std::optional<SqliteDatabase> reader =
+            SqliteDatabase::open(path, SqliteDatabase::Mode::readOnly, reason);
+        const std::optional<std::int64_t> version =
+            reader ? reader->integer("PRAGMA user_version") : std::nullopt;
+        if (!version) {
+            error = path + ": " + (reader ? reader->error() : reason);
+            return std::nullopt;
+        }
+        if (*version > kSchemaVersion) {
+            error = path + ": the library was written by a newer TDL (schema version " +
+                    std::to_string(*version) + ", this one knows up to " +
+                    std::to_string(kSchemaVersion) + "); it is left as it is";
+            return std::nullopt;
+        }
+    }
+    std::optional<SqliteDatabase> database =
+        SqliteDatabase::open(path, SqliteDatabase::Mode::create, reason);
     if (!database) {
         error = path + ": " + reason;
-        return std::nullopt;
-    }
-    // The version is read before anything is written, so that a newer
-    // library is left exactly as it was.
-    const std::optional<std::int64_t> version = database->integer("PRAGMA user_version");
-    if (!version) {
-        error = path + ": " + database->error();
-        return std::nullopt;
-    }
-    if (*version > kSchemaVersion) {
-        error = path + ": the library was written by a newer TDL (schema version " +
-                std::to_string(*version) + ", this one knows up to " +
-                std::to_string(kSchemaVersion) + "); it is left as it is";
         return std::nullopt;
     }
     Library library(std::move(*database), path);

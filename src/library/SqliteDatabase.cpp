@@ -15,11 +15,13 @@ void SqliteDatabase::Statement::Finalizer::operator()(sqlite3_stmt* statement) c
 
 SqliteDatabase::SqliteDatabase(sqlite3* handle) : handle_(handle) {}
 
-std::optional<SqliteDatabase> SqliteDatabase::open(const std::string& path, bool create,
+std::optional<SqliteDatabase> SqliteDatabase::open(const std::string& path, Mode mode,
                                                    std::string& error) {
     sqlite3* handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    const int access = mode == Mode::readOnly    ? SQLITE_OPEN_READONLY
+                       : mode == Mode::readWrite ? SQLITE_OPEN_READWRITE
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = access | SQLITE_OPEN_NOMUTEX;
     const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     SqliteDatabase database(handle);
     if (status != SQLITE_OK) {

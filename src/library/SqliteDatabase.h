@@ -19,8 +19,10 @@ class SqliteDatabase {
 public:
     class Statement;
 
-    // Opens (and with `create`, creates) the file; none with the reason.
-    [[nodiscard]] static std::optional<SqliteDatabase> open(const std::string& path, bool create,
+    enum class Mode { readOnly, readWrite, create };
+
+    // Opens the file (creating it with Mode::create); none with the reason.
+    [[nodiscard]] static std::optional<SqliteDatabase> open(const std::string& path, Mode mode,
                                                             std::string& error);
 
     // Runs one or more statements without results.

@@ -70,7 +70,7 @@ _tdl_cli() {
         check-updates) options="--software --firmware --json" ;;
         logbook) options="-o --output --json" ;;
         track) options="--format -o --output --force" ;;
-        download-all) options="--dir --format --force --wait --watch" ;;
+        download-all) options="--dir --format --force --wait --watch --library" ;;
         pilot)
             options="--pilot --fr-serial --glider-type --glider-id --competition-class"
             options+=" --competition-id --site --info --json"

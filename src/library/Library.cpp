@@ -35,6 +35,7 @@ constexpr std::string_view kSchemaSteps[] = {
        CREATE TABLE flights(
            id INTEGER PRIMARY KEY,
            content_hash TEXT NOT NULL UNIQUE,
+           flight_identity TEXT NOT NULL,
            path TEXT NOT NULL,
            date INTEGER,
            take_off INTEGER NOT NULL,
@@ -53,7 +54,8 @@ constexpr std::string_view kSchemaSteps[] = {
            star INTEGER NOT NULL DEFAULT 0,
            site_id INTEGER REFERENCES sites(id));
        CREATE INDEX flights_by_take_off ON flights(take_off);
-       CREATE INDEX flights_by_site ON flights(site_id);)",
+       CREATE INDEX flights_by_site ON flights(site_id);
+       CREATE INDEX flights_by_identity ON flights(flight_identity);)",
 };
 static_assert(std::size(kSchemaSteps) == Library::kSchemaVersion);
 
@@ -148,6 +150,13 @@ std::optional<LibraryFlight::Position> firstPosition(const IgcFlight& flight, bo
         }
     }
     return std::nullopt;
+}
+
+// Two downloads of one flight differ in the lines that tell when they were
+// made; the logger and the fixes tell that they hold one flight.
+std::string identityOf(const IgcFlight& igc) {
+    return igc.header.loggerId + '|' + std::to_string(igc.points.front().time) + '|' +
+           std::to_string(igc.points.back().time) + '|' + std::to_string(igc.points.size());
 }
 
 LibraryFlight flightOf(const IgcFlight& igc, std::string path, std::string hash) {
@@ -393,6 +402,7 @@ bool insertFlight(SqliteDatabase& database, SqliteDatabase::Statement& insert,
     insert.bind(13, std::string_view(flight.fileGlider));
     insert.bind(14, std::string_view(flight.fileSite));
     insert.bind(15, site);
+    insert.bind(16, std::string_view(flight.identity));
     return insert.run();
 }
 
@@ -402,9 +412,11 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     const LibraryFiles::Found found = LibraryFiles::collect(paths);
     AddReport result;
     result.refused = found.missing;
-    std::optional<SqliteDatabase::Statement> lookup =
+    std::optional<SqliteDatabase::Statement> byHash =
         database_.prepare("SELECT id, path FROM flights WHERE content_hash = ?1");
-    if (!lookup) {
+    std::optional<SqliteDatabase::Statement> byIdentity =
+        database_.prepare("SELECT id, path FROM flights WHERE flight_identity = ?1");
+    if (!byHash || !byIdentity) {
         error = path_ + ": " + database_.error();
         return false;
     }
@@ -412,7 +424,31 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     // only for the writing.
     std::vector<LibraryFlight> fresh;
     std::vector<std::pair<std::int64_t, std::string>> moves;
-    std::set<std::string> hashesInBatch;
+    std::set<std::string> seenInBatch;
+    // True when a flight of the library has `key`: the file is that
+    // flight's, found at a new place when the flight's file is gone.
+    const auto known = [&](SqliteDatabase::Statement& lookup, const std::string& key,
+                           const std::string& file) {
+        if (!seenInBatch.insert(key).second) {
+            ++result.known;
+            return true;
+        }
+        lookup.bind(1, std::string_view(key));
+        if (!lookup.step()) {
+            lookup.reset();
+            return false;
+        }
+        const std::int64_t id = lookup.integer(0);
+        const std::string where = lookup.text(1);
+        lookup.reset();
+        std::error_code ignored;
+        if (where != file && !fs::exists(where, ignored)) {
+            moves.emplace_back(id, file);
+        } else {
+            ++result.known;
+        }
+        return true;
+    };
     for (const std::string& file : found.files) {
         std::string reason;
         const std::optional<std::string> bytes = readBytes(file, reason);
@@ -421,30 +457,20 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
             continue;
         }
         std::string hash = ContentHash::of(*bytes);
-        if (!hashesInBatch.insert(hash).second) {
-            ++result.known;
+        if (known(*byHash, hash, file)) {
             continue;
         }
-        lookup->bind(1, std::string_view(hash));
-        if (lookup->step()) {
-            const std::int64_t id = lookup->integer(0);
-            const std::string known = lookup->text(1);
-            lookup->reset();
-            std::error_code ignored;
-            if (known != file && !fs::exists(known, ignored)) {
-                moves.emplace_back(id, file);
-            } else {
-                ++result.known;
-            }
-            continue;
-        }
-        lookup->reset();
         const std::optional<IgcFlight> igc = IgcFileReader::parse(*bytes, reason);
         if (!igc) {
             result.refused.emplace_back(file, reason);
             continue;
         }
-        fresh.push_back(flightOf(*igc, file, std::move(hash)));
+        LibraryFlight flight = flightOf(*igc, file, std::move(hash));
+        flight.identity = identityOf(*igc);
+        if (known(*byIdentity, flight.identity, file)) {
+            continue;
+        }
+        fresh.push_back(std::move(flight));
     }
     if (fresh.empty() && moves.empty()) {
         report = std::move(result);
@@ -464,8 +490,8 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     std::optional<SqliteDatabase::Statement> insert = database_.prepare(
         "INSERT INTO flights(content_hash, path, date, take_off, landing, highest_altitude, "
         "distance, launch_latitude, launch_longitude, landing_latitude, landing_longitude, "
-        "pilot, file_glider, file_site, site_id) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+        "pilot, file_glider, file_site, site_id, flight_identity) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
     std::optional<SqliteDatabase::Statement> move =
         database_.prepare("UPDATE flights SET path = ?1 WHERE id = ?2");
     if (!insert || !move) {

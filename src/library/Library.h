@@ -15,7 +15,9 @@ namespace tdl {
 // SQLite file. The files stay the truth; the library keeps the figures read
 // from them and what they do not hold (comment, glider, star, the names of
 // the sites). A file is known by its content, so a copy is not added twice
-// and a moved file is found again where it now lies.
+// and a moved file is found again where it now lies; a second download of a
+// flight (the same logger, the same fixes, another download time) is known
+// as that flight.
 //
 // The file is written in WAL mode, and each batch of added flights in one
 // transaction: a process killed at any moment leaves a database that opens,

@@ -17,8 +17,11 @@ struct LibraryFlight {
     };
 
     std::int64_t id = 0;
-    std::string path;                 // where the file was last seen
-    std::string contentHash;          // of the file's bytes
+    std::string path;        // where the file was last seen
+    std::string contentHash; // of the file's bytes
+    // The logger and the first and last fixes: another download of the same
+    // flight has the same.
+    std::string identity;
     std::optional<std::int64_t> date; // UTC midnight; none when the file names no date
     std::int64_t takeOff = 0;         // UTC seconds of the first fix (from 1970 without a date)
     std::int64_t landing = 0;         // UTC seconds of the last fix

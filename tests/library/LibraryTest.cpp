@@ -161,6 +161,14 @@ TEST_F(LibraryTest, AddingTwiceAddsNothingAndAMovedFileIsFoundAgain) {
     EXPECT_EQ(report.moved, 0);
     const std::int64_t plainId = named(flightsOf(library), "plain.igc").id;
 
+    // Another download of a flight: other bytes (the line of its download
+    // time), the same logger and fixes.
+    const fs::path again = dir_.path() / "again" / "plain-downloaded-again.igc";
+    test::writeFile(again, test::kPlainFlight + "LXXXDOWNLOADED 2026-12-21\r\n");
+    ASSERT_TRUE(library.add({again.string()}, report, error)) << error;
+    EXPECT_EQ(report.added, 0);
+    EXPECT_EQ(report.known, 1);
+
     // The copy stays behind; the original moves to a new folder.
     const fs::path moved = dir_.path() / "elsewhere" / "renamed.igc";
     fs::create_directories(moved.parent_path());

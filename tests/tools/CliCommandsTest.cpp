@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -264,10 +266,17 @@ TEST_F(CliCommandsTest, DownloadAllReadsThePilotDataOnce) {
         instrument.logbook().addFlight(sim::SimFlight::fromPoints(
             number, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{}));
     }
-    const test::ProgramResult result = run({"download-all", "--dir", dir.path()});
+    const QString library = dir.filePath("logbook.sqlite");
+    const test::ProgramResult result =
+        run({"download-all", "--dir", dir.path(), "--library", library});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("download-all: 3 saved"), std::string::npos) << result.err;
     EXPECT_EQ(pilot.requests().size(), 1u);
+    // What it saved is in the logbook.
+    const test::ProgramResult listed = run({"library", "--library", library, "list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array().size(), 3)
+        << listed.out;
     const QStringList files = QDir(dir.path()).entryList({"*.igc"}, QDir::Files);
     ASSERT_EQ(files.size(), 3);
     for (const QString& name : files) {

@@ -18,6 +18,10 @@ int runPilot(CliSession& session, const QStringList& arguments);
 int runFirmware(CliSession& session, const QStringList& arguments);
 int runLibrary(CliSession& session, const QStringList& arguments);
 
+// Adds IGC files a command has saved to the library at `libraryFile` (the
+// default file when empty); false after a message when it could not.
+bool addToLibrary(const QString& libraryFile, const QStringList& paths);
+
 // Every command of tdl-cli, in the order the help lists them.
 std::span<const CliCommand> allCommands();
 

@@ -36,7 +36,8 @@ struct Tally {
 };
 
 // One run over the connected instrument's logbook.
-int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bool overwrite) {
+int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bool overwrite,
+                   const QString& libraryFile) {
     const std::optional<std::vector<FlightRecord>> flights = session.listFlights();
     if (!flights) {
         return kFailure;
@@ -53,6 +54,7 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
                                    : ProgressReport::Style::Quiet);
     std::optional<PilotDataRead> pilotData;
     std::set<QString> writtenThisRun;
+    QStringList savedIgc;
     Tally tally;
     const std::vector<FlightRecord> order = saved.downloadOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -109,6 +111,9 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             continue;
         }
         writtenThisRun.insert(path);
+        if (kind == TrackFormat::Igc) {
+            savedIgc.append(path);
+        }
         saved.add(name);
         QString what = QString("saved %1 (%2 points)").arg(path).arg(track->samples.size());
         if (const std::optional<std::int32_t> first = saved.firstOfName(flight.flightNumber)) {
@@ -123,7 +128,8 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
                     .arg(tally.saved)
                     .arg(tally.present)
                     .arg(tally.failed));
-    return tally.failed == 0 ? kSuccess : kFailure;
+    const bool added = addToLibrary(libraryFile, savedIgc);
+    return tally.failed == 0 && added ? kSuccess : kFailure;
 }
 
 } // namespace
@@ -144,7 +150,12 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         "wait", "Wait for the instrument to be plugged in (one attached already counts).");
     const QCommandLineOption watch("watch", "Keep waiting, and save the new flights at every "
                                             "plug-in, until stopped.");
-    parser.addOptions({dir, format, force, wait, watch});
+    const QCommandLineOption library(
+        "library",
+        "Add the saved IGC files to this library (default: the logbook's, "
+        "$XDG_DATA_HOME/tdl/logbook.sqlite).",
+        "FILE");
+    parser.addOptions({dir, format, force, wait, watch, library});
     int status = kSuccess;
     if (!parseCommandLineWithoutArguments(parser, "download-all", arguments, session, status)) {
         return status;
@@ -169,7 +180,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         if (!session.connect()) {
             return kFailure;
         }
-        return saveNewFlights(session, folder, *kind, overwrite);
+        return saveNewFlights(session, folder, *kind, overwrite, parser.value(library));
     }
     ProgressReport report(ProgressReport::styleFor(session.quiet()));
     for (;;) {
@@ -183,7 +194,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         }
         report.note(
             QString("download-all: the instrument on %1 is plugged in").arg(session.port()));
-        const int status = saveNewFlights(session, folder, *kind, overwrite);
+        const int status = saveNewFlights(session, folder, *kind, overwrite, parser.value(library));
         if (!parser.isSet(watch)) {
             return status;
         }

@@ -6,6 +6,7 @@
 #include "library/LibraryCsv.h"
 #include "library/LibraryTotals.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
@@ -131,14 +132,18 @@ std::optional<LibraryTotals::By> groupingNamed(const QString& name) {
     return std::nullopt;
 }
 
-int add(Library& library, const QStringList& paths, bool quiet) {
+std::vector<std::string> toStrings(const QStringList& paths) {
     std::vector<std::string> files;
     for (const QString& path : paths) {
-        files.push_back(path.toStdString());
+        files.push_back(QFile::encodeName(path).toStdString());
     }
+    return files;
+}
+
+int add(Library& library, const QStringList& paths, bool quiet) {
     Library::AddReport report;
     std::string error;
-    if (!library.add(files, report, error)) {
+    if (!library.add(toStrings(paths), report, error)) {
         CliSession::fail(text(error));
         return kFailure;
     }
@@ -186,6 +191,25 @@ int edit(Library& library, const QString& idText, const EditOptions& options) {
 }
 
 } // namespace
+
+bool addToLibrary(const QString& libraryFile, const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return true;
+    }
+    const std::string path =
+        libraryFile.isEmpty() ? Library::defaultPath() : libraryFile.toStdString();
+    std::string error;
+    std::optional<Library> library = Library::open(path, error);
+    Library::AddReport report;
+    if (!library || !library->add(toStrings(paths), report, error)) {
+        CliSession::fail(QString("not added to the library: %1").arg(text(error)));
+        return false;
+    }
+    for (const auto& [file, reason] : report.refused) {
+        CliSession::fail(QString("not added to the library: %1: %2").arg(text(file), text(reason)));
+    }
+    return report.refused.empty();
+}
 
 int runLibrary(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;

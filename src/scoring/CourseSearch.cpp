@@ -26,17 +26,36 @@ constexpr std::size_t kFirstStretches = 64;
 constexpr std::size_t kMaxCandidates = 8'000'000;
 constexpr double kNone = -std::numeric_limits<double>::infinity();
 
-double round2(double value) { return roundToDecimals(value, 2); }
-
-// The slack that the rounding of the distance and of the score adds.
-double distanceRounding(const CourseRule& rule) { return rule.roundsToTenths ? 0.05 : 0.0; }
-double scoreRounding(const CourseRule& rule) { return rule.roundsToTenths ? 0.05 : 0.005; }
-
-double closingLimit(const CourseRule& rule, double perimeter) {
-    return rule.closingFixedKm ? *rule.closingFixedKm : rule.closingRelative * perimeter;
+double round2(double value) {
+    return roundToDecimals(value, 2);
 }
 
-bool isLeaf(Node node) { return node.level == 0; }
+// The slack that the rounding of the distance and of the score adds.
+double distanceRounding(const CourseRule& rule) {
+    return rule.roundsToTenths ? 0.05 : 0.0;
+}
+double scoreRounding(const CourseRule& rule) {
+    return rule.roundsToTenths ? 0.05 : 0.005;
+}
+
+double closingLimit(const CourseRule& rule, double perimeter) {
+    return std::max(rule.closingFixedKm, rule.closingRelative * perimeter);
+}
+
+double closingPenalty(const CourseRule& rule, double closingKm) {
+    return closingKm > rule.closingFreeKm ? closingKm : 0.0;
+}
+
+// The largest closing distance with which a course of `spare` kilometres
+// more than it needs still counts.
+double usefulClosing(const CourseRule& rule, double perimeter, double spare) {
+    return std::min(closingLimit(rule, perimeter), std::max(rule.closingFreeKm, spare)) +
+           kLegRounding;
+}
+
+bool isLeaf(Node node) {
+    return node.level == 0;
+}
 
 struct ByBound {
     template <typename C> bool operator()(const C& a, const C& b) const {
@@ -64,9 +83,8 @@ bool CourseSearch::shouldStop() {
     return stopped_;
 }
 
-std::optional<CourseSearch::Scored> CourseSearch::scoreCourse(CourseKind kind,
-                                                             std::span<const double> legs,
-                                                             double closingKm) const {
+std::optional<CourseSearch::Scored>
+CourseSearch::scoreCourse(CourseKind kind, std::span<const double> legs, double closingKm) const {
     double perimeter = 0;
     for (const double leg : legs) {
         perimeter += leg;
@@ -88,7 +106,7 @@ std::optional<CourseSearch::Scored> CourseSearch::scoreCourse(CourseKind kind,
             if (closingKm > closingLimit(rule, perimeter)) {
                 continue;
             }
-            penalty = round2(std::max(0.0, closingKm - rule.closingFreeKm));
+            penalty = round2(closingPenalty(rule, closingKm));
         }
         const double route = rule.roundsToTenths ? roundToDecimals(perimeter, 1) : perimeter;
         const double distance = route - penalty;
@@ -106,7 +124,12 @@ std::optional<CourseSearch::Scored> CourseSearch::scoreCourse(CourseKind kind,
 
 FoundCourse CourseSearch::foundCourse(const Scored& scored, std::span<const double> legs,
                                       double closingKm) {
-    return FoundCourse{scored.rule, scored.score, scored.distanceKm, {}, std::nullopt, closingKm,
+    return FoundCourse{scored.rule,
+                       scored.score,
+                       scored.distanceKm,
+                       {},
+                       std::nullopt,
+                       closingKm,
                        std::vector<double>(legs.begin(), legs.end())};
 }
 
@@ -189,15 +212,15 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
                     origin = hint;
                 }
             }
-            searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous,
-                          best, origin);
+            searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous, best,
+                          origin);
             current[j] = best;
             from[leg][j] = origin;
         }
         previous = std::move(current);
     }
-    const auto last = static_cast<std::size_t>(
-        std::ranges::max_element(previous) - previous.begin());
+    const auto last =
+        static_cast<std::size_t>(std::ranges::max_element(previous) - previous.begin());
     std::vector<std::size_t> route(kLegs + 1);
     route[kLegs] = last;
     for (int leg = kLegs - 1; leg >= 0; --leg) {
@@ -316,11 +339,12 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
         }
         double perimeter = sum;
         if (triangle && rule.minSideFraction > 0) {
-            perimeter = std::min(perimeter,
-                                 std::min({legs[0], legs[1], legs[2]}) / rule.minSideFraction);
+            perimeter =
+                std::min(perimeter, std::min({legs[0], legs[1], legs[2]}) / rule.minSideFraction);
         }
         if (triangle && rule.maxSideFraction > 0) {
-            const double others = std::min({legs[1] + legs[2], legs[0] + legs[2], legs[0] + legs[1]});
+            const double others =
+                std::min({legs[1] + legs[2], legs[0] + legs[2], legs[0] + legs[1]});
             perimeter = std::min(perimeter, others / (1.0 - rule.maxSideFraction));
         }
         const double route = perimeter + distanceRounding(rule);
@@ -332,8 +356,7 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
             continue;
         }
         perimeters[t] = route;
-        cutoffs[t] = std::min(closingLimit(rule, perimeter), rule.closingFreeKm + spare) +
-                     kLegRounding;
+        cutoffs[t] = usefulClosing(rule, perimeter, spare);
         cutoff = std::max(cutoff, cutoffs[t]);
     }
     if (cutoff < 0) {
@@ -350,8 +373,7 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
             continue;
         }
         const CourseRule& rule = rules_.courses[t];
-        const double penalty =
-            std::max(0.0, closing->distance - kLegRounding - rule.closingFreeKm);
+        const double penalty = closingPenalty(rule, closing->distance - kLegRounding);
         const double distance = perimeters[t] - penalty;
         if (distance < rule.minDistanceKm) {
             continue;
@@ -382,9 +404,9 @@ std::optional<FoundCourse> CourseSearch::evaluate(CourseKind kind, std::size_t a
         if (rule.kind == kind) {
             const double spare = perimeter + distanceRounding(rule) -
                                  (toBeat - scoreRounding(rule)) / rule.multiplier;
-            cutoff = std::max(cutoff, std::min(closingLimit(rule, perimeter),
-                                               rule.closingFreeKm + spare) +
-                                          kLegRounding);
+            if (spare > 0) {
+                cutoff = std::max(cutoff, usefulClosing(rule, perimeter, spare));
+            }
         }
     }
     const std::optional<Closing> closing = nearestClosing(a, triangle ? c : b, cutoff);
@@ -397,7 +419,8 @@ std::optional<FoundCourse> CourseSearch::evaluate(CourseKind kind, std::size_t a
         return std::nullopt;
     }
     FoundCourse found = foundCourse(*scored, used, closingKm);
-    found.turnpoints = triangle ? std::vector<std::size_t>{a, b, c} : std::vector<std::size_t>{a, b};
+    found.turnpoints =
+        triangle ? std::vector<std::size_t>{a, b, c} : std::vector<std::size_t>{a, b};
     found.closing = std::pair{closing->in, closing->out};
     return found;
 }
@@ -412,7 +435,8 @@ void CourseSearch::resolveMiddle(std::size_t a, Node middle, std::size_t c,
         if (middle.index < a || middle.index > c) {
             return;
         }
-        std::optional<FoundCourse> course = evaluate(CourseKind::Triangle, a, middle.index, c, best);
+        std::optional<FoundCourse> course =
+            evaluate(CourseKind::Triangle, a, middle.index, c, best);
         if (course && course->score >= threshold()) {
             best = course->score;
             found = std::move(course);
@@ -428,8 +452,8 @@ void CourseSearch::resolveMiddle(std::size_t a, Node middle, std::size_t c,
             tree_.last(child) < a) {
             continue;
         }
-        const Candidate candidate{0, {{0, static_cast<std::uint32_t>(a)}, child,
-                                      {0, static_cast<std::uint32_t>(c)}}};
+        const Candidate candidate{
+            0, {{0, static_cast<std::uint32_t>(a)}, child, {0, static_cast<std::uint32_t>(c)}}};
         children[count] = child;
         bounds[count] = candidateBound(CourseKind::Triangle, candidate, threshold());
         ++count;
@@ -462,18 +486,18 @@ std::optional<FoundCourse> CourseSearch::bestClosedCourse(CourseKind kind, doubl
                              tree_.first(c.nodes[0]) <= tree_.last(c.nodes[2]));
     };
     // A better course scores at least one unit of the rounding more.
-    const double unit = std::ranges::all_of(rules_.courses,
-                                            [](const CourseRule& r) { return r.roundsToTenths; })
-                            ? 0.1
-                            : 0.01;
+    const double unit =
+        std::ranges::all_of(rules_.courses, [](const CourseRule& r) { return r.roundsToTenths; })
+            ? 0.1
+            : 0.01;
     const std::function<double()> threshold = [&best, unit] { return best + unit * (1.0 - 1e-6); };
     const auto offer = [&](const Candidate& c) {
         if (!valid(c)) {
             return;
         }
         if (std::ranges::all_of(std::span(c.nodes, width), isLeaf)) {
-            std::optional<FoundCourse> course = evaluate(
-                kind, c.nodes[0].index, c.nodes[1].index, c.nodes[width - 1].index, best);
+            std::optional<FoundCourse> course =
+                evaluate(kind, c.nodes[0].index, c.nodes[1].index, c.nodes[width - 1].index, best);
             if (course && course->score >= threshold()) {
                 best = course->score;
                 found = std::move(course);

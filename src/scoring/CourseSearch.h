@@ -63,18 +63,15 @@ private:
     [[nodiscard]] std::vector<double> leafValues(const std::vector<double>& best) const;
     void searchEarlier(std::size_t j, Node node, double bound,
                        const std::vector<std::vector<double>>& maxima,
-                       const std::vector<double>& previous, double& best,
-                       std::size_t& from) const;
+                       const std::vector<double>& previous, double& best, std::size_t& from) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,
     // when it is within `cutoff`.
     [[nodiscard]] std::optional<Closing> nearestClosing(std::size_t x, std::size_t y,
                                                         double cutoff);
     void searchClosing(Node in, Node out, std::size_t x, std::size_t y, Closing& best) const;
-    [[nodiscard]] double candidateBound(CourseKind kind, const Candidate& candidate,
-                                        double toBeat);
-    [[nodiscard]] std::optional<FoundCourse> evaluate(CourseKind kind, std::size_t a,
-                                                      std::size_t b, std::size_t c,
-                                                      double toBeat);
+    [[nodiscard]] double candidateBound(CourseKind kind, const Candidate& candidate, double toBeat);
+    [[nodiscard]] std::optional<FoundCourse> evaluate(CourseKind kind, std::size_t a, std::size_t b,
+                                                      std::size_t c, double toBeat);
     void resolveMiddle(std::size_t a, Node middle, std::size_t c,
                        const std::function<double()>& threshold, double& best,
                        std::optional<FoundCourse>& found);
@@ -85,8 +82,8 @@ private:
     };
     [[nodiscard]] std::optional<Scored> scoreCourse(CourseKind kind, std::span<const double> legs,
                                                     double closingKm) const;
-    [[nodiscard]] static FoundCourse foundCourse(const Scored& scored,
-                                                 std::span<const double> legs, double closingKm);
+    [[nodiscard]] static FoundCourse foundCourse(const Scored& scored, std::span<const double> legs,
+                                                 double closingKm);
 
     const FixTree& tree_;
     const ScoringRules& rules_;

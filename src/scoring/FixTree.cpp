@@ -75,12 +75,11 @@ FixTree::Scales FixTree::scalesBetween(double lowLatitude, double highLatitude) 
 }
 
 double FixTree::upperBound(const Box& a, const Box& b) const {
-    const double north =
-        std::max(a.maxLatitude - b.minLatitude, b.maxLatitude - a.minLatitude);
-    const double east = std::min(
-        180.0, std::max(a.maxLongitude - b.minLongitude, b.maxLongitude - a.minLongitude));
-    const Scales scales = scalesBetween((a.minLatitude + b.minLatitude) / 2.0,
-                                        (a.maxLatitude + b.maxLatitude) / 2.0);
+    const double north = std::max(a.maxLatitude - b.minLatitude, b.maxLatitude - a.minLatitude);
+    const double east =
+        std::min(180.0, std::max(a.maxLongitude - b.minLongitude, b.maxLongitude - a.minLongitude));
+    const Scales scales =
+        scalesBetween((a.minLatitude + b.minLatitude) / 2.0, (a.maxLatitude + b.maxLatitude) / 2.0);
     const double n = scales.latitudeMax * north;
     const double e = scales.longitudeMax * east;
     return std::sqrt(n * n + e * e) * upperSlack_;
@@ -92,11 +91,12 @@ double FixTree::lowerBound(const Box& a, const Box& b) const {
     const double span = std::max(a.maxLongitude - b.minLongitude, b.maxLongitude - a.minLongitude);
     // Boxes more than half the world apart in unwrapped longitude may be
     // near each other the other way round.
-    const double east = span > 180.0 ? 0.0
-                                     : std::max({0.0, a.minLongitude - b.maxLongitude,
-                                                 b.minLongitude - a.maxLongitude});
-    const Scales scales = scalesBetween((a.minLatitude + b.minLatitude) / 2.0,
-                                        (a.maxLatitude + b.maxLatitude) / 2.0);
+    const double east =
+        span > 180.0
+            ? 0.0
+            : std::max({0.0, a.minLongitude - b.maxLongitude, b.minLongitude - a.maxLongitude});
+    const Scales scales =
+        scalesBetween((a.minLatitude + b.minLatitude) / 2.0, (a.maxLatitude + b.maxLatitude) / 2.0);
     const double n = scales.latitudeMin * north;
     const double e = scales.longitudeMin * east;
     return std::sqrt(n * n + e * e) * lowerSlack_;

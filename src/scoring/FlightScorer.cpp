@@ -38,6 +38,25 @@ std::vector<Fix> usableFixes(const std::vector<IgcFlight::Point>& points,
     return fixes;
 }
 
+// The first pass looks at about this many fixes.
+constexpr std::size_t kFirstPassFixes = 1500;
+
+// The best course of every kind that scores more than `toBeat`'s.
+std::optional<FoundCourse> bestCourse(CourseSearch& search, std::optional<FoundCourse> toBeat) {
+    std::optional<FoundCourse> best = search.bestFreeDistance();
+    if (toBeat && (!best || toBeat->score >= best->score)) {
+        best.reset();
+    }
+    double score = std::max(best ? best->score : 0.0, toBeat ? toBeat->score : 0.0);
+    for (const CourseKind kind : {CourseKind::OutAndReturn, CourseKind::Triangle}) {
+        if (std::optional<FoundCourse> closed = search.bestClosedCourse(kind, score)) {
+            score = closed->score;
+            best = std::move(closed);
+        }
+    }
+    return best;
+}
+
 ScoredFix scoredFix(const IgcFlight::Point& point) {
     return {point.time, point.latitude, point.longitude};
 }
@@ -53,22 +72,40 @@ std::optional<FlightScore> FlightScorer::score(const std::vector<IgcFlight::Poin
     if (fixes.empty()) {
         return std::nullopt;
     }
-    const FixTree tree(std::move(fixes), options.formula);
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (options.timeLimit) {
         deadline = std::chrono::steady_clock::now() + *options.timeLimit;
     }
-    CourseSearch search(tree, rules, deadline, [operation] {
+    const CourseSearch::StopCheck stop = [operation] {
         return operation != nullptr && operation->cancelled();
-    });
-    std::optional<FoundCourse> best = search.bestFreeDistance();
-    const double toBeat = best ? best->score : 0.0;
-    if (std::optional<FoundCourse> oar = search.bestClosedCourse(CourseKind::OutAndReturn, toBeat)) {
-        best = std::move(oar);
+    };
+    // A first pass over every k-th fix finds a course close to the best in
+    // a fraction of the time; its score lets the full search set aside
+    // everything that cannot beat it, and it stands when the time runs out.
+    std::optional<FoundCourse> best;
+    const std::size_t step = (fixes.size() + kFirstPassFixes - 1) / kFirstPassFixes;
+    if (step > 1) {
+        std::vector<Fix> sparse;
+        for (std::size_t i = 0; i < fixes.size(); i += step) {
+            sparse.push_back(fixes[i]);
+        }
+        const FixTree sparseTree(std::move(sparse), options.formula);
+        CourseSearch first(sparseTree, rules, deadline, stop);
+        best = bestCourse(first, std::nullopt);
+        if (best) {
+            for (std::size_t& i : best->turnpoints) {
+                i *= step;
+            }
+            if (best->closing) {
+                best->closing =
+                    std::pair{best->closing->first * step, best->closing->second * step};
+            }
+        }
     }
-    if (std::optional<FoundCourse> triangle =
-            search.bestClosedCourse(CourseKind::Triangle, best ? best->score : 0.0)) {
-        best = std::move(triangle);
+    const FixTree tree(std::move(fixes), options.formula);
+    CourseSearch search(tree, rules, deadline, stop);
+    if (std::optional<FoundCourse> better = bestCourse(search, best)) {
+        best = std::move(better);
     }
     FlightScore result;
     result.rules = &rules;

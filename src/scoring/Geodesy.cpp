@@ -74,9 +74,9 @@ double exactDistanceKm(double lat1, double lon1, double lat2, double lon2) {
         const double c = f / 16.0 * cosSqAlpha * (4.0 + f * (4.0 - 3.0 * cosSqAlpha));
         const double previous = lambda;
         lambda = l + (1.0 - c) * f * sinAlpha *
-                         (sigma + c * sinSigma *
-                                      (cos2SigmaM + c * cosSigma *
-                                                        (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
+                         (sigma +
+                          c * sinSigma *
+                              (cos2SigmaM + c * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
         if (std::fabs(lambda - previous) < 1e-12) {
             const double uSq = cosSqAlpha * (a * a - b * b) / (b * b);
             const double bigA =
@@ -84,11 +84,10 @@ double exactDistanceKm(double lat1, double lon1, double lat2, double lon2) {
             const double bigB = uSq / 1024.0 * (256.0 + uSq * (-128.0 + uSq * (74.0 - 47.0 * uSq)));
             const double deltaSigma =
                 bigB * sinSigma *
-                (cos2SigmaM +
-                 bigB / 4.0 *
-                     (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
-                      bigB / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
-                          (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
+                (cos2SigmaM + bigB / 4.0 *
+                                  (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
+                                   bigB / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
+                                       (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
             return b * bigA * (sigma - deltaSigma);
         }
     }

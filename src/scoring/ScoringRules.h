@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,12 +25,12 @@ struct CourseRule {
     // Side conditions of triangles as fractions of the perimeter; 0 for none.
     double minSideFraction = 0;
     double maxSideFraction = 0;
-    // The largest closing distance: `closingFixedKm` when it is given,
-    // otherwise `closingRelative` times the perimeter.
-    std::optional<double> closingFixedKm = std::nullopt;
+    // The largest closing distance: the greater of `closingFixedKm` and
+    // `closingRelative` times the perimeter.
+    double closingFixedKm = 0;
     double closingRelative = 0;
-    // The part of the closing distance that costs nothing; the rest is taken
-    // off the distance.
+    // A closing distance up to this costs nothing; a longer one is taken off
+    // the distance whole.
     double closingFreeKm = 0;
     // The course counts from this scored distance on.
     double minDistanceKm = 0;

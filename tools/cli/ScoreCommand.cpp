@@ -40,9 +40,8 @@ QString isoTime(std::int64_t utcSeconds) {
 QJsonArray fixesJson(const std::vector<ScoredFix>& fixes) {
     QJsonArray array;
     for (const ScoredFix& fix : fixes) {
-        array.append(QJsonObject{{"time", isoTime(fix.time)},
-                                 {"latitude", fix.latitude},
-                                 {"longitude", fix.longitude}});
+        array.append(QJsonObject{
+            {"time", isoTime(fix.time)}, {"latitude", fix.latitude}, {"longitude", fix.longitude}});
     }
     return array;
 }
@@ -75,6 +74,13 @@ void printText(const FlightScore& score) {
     text += QString("Score:       %1 points\n").arg(points(score, score.score));
     text += QString("Optimal:     %1\n")
                 .arg(score.optimal ? "yes" : "not proven (the search was stopped)");
+    QStringList legs;
+    for (const double leg : score.legsKm) {
+        legs.append(QString::number(leg, 'f', 2));
+    }
+    if (!legs.isEmpty()) {
+        text += QString("Legs:        %1 km\n").arg(legs.join(" + "));
+    }
     for (qsizetype i = 0; i < static_cast<qsizetype>(score.turnpoints.size()); ++i) {
         text += QString("Point %1:     %2\n").arg(i + 1).arg(fixText(score.turnpoints[i]));
     }
@@ -88,10 +94,14 @@ void printText(const FlightScore& score) {
 
 void printJson(const FlightScore& score) {
     const QJsonObject object{
-        {"rules", score.rules->name},       {"type", courseName(score)},
-        {"distanceKm", score.distanceKm},   {"multiplier", score.multiplier},
-        {"score", score.score},             {"optimal", score.optimal},
-        {"turnpoints", fixesJson(score.turnpoints)}, {"closing", fixesJson(score.closing)},
+        {"rules", score.rules->name},
+        {"type", courseName(score)},
+        {"distanceKm", score.distanceKm},
+        {"multiplier", score.multiplier},
+        {"score", score.score},
+        {"optimal", score.optimal},
+        {"turnpoints", fixesJson(score.turnpoints)},
+        {"closing", fixesJson(score.closing)},
     };
     JsonOutput::print(QJsonDocument(object));
 }
@@ -105,8 +115,7 @@ int runScore(CliSession& session, const QStringList& arguments) {
         "out-and-return through fixes of the track that earns the most points, proven best "
         "unless the time limit stops the search.");
     parser.addPositionalArgument("file", "The flight.", "FILE.igc");
-    const QCommandLineOption rules("rules", "The league's rules: " + leagueNames() + ".",
-                                   "LEAGUE");
+    const QCommandLineOption rules("rules", "The league's rules: " + leagueNames() + ".", "LEAGUE");
     const QCommandLineOption exact("exact",
                                    "Geodesic distances (Vincenty) instead of the fast formula.");
     const QCommandLineOption timeLimit(
@@ -132,8 +141,8 @@ int runScore(CliSession& session, const QStringList& arguments) {
         return kUsage;
     }
     scoring::ScoreOptions options;
-    options.formula = parser.isSet(exact) ? scoring::DistanceFormula::Exact
-                                          : scoring::DistanceFormula::Fast;
+    options.formula =
+        parser.isSet(exact) ? scoring::DistanceFormula::Exact : scoring::DistanceFormula::Fast;
     if (parser.isSet(timeLimit)) {
         bool ok = false;
         const double seconds = parser.value(timeLimit).toDouble(&ok);

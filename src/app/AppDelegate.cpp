@@ -21,7 +21,6 @@
 #include "support/VisibleText.h"
 #include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
-#include "update/VersionComparison.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,17 +48,11 @@ static void initialiseResources() {
 namespace tdl {
 namespace {
 
-constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
 constexpr std::chrono::milliseconds kProgressPaintInterval{100};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText = "Checking for updates…";
-
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
 
 // Logs `lead` and the log form of a list, one element per line in
 // parentheses, as one line written piece by piece: the sample list of a long
@@ -383,9 +376,9 @@ void AppDelegate::deviceConnected() {
         return;
     }
     instrumentInfo_ = info;
-    const std::uint32_t firmware = infoValue(*info, kFirmwareVerKey);
-    const std::uint32_t serial = infoValue(*info, kDeviceIdKey);
-    const std::string firmwareText = cformat("%0.3f", firmware / 1000.0);
+    const std::uint32_t firmware = deviceInfoValue(*info, kFirmwareVerKey);
+    const std::uint32_t serial = deviceInfoValue(*info, kDeviceIdKey);
+    const std::string firmwareText = firmwareVersionText(firmware);
 
     QUrl firmwareUrl;
     QString firmwareVersion;
@@ -406,7 +399,7 @@ void AppDelegate::deviceConnected() {
         firmwareBeforeProgramming_.reset();
     }
 
-    if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
+    if (firmwareIsTooOld(firmware)) {
         Log::write("This firmware is too old! We can't use it");
         ui_->serialLabel->setText(
             QString("The firmware your device has installed (%1) is too old. Please update it.")
@@ -472,7 +465,7 @@ void AppDelegate::updateBatteryIndicator() {
         return;
     }
     QProgressBar* indicator = ui_->batteryVoltageIndicator;
-    const std::uint32_t tenths = infoValue(*info, kBatteryVoltageKey);
+    const std::uint32_t tenths = deviceInfoValue(*info, kBatteryVoltageKey);
     indicator->setValue(batteryLevel(tenths, indicator->maximum()));
     indicator->setToolTip(batteryText(tenths));
 }

@@ -268,8 +268,7 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
     }
     // The next set-up of the instrument says whether the new firmware took.
     if (instrumentInfo_) {
-        const auto firmware = instrumentInfo_->find(kFirmwareVerKey);
-        firmwareBeforeProgramming_ = firmware == instrumentInfo_->end() ? 0 : firmware->second;
+        firmwareBeforeProgramming_ = deviceInfoValue(*instrumentInfo_, kFirmwareVerKey);
     }
     const std::optional<std::string> path = device_->deviceBsdPath();
     device_->tovrinDeviceTerminatedAtBsdPath(path);

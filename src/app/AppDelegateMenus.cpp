@@ -4,7 +4,6 @@
 // on demand.
 #include "app/AppDelegate.h"
 #include "records/DeviceInfo.h"
-#include "support/CFormat.h"
 #include "support/ProductInfo.h"
 #include "ui_MainWindow.h"
 
@@ -17,18 +16,7 @@
 #include <QPushButton>
 
 namespace tdl {
-namespace {
-
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
-
-QString firmwareVersionText(std::uint32_t firmware) {
-    return QString::fromStdString(cformat("%0.3f", firmware / 1000.0));
-}
-
-} // namespace
+namespace {} // namespace
 
 void AppDelegate::installFileMenu() {
     fileMenu_ = window_->menuBar()->addMenu("&File");
@@ -75,9 +63,10 @@ QString AppDelegate::aboutText() const {
                  QString::fromUtf8(ProductInfo::kLicence.data(),
                                    static_cast<qsizetype>(ProductInfo::kLicence.size())));
     if (instrumentInfo_) {
-        text += QString("\n\nInstrument: serial number %1, firmware %2")
-                    .arg(QString::number(infoValue(*instrumentInfo_, kDeviceIdKey), 16).toUpper())
-                    .arg(infoValue(*instrumentInfo_, kFirmwareVerKey));
+        text +=
+            QString("\n\nInstrument: serial number %1, firmware %2")
+                .arg(QString::number(deviceInfoValue(*instrumentInfo_, kDeviceIdKey), 16).toUpper())
+                .arg(deviceInfoValue(*instrumentInfo_, kFirmwareVerKey));
     } else {
         text += "\n\nNo instrument is connected.";
     }
@@ -111,8 +100,8 @@ void AppDelegate::checkForUpdates() {
     if (!instrumentInfo_ || !device_ || !device_->deviceIsConnected()) {
         findings << "Connect the instrument to check its firmware.";
     } else {
-        const QString firmwareText =
-            firmwareVersionText(infoValue(*instrumentInfo_, kFirmwareVerKey));
+        const QString firmwareText = QString::fromStdString(
+            firmwareVersionText(deviceInfoValue(*instrumentInfo_, kFirmwareVerKey)));
         QUrl firmwareUrl;
         QString firmwareVersion;
         setActivity("Checking for updates…");

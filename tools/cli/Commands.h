@@ -16,6 +16,7 @@ int runTrack(CliSession& session, const QStringList& arguments);
 int runDownloadAll(CliSession& session, const QStringList& arguments);
 int runPilot(CliSession& session, const QStringList& arguments);
 int runFirmware(CliSession& session, const QStringList& arguments);
+int runScore(CliSession& session, const QStringList& arguments);
 int runLibrary(CliSession& session, const QStringList& arguments);
 
 // Adds IGC files a command has saved to the library at `libraryFile` (the

@@ -577,6 +577,13 @@ TEST_F(FlightsTest, ThePreferencesChooseTheLogbooksLibraryFile) {
     EXPECT_EQ(prompt_->questions[0].title, LogbookController::kUnavailableTitle);
     EXPECT_TRUE(prompt_->questions[0].informativeText.contains("not a database"));
     EXPECT_EQ(fileBytes(inFolder("not-a-library")), QByteArray(4096, 'x'));
+    // The flights a run saves do not ask again for each file; the pilot's
+    // own add does.
+    logbook->addSavedFile(others.path() + "/undated.igc");
+    logbook->addSavedFile(others.path() + "/midnight.igc");
+    EXPECT_EQ(prompt_->questions.size(), 1u);
+    logbook->addFiles({others.path() + "/undated.igc"});
+    EXPECT_EQ(prompt_->questions.size(), 2u);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ void LogbookController::preferencesChanged() {
 
 LogbookController::~LogbookController() = default;
 
-bool LogbookController::ensureOpen() {
+bool LogbookController::ensureOpen(bool tellOnce) {
     const QString path = Preferences::libraryFile();
     if (library_ && path == openedPath_) {
         return true;
@@ -112,11 +112,16 @@ bool LogbookController::ensureOpen() {
     openedPath_ = path;
     if (!library_) {
         Log::writef("Logbook not opened: %s", error.c_str());
-        prompt_.ask(kUnavailableTitle, {"Ok"},
-                    QString("%1. Choose another library file in Preferences.")
-                        .arg(QString::fromStdString(error)));
+        // The flights a run saves one by one ask once, not for each file.
+        if (!tellOnce || toldUnavailable_ != path) {
+            prompt_.ask(kUnavailableTitle, {"Ok"},
+                        QString("%1. Choose another library file in Preferences.")
+                            .arg(QString::fromStdString(error)));
+        }
+        toldUnavailable_ = path;
         return false;
     }
+    toldUnavailable_.clear();
     return true;
 }
 
@@ -168,7 +173,7 @@ void LogbookController::addFiles(const QStringList& paths) {
 }
 
 void LogbookController::addSavedFile(const QString& path) {
-    if (!ensureOpen()) {
+    if (!ensureOpen(true)) {
         return;
     }
     Library::AddReport report;

@@ -75,7 +75,9 @@ public slots:
     void edit(LogbookPane::Edit edit, const LibraryFlight& flight);
 
 private:
-    [[nodiscard]] bool ensureOpen();
+    // With `tellOnce`, a file that could not be opened is told about only
+    // the first time in a row.
+    [[nodiscard]] bool ensureOpen(bool tellOnce = false);
 
     Needs needs_;
     Prompt& prompt_;
@@ -85,6 +87,7 @@ private:
     TextInput textInput_;
     std::optional<Library> library_;
     QString openedPath_;
+    QString toldUnavailable_;
     bool shownOnce_ = false;
     bool sized_ = false;
     static constexpr int kFirstWidth = 640; // pixels

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/busy/TrackDownloadController.h"
 
+#include "app/busy/BusyWindowGuard.h"
 #include "app/busy/TrackDownloadSheet.h"
-#include "app/busy/UserInput.h"
 #include "protocol/TovrinDevice.h"
 #include "protocol/TrackDownloadProgress.h"
 #include "support/Log.h"
@@ -15,10 +15,6 @@
 
 namespace tdl {
 namespace {
-
-// The longest one processing of events runs before the next sector is
-// asked for; the instrument waits meanwhile.
-constexpr int kEventTimeMs = 10;
 
 // The sector data callback of the device for as long as it lives.
 class SectorDataCallbackScope {
@@ -55,9 +51,14 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     cancelled_ = false;
     quit_ = false;
     sinceStart_.start();
-    sinceEvents_.start();
     TrackDownloadProgress progress(durationSeconds);
-    qApp->installEventFilter(this);
+    BusyWindowGuard guard(window_, BusyWindowGuard::OnClose::Ask);
+    for (QObject* object : allowed_) {
+        guard.allow(object);
+    }
+    guard.setSheet(sheet_);
+    guard.setCloseQuestion([this] { requestQuit(); });
+    guard_ = &guard;
     std::optional<DownloadedFlight> flight;
     {
         const SectorDataCallbackScope scope(device, [this, &progress](ByteView dataSoFar) {
@@ -69,7 +70,7 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     if (!cancelled_ && !quit_ && sheet_ && sheet_->isAskingToQuit()) {
         awaitAnswer();
     }
-    qApp->removeEventFilter(this);
+    guard_ = nullptr;
     if (sheet_) {
         sheet_->hide();
     }
@@ -91,7 +92,7 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
 }
 
 void TrackDownloadController::afterSector(const TrackDownloadProgress& progress) {
-    if (sinceEvents_.elapsed() < kEventInterval.count()) {
+    if (!guard_->due()) {
         return;
     }
     if (!sheet_ || !sheet_->isVisible()) {
@@ -113,13 +114,15 @@ void TrackDownloadController::afterSector(const TrackDownloadProgress& progress)
             sheet_->showProgress(percent, progress.bytes(), left);
         }
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, kEventTimeMs);
-    sinceEvents_.start();
+    guard_->pumpNow();
 }
 
 void TrackDownloadController::showSheet() {
     if (!sheet_) {
         sheet_ = new TrackDownloadSheet(window_);
+        if (guard_ != nullptr) {
+            guard_->setSheet(sheet_);
+        }
         connect(sheet_, &TrackDownloadSheet::cancelRequested, this, [this] {
             cancelled_ = true;
             stop();
@@ -165,36 +168,6 @@ void TrackDownloadController::awaitAnswer() {
     }
     connect(sheet_, &QObject::destroyed, &answered, &QEventLoop::quit);
     answered.exec();
-}
-
-bool TrackDownloadController::mayTakeInput(QObject* watched) const {
-    if (std::find(allowed_.begin(), allowed_.end(), watched) != allowed_.end()) {
-        return true;
-    }
-    if (!sheet_) {
-        return false;
-    }
-    if (const auto* window = qobject_cast<QWindow*>(watched)) {
-        return window == sheet_->windowHandle();
-    }
-    for (const QObject* object = watched; object != nullptr; object = object->parent()) {
-        if (object == sheet_) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TrackDownloadController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched == window_) {
-        event->ignore();
-        requestQuit();
-        return true;
-    }
-    if (isUserInput(event->type()) && !mayTakeInput(watched)) {
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tdl

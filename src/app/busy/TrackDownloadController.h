@@ -16,19 +16,20 @@ class QWidget;
 
 namespace tdl {
 
+class BusyWindowGuard;
 class TovrinDevice;
 class TrackDownloadProgress;
 class TrackDownloadSheet;
 
 // Runs a track download for the window without freezing it. The exchange
-// stays on the main thread and blocks it, but between sectors, at most
-// every kEventInterval, the pending events are processed: the window
-// paints, and the sheet (shown once the download has taken kSheetDelay)
-// takes its input. All other input to the window is dropped while the
-// download runs, so that no second command starts in the middle of it; only
-// the Quit command goes through. A close request of the window (its close
-// button, Quit) is held and asked about on the sheet: "Quit" stops the
-// download, which then ends as Quit.
+// stays on the main thread and blocks it, but between sectors the window's
+// busy guard processes the pending events at its rate: the window paints,
+// and the sheet (shown once the download has taken kSheetDelay) takes its
+// input. All other input to the window is dropped while the download runs,
+// so that no second command starts in the middle of it; only the Quit
+// command goes through. A close request of the window (its close button,
+// Quit) is held and asked about on the sheet: "Quit" stops the download,
+// which then ends as Quit.
 //
 // The sheet is not modal in Qt's sense: Qt drops a window manager's close
 // request to a window that a modal one blocks, and that request is to be
@@ -43,7 +44,6 @@ class TrackDownloadController final : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds kSheetDelay{500};
-    static constexpr std::chrono::milliseconds kEventInterval{100};
 
     enum class Outcome { Downloaded, Failed, Cancelled, Quit };
     struct Result {
@@ -69,15 +69,11 @@ public:
     // Null before the first long download.
     TrackDownloadSheet* sheet() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void afterSector(const TrackDownloadProgress& progress);
     void showSheet();
     void requestQuit();
     void stop();
-    [[nodiscard]] bool mayTakeInput(QObject* watched) const;
     // The download ended under the question: its answer decides.
     void awaitAnswer();
 
@@ -87,7 +83,8 @@ private:
     TovrinDevice* device_ = nullptr;
     std::int64_t flightNumber_ = 0;
     QElapsedTimer sinceStart_;
-    QElapsedTimer sinceEvents_;
+    // The guard of the download running; null otherwise.
+    BusyWindowGuard* guard_ = nullptr;
     bool cancelled_ = false;
     bool quit_ = false;
 };

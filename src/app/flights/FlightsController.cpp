@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flights/FlightsController.h"
 
-#include "app/busy/SheetEventPump.h"
+#include "app/busy/BusyWindowGuard.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -304,7 +304,10 @@ void FlightsController::saveNewFlights() {
 NewFlightsTally FlightsController::saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
                                                           TrackFormat format) {
     FlightsProgressSheet* sheet = progressSheet_;
-    SheetEventPump events(sheet, needs_.window);
+    // Closing the window is refused while the run goes on: the sheet's
+    // Cancel ends it.
+    BusyWindowGuard events(needs_.window, BusyWindowGuard::OnClose::Refuse);
+    events.setSheet(sheet);
     TovrinDevice& device = *needs_.device();
     events.pumpNow();
     const std::vector<FlightRecord> order = rule.downloadOrder();

@@ -4,35 +4,11 @@
 #include "app/busy/BusyWindowGuard.h"
 #include "app/busy/TrackDownloadSheet.h"
 #include "protocol/TovrinDevice.h"
-#include "protocol/TrackDownloadProgress.h"
 #include "support/Log.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
-#include <QWindow>
-#include <algorithm>
 
 namespace tdl {
-namespace {
-
-// The sector data callback of the device for as long as it lives.
-class SectorDataCallbackScope {
-public:
-    SectorDataCallbackScope(TovrinDevice& device, TovrinDevice::SectorDataCallback callback)
-        : device_(device) {
-        device_.setSectorDataCallback(std::move(callback));
-    }
-    ~SectorDataCallbackScope() { device_.setSectorDataCallback({}); }
-    SectorDataCallbackScope(const SectorDataCallbackScope&) = delete;
-    SectorDataCallbackScope& operator=(const SectorDataCallbackScope&) = delete;
-
-private:
-    TovrinDevice& device_;
-};
-
-} // namespace
-
 TrackDownloadController::TrackDownloadController(QWidget* window, QObject* parent)
     : QObject(parent), window_(window) {}
 
@@ -51,22 +27,18 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     cancelled_ = false;
     quit_ = false;
     sinceStart_.start();
-    TrackDownloadProgress progress(durationSeconds);
+    progress_.emplace(durationSeconds);
     BusyWindowGuard guard(window_, BusyWindowGuard::OnClose::Ask);
     for (QObject* object : allowed_) {
         guard.allow(object);
     }
     guard.setSheet(sheet_);
     guard.setCloseQuestion([this] { requestQuit(); });
+    guard.setProgress([this](const OperationProgress& progress) { afterSector(progress); });
     guard_ = &guard;
-    std::optional<DownloadedFlight> flight;
-    {
-        const SectorDataCallbackScope scope(device, [this, &progress](ByteView dataSoFar) {
-            progress.advance(dataSoFar);
-            afterSector(progress);
-        });
-        flight = DownloadedFlight::download(device, flightNumber, std::move(pilotData));
-    }
+    std::optional<DownloadedFlight> flight =
+        DownloadedFlight::download(device, flightNumber, std::move(pilotData), guard);
+    progress_.reset();
     if (!cancelled_ && !quit_ && sheet_ && sheet_->isAskingToQuit()) {
         awaitAnswer();
     }
@@ -91,10 +63,10 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     return {Outcome::Downloaded, std::move(flight)};
 }
 
-void TrackDownloadController::afterSector(const TrackDownloadProgress& progress) {
-    if (!guard_->due()) {
-        return;
-    }
+void TrackDownloadController::afterSector(const OperationProgress& sector) {
+    progress_->advance(sector.data);
+    emit bytesReceived(static_cast<qulonglong>(sector.done));
+    const TrackDownloadProgress& progress = *progress_;
     if (!sheet_ || !sheet_->isVisible()) {
         if (sinceStart_.elapsed() >= kSheetDelay.count()) {
             showSheet();
@@ -114,7 +86,6 @@ void TrackDownloadController::afterSector(const TrackDownloadProgress& progress)
             sheet_->showProgress(percent, progress.bytes(), left);
         }
     }
-    guard_->pumpNow();
 }
 
 void TrackDownloadController::showSheet() {
@@ -151,8 +122,8 @@ void TrackDownloadController::requestQuit() {
 }
 
 void TrackDownloadController::stop() {
-    if (device_) {
-        device_->stopTrackDownload();
+    if (guard_ != nullptr) {
+        guard_->cancel();
     }
     if (sheet_) {
         sheet_->showStopping();

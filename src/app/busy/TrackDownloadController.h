@@ -3,6 +3,7 @@
 
 #include "export/DownloadedFlight.h"
 #include "protocol/PilotDataExchange.h"
+#include "protocol/TrackDownloadProgress.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -18,7 +19,7 @@ namespace tdl {
 
 class BusyWindowGuard;
 class TovrinDevice;
-class TrackDownloadProgress;
+struct OperationProgress;
 class TrackDownloadSheet;
 
 // Runs a track download for the window without freezing it. The exchange
@@ -38,7 +39,8 @@ class TrackDownloadSheet;
 // Processing events does not deliver hot-plug notices (they wait for the
 // main loop's top level, which a nested processing never reaches); the
 // caller holds anything else that must not run in between (isRunning()).
-// Main thread only.
+// The guard is the download's operation: a wait the download asks for keeps
+// the window painting meanwhile. Main thread only.
 class TrackDownloadController final : public QObject {
     Q_OBJECT
 
@@ -59,9 +61,9 @@ public:
     // (the Quit command).
     void allowDuringDownload(QObject* object) { allowed_.push_back(object); }
 
-    // Downloads the track of `flightNumber` with the device's sector data
-    // callback taken for the time. `durationSeconds` is the logbook's
-    // duration of the flight (0 when unknown: the share is not shown).
+    // Downloads the track of `flightNumber`. `durationSeconds` is the
+    // logbook's duration of the flight (0 when unknown: the share is not
+    // shown).
     Result run(TovrinDevice& device, std::int64_t flightNumber, double durationSeconds,
                PilotDataRead pilotData);
 
@@ -69,8 +71,12 @@ public:
     // Null before the first long download.
     TrackDownloadSheet* sheet() const;
 
+signals:
+    // While the download runs, at the guard's rate: the bytes received.
+    void bytesReceived(qulonglong bytesSoFar);
+
 private:
-    void afterSector(const TrackDownloadProgress& progress);
+    void afterSector(const OperationProgress& progress);
     void showSheet();
     void requestQuit();
     void stop();
@@ -82,6 +88,7 @@ private:
     std::vector<QObject*> allowed_;
     TovrinDevice* device_ = nullptr;
     std::int64_t flightNumber_ = 0;
+    std::optional<TrackDownloadProgress> progress_;
     QElapsedTimer sinceStart_;
     // The guard of the download running; null otherwise.
     BusyWindowGuard* guard_ = nullptr;

@@ -18,14 +18,11 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <chrono>
 #include <cstdlib>
 
 namespace tdl {
 namespace {
-
-constexpr std::chrono::milliseconds kProgressPaintInterval{100};
 
 // Logs `lead` and the log form of a list, one element per line in
 // parentheses, as one line written piece by piece: the sample list of a long
@@ -96,22 +93,18 @@ void ExportController::downloadTracklog() {
     if (device) {
         const BusyCursor busy;
         needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
-        // Repainting after every sector would hold up the exchange.
-        QElapsedTimer sincePaint;
-        sincePaint.start();
-        device->setSectorProgressCallback(
-            [this, flightNumber, sincePaint](std::size_t bytesSoFar) mutable {
-                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
-                    return;
-                }
-                sincePaint.start();
+        // The busy guard tells the bytes at its rate: repainting after
+        // every sector would hold up the exchange.
+        const QMetaObject::Connection received = connect(
+            trackDownload_, &TrackDownloadController::bytesReceived, this,
+            [this, flightNumber](qulonglong bytesSoFar) {
                 needs_.activity(QString("Downloading the track of flight %1: %L2 bytes received…")
                                     .arg(flightNumber)
-                                    .arg(static_cast<qulonglong>(bytesSoFar)));
+                                    .arg(bytesSoFar));
             });
         TrackDownloadController::Result result =
             trackDownload_->run(*device, flightNumber, combo->currentData().toDouble(), pilotData);
-        device->setSectorProgressCallback({});
+        disconnect(received);
         needs_.activity(QString());
         if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
             return;

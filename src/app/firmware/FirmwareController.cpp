@@ -4,6 +4,7 @@
 #include "app/connection/ConnectionController.h"
 #include "app/firmware/UpdateWindowController.h"
 #include "support/Log.h"
+#include "support/LongOperation.h"
 #include "update/FirmwareImage.h"
 #include "update/FirmwareProgrammer.h"
 #include "update/qt/URLConnection.h"
@@ -38,6 +39,24 @@ constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
 constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
+
+// The programming's progress on the installation sheet's bar. The main loop
+// does not run until programming ends, so the bar is repainted at once.
+class InstallationProgress final : public LongOperation {
+public:
+    InstallationProgress(UpdateWindowController& sheet, QProgressBar& bar)
+        : sheet_(sheet), bar_(bar) {}
+
+    void progressed(const OperationProgress& progress) override {
+        sheet_.setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(
+            FirmwareProgrammer::progressPercent(progress.done, progress.total)));
+        bar_.repaint();
+    }
+
+private:
+    UpdateWindowController& sheet_;
+    QProgressBar& bar_;
+};
 constexpr std::chrono::milliseconds kExposeLimit{500};
 ByteView byteView(const QByteArray& bytes) {
     return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -216,12 +235,9 @@ void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByt
     updateWC_.displayFirmwareInstallationSheetModallyForWindow(window_);
     waitUntilExposed(updateWC_.sheetWindow());
     QProgressBar* bar = updateWC_.firmwareInstallationProgressBar();
-    FirmwareProgrammer programmer(*connection_.device(), [this, bar](int percent) {
-        updateWC_.setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(percent));
-        // The main loop does not run until programming ends.
-        bar->repaint();
-    });
-    const FirmwareProgrammingResult result = programmer.program(*image);
+    InstallationProgress progress(updateWC_, *bar);
+    const FirmwareProgrammingResult result =
+        FirmwareProgrammer(*connection_.device()).program(*image, progress);
     updateWC_.hideFirmwareInstallationSheet();
 
     if (!result.succeeded()) {

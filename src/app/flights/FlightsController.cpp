@@ -15,6 +15,7 @@
 #include "protocol/TrackTimeScanner.h"
 #include "records/HRecord.h"
 #include "support/Log.h"
+#include "support/LongOperation.h"
 #include "support/qt/TextFileSaver.h"
 
 #include <QAbstractButton>
@@ -344,14 +345,13 @@ NewFlightsTally FlightsController::saveFlightsWithoutFile(FlightFolder& rule, co
             pilotData = exchange::readPilotData(device);
         }
         TrackTimeScanner scanner;
-        device.setSectorDataCallback([&](ByteView dataSoFar) {
-            scanner.advance(dataSoFar);
+        events.setProgress([&](const OperationProgress& progress) {
+            scanner.advance(progress.data);
             sheet->setPercent(overall(downloadedShare(scanner, flight.duration)));
-            events.pump();
         });
         const std::optional<DownloadedFlight> track =
-            DownloadedFlight::download(device, flight.flightNumber, *pilotData);
-        device.setSectorDataCallback({});
+            DownloadedFlight::download(device, flight.flightNumber, *pilotData, events);
+        events.setProgress({});
         sheet->setPercent(overall(1));
         if (!track) {
             Log::writef("Flight %d: the track download failed", flight.flightNumber);

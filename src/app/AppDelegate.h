@@ -92,47 +92,12 @@ public:
     TovrinDevice* device() const { return connection_->device(); }
     UpdateWindowController& updateWC() { return *updateWC_; }
 
-    QLabel* serialLabel() const;
-    QLabel* pilotNameLabel() const;
-    QWidget* logTypeMatrix() const;
-    QComboBox* logEntriesCombo() const;
-    QPushButton* downloadTracklogButton() const;
-    QPushButton* downloadLogbookButton() const;
-    QPushButton* editPilotDataButton() const;
-    QProgressBar* batteryVoltageIndicator() const;
-    QLabel* activityLabel() const;
-    // Below the status text: where to go when the instrument's firmware is
-    // refused as too old.
-    QLabel* firmwareHintLabel() const;
-    BackgroundView* backgroundView() const;
-    FlightPreviewController* flightPreview() const { return flightPreview_; }
-    TrackDownloadController* trackDownload() const { return export_->trackDownload(); }
-
-    // The column of the checked cell of `logTypeMatrix` (0: KML, else IGC),
-    // -1 when none is checked.
-    int selectedLogTypeColumn() const;
-
     static constexpr const char* kConnectedBackground = "CloudsBackground.png";
     static constexpr const char* kDisconnectedBackground = "CloudsBackgroundGrayscale.png";
-
-    // The menus' commands.
-    QAction* saveTrackAction() const { return menus_->saveTrackAction(); }
-    QAction* saveLogbookAction() const { return menus_->saveLogbookAction(); }
-    QAction* quitAction() const { return menus_->quitAction(); }
-    QAction* aboutAction() const { return menus_->aboutAction(); }
-    QAction* checkForUpdatesAction() const { return menus_->checkForUpdatesAction(); }
-    QAction* connectToPortAction() const { return connection_->connectToPortAction(); }
-    QAction* reconnectAction() const { return connection_->reconnectAction(); }
-    QAction* updateFirmwareAction() const { return firmware_->updateFirmwareAction(); }
-    QAction* preferencesAction() const { return flights_->preferencesAction(); }
-    QAction* saveNewFlightsAction() const { return flights_->saveNewFlightsAction(); }
-    QAction* flightsPaneAction() const;
 
     // The text of Help ▸ About TDL.
     QString aboutText() const;
 
-    // The editor, made at its first opening and kept.
-    PilotDataWindowController* pilotDataWC() const;
     // The end of the pilot data sheet: on OK (1) the form goes to the
     // instrument and the pilot's name is read back; Cancel (0) sends
     // nothing.
@@ -142,9 +107,6 @@ public:
         firmware_->updateFirmwareWithFirmwareData(bytes);
     }
 
-    FlightsPane* flightsPane() const { return flights_->pane(); }
-    PreferencesWindowController* preferencesWC() const { return flights_->preferencesWC(); }
-    FlightsProgressSheet* flightsProgressSheet() const { return flights_->progressSheet(); }
     void refreshSavedMarks() { flights_->refreshSavedMarks(); }
 
 public slots:

@@ -104,6 +104,7 @@ FirmwareController::FirmwareController(QMainWindow* window, UpdateWindowControll
 
 void FirmwareController::installCommand(QMenu* menu) {
     updateFirmwareAction_ = menu->addAction("Update Firmware from File…");
+    updateFirmwareAction_->setObjectName("updateFirmwareAction");
     connect(updateFirmwareAction_, &QAction::triggered, this, &FirmwareController::updateFirmware);
     // The command needs a connection; the menu says so before it opens.
     connect(menu, &QMenu::aboutToShow, this, [this] {

@@ -112,11 +112,13 @@ void FlightsController::installFlightsPane() {
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
     saveNewFlightsAction_ = file->addAction("Save New Flights…");
+    saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, "&Edit");
     preferencesAction_ = edit->addAction("Preferences…");
+    preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction_, &QAction::triggered, this, &FlightsController::editPreferences);
@@ -125,6 +127,7 @@ void FlightsController::installFlightsPane() {
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
     toggle->setText("Flights Table");
+    toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
@@ -154,14 +157,6 @@ void FlightsController::installFlightsPane() {
     // The file names, and so the marks, depend on the format.
     connect(needs_.igcButton, &QAbstractButton::toggled, this, [this] { refreshSavedMarks(); });
     watchFlightsFolder();
-}
-
-FlightsProgressSheet* FlightsController::progressSheet() const {
-    return progressSheet_;
-}
-
-PreferencesWindowController* FlightsController::preferencesWC() const {
-    return preferencesWC_;
 }
 
 void FlightsController::editPreferences() {

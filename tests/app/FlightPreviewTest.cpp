@@ -173,7 +173,8 @@ TEST(BarogramView, DrawsBothAltitudesAndTheClimbWithEveryPeak) {
         }
         EXPECT_TRUE(view.gpsSeries()->isVisible());
         EXPECT_EQ(highest(view.gpsSeries()), 2630);
-        const FlightFigures figures = FlightFigures::of(c.flight);
+        // The chart draws every fix as the file has it, the spike too.
+        const FlightFigures figures = FlightFigures::ofFixes(c.flight);
         EXPECT_DOUBLE_EQ(highest(view.climbSeries()), *figures.bestClimb);
         // UTC clock labels every two hours from 10:00 (the last fix is at
         // 19:59:59).

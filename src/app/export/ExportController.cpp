@@ -20,28 +20,45 @@
 #include <QDir>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace tdl {
 namespace {
 
-// Logs `lead` and the log form of a list, one element per line in
-// parentheses, as one line written piece by piece: the sample list of a long
-// flight runs to hundreds of megabytes.
+// Piece `index` of the log form of a list, one element per line in
+// parentheses, after `lead`.
+template <class Element>
+void appendListPiece(const char* lead, const std::vector<Element>& elements, std::size_t index,
+                     std::string& out) {
+    const std::size_t count = elements.size();
+    if (index == 0) {
+        out.append(lead).append("(");
+    } else if (index <= count) {
+        out.append("\n    ").append(elements[index - 1].description());
+        if (index < count) {
+            out.push_back(',');
+        }
+    } else {
+        out.append("\n)");
+    }
+}
+
+// Logs `lead` and the log form of a list as one line written piece by piece.
 template <class Element>
 void logListDescription(const char* lead, const std::vector<Element>& elements) {
-    const std::size_t count = elements.size();
-    Log::writePieces(count + 2, [&](std::size_t index, std::string& out) {
-        if (index == 0) {
-            out.append(lead).append("(");
-        } else if (index <= count) {
-            out.append("\n    ").append(elements[index - 1].description());
-            if (index < count) {
-                out.push_back(',');
-            }
-        } else {
-            out.append("\n)");
-        }
+    Log::writePieces(elements.size() + 2, [&](std::size_t index, std::string& out) {
+        appendListPiece(lead, elements, index, out);
     });
+}
+
+// The sample list of a long flight runs to hundreds of megabytes: it is made
+// on the log's own thread, which holds the flight until then.
+void logSampleList(const std::shared_ptr<const DownloadedFlight>& flight) {
+    const std::vector<LocationSample>* samples = &flight->samples;
+    Log::writePiecesLater(flight, samples->size() + 2,
+                          [samples](std::size_t index, std::string& out) {
+                              appendListPiece("", *samples, index, out);
+                          });
 }
 
 // A busy pointer while the instrument is read.
@@ -89,7 +106,8 @@ void ExportController::downloadTracklog() {
     }
     Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
 
-    std::optional<DownloadedFlight> flight;
+    // Shared with the log's thread while it writes the sample list.
+    std::shared_ptr<const DownloadedFlight> flight;
     if (device) {
         const BusyCursor busy;
         needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
@@ -113,10 +131,12 @@ void ExportController::downloadTracklog() {
             needs_.quit();
             return;
         }
-        flight = std::move(result.flight);
+        if (result.flight) {
+            flight = std::make_shared<const DownloadedFlight>(std::move(*result.flight));
+        }
     }
     if (flight) {
-        logListDescription("", flight->samples);
+        logSampleList(flight);
     } else {
         Log::write("(null)");
     }

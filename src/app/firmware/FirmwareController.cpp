@@ -29,17 +29,6 @@
 namespace tdl {
 namespace {
 
-constexpr std::chrono::milliseconds kDownloadTimeout{10000};
-// The largest image body held in memory. This instrument's images are a few
-// hundred kilobytes of S-record text (a 64 KiB program is about 180 KiB);
-// 16 MiB is far above any of them and still a small part of any desktop's
-// memory, while a server that sends without end is stopped there.
-constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
-// The extension of firmware image files.
-constexpr const char* kImageExtension = "s19";
-// The open dialog leaves the screen before the blocking work starts.
-constexpr std::chrono::milliseconds kDialogGonePause{100};
-
 // The programming's progress on the installation sheet's bar. The main loop
 // does not run until programming ends, so the bar is repainted at once.
 class InstallationProgress final : public LongOperation {
@@ -57,7 +46,20 @@ private:
     UpdateWindowController& sheet_;
     QProgressBar& bar_;
 };
+
+constexpr std::chrono::milliseconds kDownloadTimeout{10000};
+// The largest image body held in memory. This instrument's images are a few
+// hundred kilobytes of S-record text (a 64 KiB program is about 180 KiB);
+// 16 MiB is far above any of them and still a small part of any desktop's
+// memory, while a server that sends without end is stopped there.
+constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+// The extension of firmware image files.
+constexpr const char* kImageExtension = "s19";
+// The open dialog leaves the screen before the blocking work starts.
+constexpr std::chrono::milliseconds kDialogGonePause{100};
+
 constexpr std::chrono::milliseconds kExposeLimit{500};
+
 ByteView byteView(const QByteArray& bytes) {
     return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                     static_cast<std::size_t>(bytes.size()));

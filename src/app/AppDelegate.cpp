@@ -18,7 +18,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkAccessManager>

@@ -25,13 +25,7 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QComboBox;
 class QDialog;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QWidget;
 
 namespace Ui {
 class MainWindow;
@@ -39,19 +33,15 @@ class MainWindow;
 
 namespace tdl {
 
-class BackgroundView;
 class FlightPreviewController;
-class FlightsPane;
-class FlightsProgressSheet;
 class PilotDataWindowController;
-class PreferencesWindowController;
-class TrackDownloadController;
 
 // The application's controller: owns the main window and its controls and
-// the feature controllers (connection, flights, firmware, preview), and is
-// the delegate of the device object. Applies the connection set-up to the
-// controls and runs the export commands of the main window. Main thread
-// only.
+// the feature controllers (connection, flights, firmware, export, preview),
+// giving each what it needs, and is the delegate of the device object. Runs
+// the launch, applies the connection set-up to the controls, and keeps the
+// names of the commands the window, tests and tools use, forwarding them.
+// Main thread only.
 class AppDelegate : public QObject, public TovrinDeviceDelegate {
     Q_OBJECT
 
@@ -103,6 +93,7 @@ public:
     // nothing.
     void didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCode, void* contextInfo);
 
+    // Programs an image under the installation sheet (FirmwareController).
     void updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {
         firmware_->updateFirmwareWithFirmwareData(bytes);
     }
@@ -158,7 +149,8 @@ private:
     std::unique_ptr<OpenDialog> openDialog_;
     std::function<std::int64_t()> clock_;
     MainMenus* menus_ = nullptr;
-    // Goes before the window: the device object closes its port first.
+    // Declared after the window, so destroyed before it: the device object
+    // closes its port while the window still stands.
     std::unique_ptr<ConnectionController> connection_;
     FlightsController* flights_ = nullptr;
     FirmwareController* firmware_ = nullptr;

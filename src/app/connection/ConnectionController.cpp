@@ -198,8 +198,10 @@ void ConnectionController::waitForRestartAt(const std::string& path) {
 
 void ConnectionController::installCommands(QMenu* menu) {
     connectToPortAction_ = menu->addAction("&Connect to Port…");
+    connectToPortAction_->setObjectName("connectToPortAction");
     connect(connectToPortAction_, &QAction::triggered, this, &ConnectionController::connectToPort);
     reconnectAction_ = menu->addAction("&Reconnect");
+    reconnectAction_->setObjectName("reconnectAction");
     connect(reconnectAction_, &QAction::triggered, this, &ConnectionController::reconnect);
     connect(menu, &QMenu::aboutToShow, this, [this] {
         connectToPortAction_->setEnabled(device_ != nullptr);

@@ -50,6 +50,13 @@ public:
     // it, once the exchange under way has returned (see
     // hasQueuedNotifications()).
     std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
+    // The same read (and log line) for an answer that announced how many of
+    // its bytes come: after the first `announced`, the read takes more only
+    // while they keep coming (an instrument that pads its answers stays in
+    // step) and ends after a short guard instead of 0.1 s of silence.
+    std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count, std::uint64_t announced);
+    // How long a read waits for a byte after the announced ones.
+    static constexpr std::chrono::milliseconds kTrailingGuard{5};
     bool deviceWriteData(ByteView bytes);
 
     // Discovery: reports instruments already attached before it returns,

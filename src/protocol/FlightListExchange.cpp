@@ -38,8 +38,10 @@ std::optional<Logbook> downloadLogbook(DeviceConnection& device) {
             return std::nullopt;
         }
         device.deviceWriteData(FlightListMessage::kRequest);
-        const std::optional<Bytes> listTracksData =
-            device.deviceReadDataOfLength(FlightListMessage::kReadLength);
+        // Every answer is at least as long as the end marker; what follows
+        // its first bytes comes at once or not at all.
+        const std::optional<Bytes> listTracksData = device.deviceReadDataOfLength(
+            FlightListMessage::kReadLength, FlightListMessage::kEndMarkerLength);
         if (!listTracksData) {
             Log::write("listTracksData is nil");
             return std::nullopt;

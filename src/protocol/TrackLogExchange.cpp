@@ -53,7 +53,8 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
             return std::nullopt;
         }
         const std::optional<Bytes> response =
-            device.deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength);
+            device.deviceReadDataOfLength(UploadSectorMessage::kSectorReadLength,
+                                          head->announcedLength());
         if (!response || !UploadSectorMessage::appendPayload(*head, *response, flightData)) {
             Log::write("response is nil!");
             return std::nullopt;

@@ -539,19 +539,20 @@ void AppDelegate::downloadTracklog() {
         // Repainting after every sector would hold up the exchange.
         QElapsedTimer sincePaint;
         sincePaint.start();
-        device_->setSectorProgressCallback(
-            [this, flightNumber, sincePaint](std::size_t bytesSoFar) mutable {
+        const QMetaObject::Connection received = connect(
+            trackDownload_, &TrackDownloadController::bytesReceived, this,
+            [this, flightNumber, sincePaint](qulonglong bytesSoFar) mutable {
                 if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
                     return;
                 }
                 sincePaint.start();
                 setActivity(QString("Downloading the track of flight %1: %L2 bytes received…")
                                 .arg(flightNumber)
-                                .arg(static_cast<qulonglong>(bytesSoFar)));
+                                .arg(bytesSoFar));
             });
         TrackDownloadController::Result result =
             trackDownload_->run(*device_, flightNumber, combo->currentData().toDouble(), pilotData);
-        device_->setSectorProgressCallback({});
+        disconnect(received);
         setActivity(QString());
         if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
             return;

@@ -4,6 +4,7 @@
 // itself.
 #include "app/AppDelegate.h"
 #include "support/Log.h"
+#include "support/LongOperation.h"
 #include "update/FirmwareImage.h"
 #include "update/FirmwareProgrammer.h"
 #include "update/qt/URLConnection.h"
@@ -38,6 +39,24 @@ constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
 constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
+
+// The programming's progress on the installation sheet's bar. The main loop
+// does not run until programming ends, so the bar is repainted at once.
+class InstallationProgress final : public LongOperation {
+public:
+    InstallationProgress(UpdateWindowController& sheet, QProgressBar& bar)
+        : sheet_(sheet), bar_(bar) {}
+
+    void progressed(const OperationProgress& progress) override {
+        sheet_.setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(
+            FirmwareProgrammer::progressPercent(progress.done, progress.total)));
+        bar_.repaint();
+    }
+
+private:
+    UpdateWindowController& sheet_;
+    QProgressBar& bar_;
+};
 constexpr std::chrono::milliseconds kExposeLimit{500};
 // QApplication::exec() runs at level 1, a modal dialog deeper.
 constexpr int kTopLevelLoop = 1;
@@ -239,12 +258,8 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
     updateWC_->displayFirmwareInstallationSheetModallyForWindow(window_.get());
     waitUntilExposed(updateWC_->sheetWindow());
     QProgressBar* bar = updateWC_->firmwareInstallationProgressBar();
-    FirmwareProgrammer programmer(*device_, [this, bar](int percent) {
-        updateWC_->setFirmwareInstallationProgressValue(static_cast<std::uint64_t>(percent));
-        // The main loop does not run until programming ends.
-        bar->repaint();
-    });
-    const FirmwareProgrammingResult result = programmer.program(*image);
+    InstallationProgress progress(*updateWC_, *bar);
+    const FirmwareProgrammingResult result = FirmwareProgrammer(*device_).program(*image, progress);
     updateWC_->hideFirmwareInstallationSheet();
 
     if (!result.succeeded()) {

@@ -16,6 +16,7 @@
 #include "protocol/TrackTimeScanner.h"
 #include "records/HRecord.h"
 #include "support/Log.h"
+#include "support/LongOperation.h"
 #include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
 
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -69,6 +71,16 @@ double downloadedShare(const TrackTimeScanner& scanner, double durationSeconds) 
     }
     return std::clamp(static_cast<double>(*latest - *first) / durationSeconds, 0.0, 0.99);
 }
+
+// One flight's download of the run, its progress shown as it comes.
+class FlightOfRun final : public LongOperation {
+public:
+    explicit FlightOfRun(std::function<void(ByteView dataSoFar)> show) : show_(std::move(show)) {}
+    void progressed(const OperationProgress& progress) override { show_(progress.data); }
+
+private:
+    std::function<void(ByteView dataSoFar)> show_;
+};
 
 QString summaryTitle(const NewFlightsTally& tally) {
     if (tally.stopped) {
@@ -347,14 +359,13 @@ NewFlightsTally AppDelegate::saveFlightsWithoutFile(FlightFolder& rule, const QD
             pilotData = exchange::readPilotData(*device_);
         }
         TrackTimeScanner scanner;
-        device_->setSectorDataCallback([&](ByteView dataSoFar) {
+        FlightOfRun shown([&](ByteView dataSoFar) {
             scanner.advance(dataSoFar);
             sheet->setPercent(overall(downloadedShare(scanner, flight.duration)));
             events.pump();
         });
         const std::optional<DownloadedFlight> track =
-            DownloadedFlight::download(*device_, flight.flightNumber, *pilotData);
-        device_->setSectorDataCallback({});
+            DownloadedFlight::download(*device_, flight.flightNumber, *pilotData, shown);
         sheet->setPercent(overall(1));
         if (!track) {
             Log::writef("Flight %d: the track download failed", flight.flightNumber);

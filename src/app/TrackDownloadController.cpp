@@ -4,12 +4,12 @@
 #include "app/TrackDownloadSheet.h"
 #include "app/UserInput.h"
 #include "protocol/TovrinDevice.h"
-#include "protocol/TrackDownloadProgress.h"
 #include "support/Log.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -19,21 +19,6 @@ namespace {
 // The longest one processing of events runs before the next sector is
 // asked for; the instrument waits meanwhile.
 constexpr int kEventTimeMs = 10;
-
-// The sector data callback of the device for as long as it lives.
-class SectorDataCallbackScope {
-public:
-    SectorDataCallbackScope(TovrinDevice& device, TovrinDevice::SectorDataCallback callback)
-        : device_(device) {
-        device_.setSectorDataCallback(std::move(callback));
-    }
-    ~SectorDataCallbackScope() { device_.setSectorDataCallback({}); }
-    SectorDataCallbackScope(const SectorDataCallbackScope&) = delete;
-    SectorDataCallbackScope& operator=(const SectorDataCallbackScope&) = delete;
-
-private:
-    TovrinDevice& device_;
-};
 
 } // namespace
 
@@ -56,16 +41,11 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     quit_ = false;
     sinceStart_.start();
     sinceEvents_.start();
-    TrackDownloadProgress progress(durationSeconds);
+    progress_.emplace(durationSeconds);
     qApp->installEventFilter(this);
-    std::optional<DownloadedFlight> flight;
-    {
-        const SectorDataCallbackScope scope(device, [this, &progress](ByteView dataSoFar) {
-            progress.advance(dataSoFar);
-            afterSector(progress);
-        });
-        flight = DownloadedFlight::download(device, flightNumber, std::move(pilotData));
-    }
+    std::optional<DownloadedFlight> flight =
+        DownloadedFlight::download(device, flightNumber, std::move(pilotData), *this);
+    progress_.reset();
     if (!cancelled_ && !quit_ && sheet_ && sheet_->isAskingToQuit()) {
         awaitAnswer();
     }
@@ -88,6 +68,18 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
         return {Outcome::Failed, std::nullopt};
     }
     return {Outcome::Downloaded, std::move(flight)};
+}
+
+void TrackDownloadController::progressed(const OperationProgress& progress) {
+    progress_->advance(progress.data);
+    emit bytesReceived(static_cast<qulonglong>(progress.done));
+    afterSector(*progress_);
+}
+
+void TrackDownloadController::wait(std::chrono::milliseconds duration) {
+    QEventLoop waited;
+    QTimer::singleShot(duration, &waited, &QEventLoop::quit);
+    waited.exec();
 }
 
 void TrackDownloadController::afterSector(const TrackDownloadProgress& progress) {
@@ -148,9 +140,6 @@ void TrackDownloadController::requestQuit() {
 }
 
 void TrackDownloadController::stop() {
-    if (device_) {
-        device_->stopTrackDownload();
-    }
     if (sheet_) {
         sheet_->showStopping();
     }

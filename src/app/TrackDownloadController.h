@@ -3,6 +3,8 @@
 
 #include "export/DownloadedFlight.h"
 #include "protocol/PilotDataExchange.h"
+#include "protocol/TrackDownloadProgress.h"
+#include "support/LongOperation.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -17,7 +19,6 @@ class QWidget;
 namespace tdl {
 
 class TovrinDevice;
-class TrackDownloadProgress;
 class TrackDownloadSheet;
 
 // Runs a track download for the window without freezing it. The exchange
@@ -37,8 +38,9 @@ class TrackDownloadSheet;
 // Processing events does not deliver hot-plug notices (they wait for the
 // main loop's top level, which a nested processing never reaches); the
 // caller holds anything else that must not run in between (isRunning()).
-// Main thread only.
-class TrackDownloadController final : public QObject {
+// A wait the download asks for runs the event loop meanwhile. Main thread
+// only.
+class TrackDownloadController final : public QObject, private LongOperation {
     Q_OBJECT
 
 public:
@@ -59,9 +61,9 @@ public:
     // (the Quit command).
     void allowDuringDownload(QObject* object) { allowed_.push_back(object); }
 
-    // Downloads the track of `flightNumber` with the device's sector data
-    // callback taken for the time. `durationSeconds` is the logbook's
-    // duration of the flight (0 when unknown: the share is not shown).
+    // Downloads the track of `flightNumber`. `durationSeconds` is the
+    // logbook's duration of the flight (0 when unknown: the share is not
+    // shown).
     Result run(TovrinDevice& device, std::int64_t flightNumber, double durationSeconds,
                PilotDataRead pilotData);
 
@@ -69,10 +71,18 @@ public:
     // Null before the first long download.
     TrackDownloadSheet* sheet() const;
 
+signals:
+    // After each sector of the download under way.
+    void bytesReceived(qulonglong bytesSoFar);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void progressed(const OperationProgress& progress) override;
+    [[nodiscard]] bool cancelled() const override { return cancelled_ || quit_; }
+    void wait(std::chrono::milliseconds duration) override;
+
     void afterSector(const TrackDownloadProgress& progress);
     void showSheet();
     void requestQuit();
@@ -86,6 +96,7 @@ private:
     std::vector<QObject*> allowed_;
     TovrinDevice* device_ = nullptr;
     std::int64_t flightNumber_ = 0;
+    std::optional<TrackDownloadProgress> progress_;
     QElapsedTimer sinceStart_;
     QElapsedTimer sinceEvents_;
     bool cancelled_ = false;

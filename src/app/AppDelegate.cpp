@@ -424,7 +424,7 @@ void AppDelegate::deviceConnected() {
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(firmware));
 
-    const std::optional<exchange::Logbook> logbook = exchange::downloadLogbook(*device_);
+    const std::optional<exchange::Logbook> logbook = device_->downloadLogbook();
     if (!logbook) {
         alert("Error downloading flights list", {"Ok"},
               "Make sure device has the latest firmware version");

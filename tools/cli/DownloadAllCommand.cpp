@@ -5,6 +5,7 @@
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "FlightProgress.h"
+#include "Interruption.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
 #include "export/FlightFolder.h"
@@ -55,7 +56,8 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
     std::set<QString> writtenThisRun;
     Tally tally;
     const std::vector<FlightRecord> order = saved.downloadOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    const Interruption interruption;
+    for (std::size_t i = 0; i < order.size() && !Interruption::requested(); ++i) {
         const FlightRecord& flight = order[i];
         const QString label = prefix(i + 1, order.size(), flight.flightNumber);
         const auto say = [&](const QString& what) { report.note(label + ": " + what); };
@@ -85,6 +87,9 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             if (track) {
                 progress.finish();
             }
+        }
+        if (Interruption::requested()) {
+            break;
         }
         if (!track) {
             sayError("the track download failed");
@@ -123,6 +128,10 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
                     .arg(tally.saved)
                     .arg(tally.present)
                     .arg(tally.failed));
+    if (Interruption::requested()) {
+        CliSession::fail("download-all was interrupted");
+        return Interruption::exitStatus();
+    }
     return tally.failed == 0 ? kSuccess : kFailure;
 }
 
@@ -184,7 +193,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         report.note(
             QString("download-all: the instrument on %1 is plugged in").arg(session.port()));
         const int status = saveNewFlights(session, folder, *kind, overwrite);
-        if (!parser.isSet(watch)) {
+        if (!parser.isSet(watch) || Interruption::requested()) {
             return status;
         }
         session.waitForRemoval();

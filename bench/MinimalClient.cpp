@@ -141,8 +141,8 @@ std::optional<std::vector<std::uint16_t>> MinimalClient::listFlights() {
             return std::nullopt;
         }
         const std::size_t got =
-            kListEndMarker + readUpTo(answer + kListEndMarker, kListAnswer - kListEndMarker,
-                                      kListGuardMilliseconds);
+            kListEndMarker +
+            readUpTo(answer + kListEndMarker, kListAnswer - kListEndMarker, kListGuardMilliseconds);
         if (got == kListEndMarker) {
             return flights;
         }

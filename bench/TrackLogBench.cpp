@@ -173,8 +173,7 @@ void downloadTrack(benchmark::State& state, double bytesPerSecond) {
         state.counters["lower_bound_over_wire"] = lowerBound / wire;
     } else {
         // What each sector costs beyond the one guard.
-        state.counters["tdl_us_per_sector"] =
-            (ours - kGuard) / static_cast<double>(sectors) * 1e6;
+        state.counters["tdl_us_per_sector"] = (ours - kGuard) / static_cast<double>(sectors) * 1e6;
         state.counters["lower_bound_us_per_sector"] =
             lowerBound / static_cast<double>(sectors) * 1e6;
     }

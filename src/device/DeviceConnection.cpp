@@ -43,10 +43,9 @@ std::optional<Bytes> DeviceConnection::deviceReadDataOfLength(std::uint64_t coun
         return std::nullopt;
     }
     std::string error;
-    std::optional<Bytes> data = announced < count
-                                    ? deviceFile_->readAnnounced(count, announced,
-                                                                 kTrailingGuard, error)
-                                    : deviceFile_->read(count, error);
+    std::optional<Bytes> data =
+        announced < count ? deviceFile_->readAnnounced(count, announced, kTrailingGuard, error)
+                          : deviceFile_->read(count, error);
     Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count),
                 data ? hexText(*data).c_str() : "");
     if (!data) {

@@ -94,7 +94,8 @@ Run collect(DeviceConnection& device, const Request& request, LongOperation& ope
             (flightData.size() >= TrackDataStart::kLength || head->isLastSector())) {
             startJudged = true;
             if (!TrackDataStart::beginsAs(flightData, *startOf)) {
-                Log::writef("The track data does not begin as flight %d does", startOf->flightNumber);
+                Log::writef("The track data does not begin as flight %d does",
+                            startOf->flightNumber);
                 flightData.clear();
                 const bool ended =
                     head->isLastSector() || finishRun(device, request, operation, flightData);

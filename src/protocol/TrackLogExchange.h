@@ -36,11 +36,9 @@ namespace exchange {
 // (see TrackDataStart: the rest of a run that another program left) runs
 // that run out and asks once more. Without a logbook entry the data is taken
 // as it comes.
-std::optional<std::vector<LocationSample>>
-downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
-                                       HRecord& returnHRecord, GRecord& returnGRecord,
-                                       LongOperation& operation,
-                                       const FlightRecord* logbookEntry = nullptr);
+std::optional<std::vector<LocationSample>> downloadLocationSamplesForFlightNumber(
+    DeviceConnection& device, std::int64_t flightNumber, HRecord& returnHRecord,
+    GRecord& returnGRecord, LongOperation& operation, const FlightRecord* logbookEntry = nullptr);
 
 } // namespace exchange
 } // namespace tdl

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/TrackDataStart.h"
+
 #include "records/FlightRecord.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@ namespace {
 
 // The leading header, a block header at 2013-05-02 09:01:30, a location
 // record.
-const Bytes kFlightStart{0xFE, 1,    2,    3,    4,    5,    6,    7,    8,    0xFE, 9, 1, 30,
-                         2,    5,    13,   0xFA, 0x00, 0x3C, 0x12, 0x16, 0x00, 0x00};
+const Bytes kFlightStart{0xFE, 1, 2, 3,  4,    5,    6,    7,    8,    0xFE, 9,   1,
+                         30,   2, 5, 13, 0xFA, 0x00, 0x3C, 0x12, 0x16, 0x00, 0x00};
 
 FlightRecord startingAt(int year, int month, int day, int hour, int minute) {
     FlightRecord r;

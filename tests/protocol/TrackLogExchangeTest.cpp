@@ -226,9 +226,8 @@ TEST(TrackDownload, AfterAStopTheNextDownloadIsTheWholeFlightOnEitherKindOfInstr
                 EXPECT_EQ(book.link.instrument.logbook().sectorRequests(), before + sectors);
                 if (stopAt < sectors - 1) {
                     EXPECT_FALSE(stopped.samples);
-                    EXPECT_TRUE(log.contains(
-                        "The track download was stopped after " + std::to_string(stopAt + 1) +
-                        " sectors"));
+                    EXPECT_TRUE(log.contains("The track download was stopped after " +
+                                             std::to_string(stopAt + 1) + " sectors"));
                     EXPECT_TRUE(log.contains("The instrument's run ended " +
                                              std::to_string(sectors - stopAt - 1) +
                                              " sectors later"));
@@ -270,7 +269,7 @@ TEST(TrackDownload, ARunLeftInTheMiddleByAnotherProgramIsRunOutAndTheFlightAsked
             test::RecordingOperation told;
             Download d;
             d.samples = book.link.device.downloadLocationSamplesForFlightNumber(wantedFlight, d.h,
-                                                                               d.g, told);
+                                                                                d.g, told);
             expectSame(d, wanted);
             // Only the flight's own data is told as progress.
             for (const test::RecordingOperation::Step& step : told.steps) {

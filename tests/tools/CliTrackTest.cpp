@@ -334,8 +334,8 @@ TEST(CliTrack, AnInterruptedDownloadLeavesTheNextOneWhole) {
         {"Ctrl-C", {SIGINT}}, {"TERM", {SIGTERM}}, {"Ctrl-C twice", {SIGINT, SIGINT}}};
     for (const bool restarts : {false, true}) {
         SCOPED_TRACE(restarts ? "starts again" : "goes on");
-        QStringList simArguments{"--flights", "2", "--flight-minutes", "20", "--bytes-per-second",
-                                 "20000"};
+        QStringList simArguments{"--flights",          "2",    "--flight-minutes", "20",
+                                 "--bytes-per-second", "20000"};
         if (restarts) {
             simArguments << "--restart-stopped-tracks";
         }
@@ -353,9 +353,9 @@ TEST(CliTrack, AnInterruptedDownloadLeavesTheNextOneWhole) {
             SCOPED_TRACE(c.name);
             test::ChildProcess stopped(test::programPath("tdl-cli"),
                                        test::words(track("stopped.igc")));
-            ASSERT_TRUE(stopped.waitUntil(
-                [&] { return test::contains(stopped.err(), "flight 2: "); },
-                std::chrono::seconds(20)))
+            ASSERT_TRUE(
+                stopped.waitUntil([&] { return test::contains(stopped.err(), "flight 2: "); },
+                                  std::chrono::seconds(20)))
                 << stopped.err();
             for (const int number : c.sent) {
                 ::kill(stopped.pid(), number);

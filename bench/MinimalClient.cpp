@@ -19,7 +19,7 @@ constexpr std::size_t kListAnswer = 89;
 constexpr std::size_t kListEndMarker = 49;
 // After the end marker's length, what follows of a longer list answer comes
 // at once.
-constexpr int kListGuardMilliseconds = 5;
+constexpr int kListGuardMilliseconds = 20;
 constexpr std::size_t kPilotRequest = 12;
 constexpr std::size_t kPilotResponse = 11;
 constexpr std::size_t kPilotRecord = 513;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flights/FlightsController.h"
 
-#include "app/busy/SheetEventPump.h"
+#include "app/busy/BusyWindowGuard.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -62,8 +64,12 @@ public:
     NewFlightsOnSheet(FlightsProgressSheet& sheet, QMainWindow* window, FlightsTableModel& model,
                       const QDir& folder, std::function<void(const HRecord&)> learnLoggerId,
                       std::function<void(const QString& path)> savedIgc)
-        : sheet_(sheet), events_(&sheet, window), model_(model), folder_(folder),
-          learnLoggerId_(std::move(learnLoggerId)), savedIgc_(std::move(savedIgc)) {
+        : sheet_(sheet), events_(window, BusyWindowGuard::OnClose::Refuse), model_(model),
+          folder_(folder), learnLoggerId_(std::move(learnLoggerId)),
+          savedIgc_(std::move(savedIgc)) {
+        // Closing the window is refused while the run goes on: the sheet's
+        // Cancel ends it.
+        events_.setSheet(&sheet);
         events_.pumpNow();
     }
 
@@ -84,11 +90,7 @@ public:
 
     // The run's operation.
     [[nodiscard]] bool cancelled() const override { return sheet_.cancelRequested(); }
-    void wait(std::chrono::milliseconds duration) override {
-        QEventLoop waited;
-        QTimer::singleShot(duration, &waited, &QEventLoop::quit);
-        waited.exec();
-    }
+    void wait(std::chrono::milliseconds duration) override { events_.wait(duration); }
 
     // The run's steps.
     void flightBegins(const FlightRecord& flight, std::size_t, std::size_t) override {
@@ -151,7 +153,7 @@ private:
     }
 
     FlightsProgressSheet& sheet_;
-    SheetEventPump events_;
+    BusyWindowGuard events_;
     FlightsTableModel& model_;
     QDir folder_;
     std::function<void(const HRecord&)> learnLoggerId_;
@@ -203,11 +205,13 @@ void FlightsController::installFlightsPane() {
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
     saveNewFlightsAction_ = file->addAction("Save New Flights…");
+    saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, "&Edit");
     preferencesAction_ = edit->addAction("Preferences…");
+    preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction_, &QAction::triggered, this, &FlightsController::editPreferences);
@@ -216,6 +220,7 @@ void FlightsController::installFlightsPane() {
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
     toggle->setText("Flights Table");
+    toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
@@ -245,14 +250,6 @@ void FlightsController::installFlightsPane() {
     // The file names, and so the marks, depend on the format.
     connect(needs_.igcButton, &QAbstractButton::toggled, this, [this] { refreshSavedMarks(); });
     watchFlightsFolder();
-}
-
-FlightsProgressSheet* FlightsController::progressSheet() const {
-    return progressSheet_;
-}
-
-PreferencesWindowController* FlightsController::preferencesWC() const {
-    return preferencesWC_;
 }
 
 void FlightsController::editPreferences() {

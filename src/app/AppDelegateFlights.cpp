@@ -285,8 +285,7 @@ void AppDelegate::saveNewFlights() {
                   .arg(QDir::toNativeSeparators(folderPath)));
         return;
     }
-    FlightFolder rule(model->flights(), format,
-                      FlightFolder::fileNamesIn(folderPath.toStdString()));
+    FlightFolder rule = FlightFolder::onDisk(model->flights(), format, folderPath.toStdString());
     if (const std::optional<HRecord> known =
             SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
         rule.learnSerialPart(*known);
@@ -373,8 +372,18 @@ NewFlightsTally AppDelegate::saveFlightsWithoutFile(FlightFolder& rule, const QD
 void AppDelegate::saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule,
                                        const QDir& folder, TrackFormat format,
                                        std::set<QString>& writtenThisRun, NewFlightsTally& tally) {
-    const std::string name = rule.fileNameFor(track);
+    const std::string text = track.text(format, {TDL_VERSION_TEXT, clock_()});
+    const FlightFolder::Place place = rule.placeFor(track, text);
+    const std::string& name = place.fileName;
     const QString path = folder.filePath(QString::fromStdString(name));
+    if (place.kind == FlightFolder::Place::Kind::Blocked) {
+        Log::writef("Unable to save %s: %s", qPrintable(path), place.reason.c_str());
+        tally.failures << QString("Flight %1: %2 could not be written: %3.")
+                              .arg(track.flightNumber)
+                              .arg(QDir::toNativeSeparators(path),
+                                   QString::fromStdString(place.reason));
+        return;
+    }
     if (writtenThisRun.count(path) != 0) {
         tally.failures << QString("Flight %1: %2 was written for another flight of this run.")
                               .arg(track.flightNumber)
@@ -382,13 +391,13 @@ void AppDelegate::saveDownloadedFlight(const DownloadedFlight& track, FlightFold
         return;
     }
     const auto number = static_cast<std::int32_t>(track.flightNumber);
-    if (QFileInfo::exists(path)) {
+    if (place.kind == FlightFolder::Place::Kind::Present) {
         ++tally.present;
         flightsPane_->model()->markSaved(number, QString::fromStdString(name));
         return;
     }
     QString reason;
-    if (!TextFileSaver::save(path, track.text(format, {TDL_VERSION_TEXT, clock_()}), &reason)) {
+    if (!TextFileSaver::save(path, text, &reason, TextFileSaver::Target::NewName)) {
         Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(reason));
         tally.failures << QString("Flight %1: %2 could not be written: %3.")
                               .arg(track.flightNumber)

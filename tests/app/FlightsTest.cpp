@@ -123,11 +123,14 @@ protected:
 
 TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
-    // Flights 2 and 4 were saved before, by this program or another.
+    // Flights 2 and 4 were saved before, by this program or another; the
+    // line at their end tells whether they were written again.
     const QString second = fileNameOf(2);
     const QString fourth = fileNameOf(4);
-    ASSERT_TRUE(writeFile(inFolder(second), "saved before\n"));
-    ASSERT_TRUE(writeFile(inFolder(fourth), "saved before\n"));
+    const QByteArray secondBefore = QByteArray::fromStdString(igcTextOf(2) + "LXTRkept\r\n");
+    const QByteArray fourthBefore = QByteArray::fromStdString(igcTextOf(4) + "LXTRkept\r\n");
+    ASSERT_TRUE(writeFile(inFolder(second), secondBefore));
+    ASSERT_TRUE(writeFile(inFolder(fourth), fourthBefore));
     app.refreshSavedMarks();
     // No track of this instrument has been seen: its file names are not
     // known yet.
@@ -146,8 +149,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     EXPECT_EQ(sectorsOfTheRun, sectorsOf(1) + sectorsOf(3));
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(1))), QByteArray::fromStdString(igcTextOf(1)));
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
-    EXPECT_EQ(fileBytes(inFolder(second)), "saved before\n");
-    EXPECT_EQ(fileBytes(inFolder(fourth)), "saved before\n");
+    EXPECT_EQ(fileBytes(inFolder(second)), secondBefore);
+    EXPECT_EQ(fileBytes(inFolder(fourth)), fourthBefore);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(model()->index(0, FlightsTableModel::kSaved).data(Qt::ToolTipRole).toString(),

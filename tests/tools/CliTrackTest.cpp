@@ -253,9 +253,10 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     }
     const QStringList first = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(first.size(), 2);
+    // A line at its end tells whether the file was written again.
     QFile marker(QDir(dir).filePath(first[1]));
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    marker.write("kept\n");
+    ASSERT_TRUE(marker.open(QIODevice::Append));
+    marker.write("LXTRkept\r\n");
     marker.close();
 
     const test::SimProcess sim({"--flights", "3", "--flight-minutes", "3"});
@@ -265,7 +266,7 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     EXPECT_TRUE(test::contains(again.err, "download-all: 1 saved, 2 already present, 0 failed"))
         << again.err;
     EXPECT_EQ(QString::fromStdString(again.err).count("downloading"), 2) << again.err;
-    EXPECT_EQ(readAll(QDir(dir).filePath(first[1])), "kept\n");
+    EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).endsWith("\r\nLXTRkept\r\n"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 
     const test::ProgramResult forced = test::runProgram(
@@ -273,6 +274,8 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     ASSERT_EQ(forced.exitCode, 0);
     EXPECT_TRUE(test::contains(forced.err, "download-all: 3 saved")) << forced.err;
     EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).startsWith("AXTR1E240\r\n"));
+    EXPECT_FALSE(readAll(QDir(dir).filePath(first[1])).contains("LXTRkept"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 }
 
 // Flights 7 and 107 of one day: generated flight 7 (seed 1, 2 July 2025)

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace tdl::cli {
@@ -41,7 +42,7 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
     if (!flights) {
         return kFailure;
     }
-    FlightFolder saved(*flights, kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
+    FlightFolder saved = FlightFolder::onDisk(*flights, kind, folder.path().toStdString());
     const auto pathOf = [&](const std::string& name) {
         return folder.filePath(QString::fromStdString(name));
     };
@@ -91,26 +92,39 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             continue;
         }
         saved.learnSerialPart(track->hRecord);
-        const std::string name = saved.fileNameFor(*track);
+        const std::string text = track->text(kind, CliSession::igcEnvironment());
+        const FlightFolder::Place place = saved.placeFor(*track, text);
+        const std::string& name = place.fileName;
         const QString path = pathOf(name);
+        if (place.kind == FlightFolder::Place::Kind::Blocked) {
+            sayError(QString("%1 not saved: %2").arg(path, QString::fromStdString(place.reason)));
+            ++tally.failed;
+            continue;
+        }
         if (writtenThisRun.count(path)) {
             sayError(QString("%1 was written for another flight of this run, not saved").arg(path));
             ++tally.failed;
             continue;
         }
-        if (QFileInfo::exists(path) && !overwrite) {
+        const bool present = place.kind == FlightFolder::Place::Kind::Present;
+        if (present && !overwrite) {
             say(QString("%1 exists, kept").arg(path));
             ++tally.present;
             continue;
         }
-        if (!OutputFile::save(path, track->text(kind, CliSession::igcEnvironment()))) {
+        using Target = TextFileSaver::Target;
+        if (!OutputFile::save(path, text, present ? Target::ReplacedName : Target::NewName)) {
             ++tally.failed;
             continue;
         }
         writtenThisRun.insert(path);
         saved.add(name);
         QString what = QString("saved %1 (%2 points)").arg(path).arg(track->samples.size());
-        if (const std::optional<std::int32_t> first = saved.firstOfName(flight.flightNumber)) {
+        if (name != saved.fileNameFor(*track)) {
+            what += QString(", with a suffix: the name %1 holds another flight")
+                        .arg(QString::fromStdString(saved.fileNameFor(*track)));
+        } else if (const std::optional<std::int32_t> first =
+                       saved.firstOfName(flight.flightNumber)) {
             what += QString(", with -%1 in its name: flight %2 of the same day has the plain name")
                         .arg(saved.rankInName(flight.flightNumber))
                         .arg(*first);

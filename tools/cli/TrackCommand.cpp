@@ -106,12 +106,17 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     const bool named = parser.isSet(output);
     const QString path =
         named ? parser.value(output) : QString::fromStdString(flight->proposedFileName(*kind));
-    if (!named && !parser.isSet(force) && QFileInfo::exists(path)) {
+    if (!named && !parser.isSet(force) && QFileInfo(path).isFile() &&
+        !QFileInfo(path).isSymLink()) {
         CliSession::fail(
             QString("%1 exists, kept (--force overwrites it, -o names another file)").arg(path));
         return kFailure;
     }
-    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()))) {
+    // The proposed name is never written through a link; -o follows one.
+    using Target = TextFileSaver::Target;
+    const Target target =
+        named ? Target::ChosenPath : (parser.isSet(force) ? Target::ReplacedName : Target::NewName);
+    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()), target)) {
         return kFailure;
     }
     if (!OutputFile::isStandardOutput(path)) {

@@ -285,6 +285,16 @@ void AppDelegate::saveNewFlights() {
                   .arg(QDir::toNativeSeparators(folderPath)));
         return;
     }
+    if (const std::optional<std::string> problem =
+            FlightFolder::writeProblem(folderPath.toStdString())) {
+        Log::writef("Unable to save into the flights folder %s: %s", qPrintable(folderPath),
+                    problem->c_str());
+        alert("The flights folder cannot take files", {"Ok"},
+              QString("Files cannot be saved in %1: %2. Nothing was downloaded. Choose another "
+                      "folder in Preferences.")
+                  .arg(QDir::toNativeSeparators(folderPath), QString::fromStdString(*problem)));
+        return;
+    }
     FlightFolder rule = FlightFolder::onDisk(model->flights(), format, folderPath.toStdString());
     if (const std::optional<HRecord> known =
             SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {

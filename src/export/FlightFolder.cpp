@@ -6,8 +6,12 @@
 #include "support/BoundedFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -136,6 +140,22 @@ std::set<std::string> FlightFolder::fileNamesIn(const std::filesystem::path& fol
         names.insert(it->path().filename().string());
     }
     return names;
+}
+
+std::optional<std::string> FlightFolder::writeProblem(const std::filesystem::path& folder) {
+    // The permission bits alone do not tell: a read-only mount, a full
+    // quota or an access control list decide as well. A file made and
+    // removed at once does.
+    const std::string probe =
+        (folder / (".tdl-write-check-" + std::to_string(::getpid()))).string();
+    const int fd =
+        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return std::string(std::strerror(errno));
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::vector<FlightRecord> FlightFolder::downloadOrder() const {

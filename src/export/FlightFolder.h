@@ -50,6 +50,12 @@ public:
     // The names of the entries in `folder`; empty when it cannot be read.
     [[nodiscard]] static std::set<std::string> fileNamesIn(const std::filesystem::path& folder);
 
+    // Why no file can be created in `folder` (such as "Permission denied"
+    // or "Read-only file system"); none when one can. Asked before any
+    // track is downloaded, so that a run does not fetch what it cannot keep.
+    [[nodiscard]] static std::optional<std::string>
+    writeProblem(const std::filesystem::path& folder);
+
     // The shortest flight first (its track teaches the serial part at the
     // least cost), the others in the logbook's order.
     [[nodiscard]] std::vector<FlightRecord> downloadOrder() const;

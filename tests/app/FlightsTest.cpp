@@ -26,7 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tdl::test {
 namespace {
@@ -181,6 +187,58 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     app.saveNewFlightsAction()->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
+}
+
+// A link or a folder at a flight's name is no saved flight: that flight
+// fails with the reason, and nothing is written where the link leads.
+TEST_F(FlightsTest, ALinkOrAFolderAtAFlightsNameFailsThatFlight) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere.igc");
+    ASSERT_TRUE(QFile::link(target, inFolder(fileNameOf(1))));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(fileNameOf(2)));
+
+    app.saveNewFlights();
+
+    const QString text = onlyQuestion().informativeText;
+    EXPECT_TRUE(text.startsWith("Saved: 1. Already present: 0. Failed: 2.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Flight 1: " + QDir::toNativeSeparators(inFolder(fileNameOf(1))) +
+                              " could not be written: it is a symbolic link, which is not "
+                              "followed."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Flight 2: " + QDir::toNativeSeparators(inFolder(fileNameOf(2))) +
+                              " could not be written: it is a folder."))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{3}));
+}
+
+// A folder that takes no file is found before any track is downloaded.
+TEST_F(FlightsTest, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
+    connectWith({flight(1, 6), flight(2, 7)});
+    const QString dir = inFolder("read-only");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
+        }
+    } else {
+        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    }
+    Preferences::setFlightsFolder(dir);
+    const int sectorsBefore = instrument.logbook().sectorRequests();
+
+    app.saveNewFlights();
+
+    if (::geteuid() == 0) {
+        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    EXPECT_EQ(onlyQuestion().title, "The flights folder cannot take files");
+    EXPECT_TRUE(onlyQuestion().informativeText.contains("Nothing was downloaded."))
+        << onlyQuestion().informativeText.toStdString();
+    EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBefore);
 }
 
 // The preview shows a flight just downloaded, and the chosen flight when its

@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -328,6 +334,126 @@ TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].contains("-XTR-.._.._out-01.igc")) << files[0].toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+}
+
+// The name the window proposes for the replayed fixture's flight.
+constexpr const char* kProposed = "2019-8-17-XTR-K7Q2-01.igc";
+
+// A link, a dangling one or one to a file outside, at the proposed name is
+// reported and never followed, --force or not, by track and download-all;
+// in a shared sticky folder as well. -o follows a link, as other tools do.
+TEST(CliSaves, AProposedNameIsNeverWrittenThroughALink) {
+    const test::SimProcess sim({"--igc", kFixture});
+    struct Case {
+        const char* what;
+        QStringList arguments; // "F" stands for the folder
+        bool targetExists;
+        bool sticky;
+    };
+    const Case cases[] = {
+        {"track, a dangling link", {"track", "1"}, false, false},
+        {"track --force, a link to a file", {"track", "1", "--force"}, true, false},
+        {"track --force, another's link in a sticky folder", {"track", "1", "--force"}, true, true},
+        {"download-all, a dangling link", {"download-all", "--dir", "F"}, false, false},
+        {"download-all --force, a link to a file",
+         {"download-all", "--dir", "F", "--force"},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("precious.txt");
+        if (c.targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("precious\n");
+        }
+        const QString link = folder.filePath(kProposed);
+        ASSERT_TRUE(QFile::link(target, link));
+        if (c.sticky) {
+            ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 01777), 0);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::lchown(link.toLocal8Bit().constData(), 65534, 65534), 0);
+            }
+        }
+        QStringList arguments = {"--port", sim.port()};
+        for (const QString& word : c.arguments) {
+            arguments << (word == "F" ? folder.path() : word);
+        }
+        const test::ProgramResult run = runIn(folder.path(), arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.err;
+        EXPECT_TRUE(test::contains(run.err, "symbolic link")) << c.what << "\n" << run.err;
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target) << c.what;
+        EXPECT_EQ(readAll(target), c.targetExists ? "precious\n" : "") << c.what;
+        EXPECT_EQ(QFileInfo::exists(target), c.targetExists) << c.what;
+    }
+
+    // A path the user names follows the link.
+    QTemporaryDir folder;
+    const QString link = folder.filePath("chosen.igc");
+    ASSERT_TRUE(QFile::link(folder.filePath("real.igc"), link));
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "track", "1", "-o", link});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(readAll(folder.filePath("real.igc")).startsWith("AXTRK7Q2\r\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A folder at a flight's name is no saved flight: that flight fails with
+// the reason; a file of other text there is not the flight either, which is
+// saved beside it.
+TEST(CliSaves, OnlyAFileOfTheFlightCountsAsPresent) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(kProposed));
+    const test::ProgramResult blocked =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+    EXPECT_EQ(blocked.exitCode, 1) << blocked.err;
+    EXPECT_TRUE(test::contains(blocked.err, "not saved: it is a folder")) << blocked.err;
+    EXPECT_TRUE(test::contains(blocked.err, "0 saved, 0 already present, 1 failed")) << blocked.err;
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(kProposed));
+    QFile other(folder.filePath(kProposed));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("notes\n");
+    other.close();
+    for (const char* tally : {"1 saved, 0 already present", "0 saved, 1 already present"}) {
+        const test::ProgramResult run = test::runProgram(
+            "tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(test::contains(run.err, tally)) << run.err;
+    }
+    EXPECT_EQ(readAll(folder.filePath(kProposed)), "notes\n");
+    EXPECT_TRUE(readAll(folder.filePath("2019-8-17-XTR-K7Q2-01-2.igc")).startsWith("AXTRK7Q2\r\n"));
+}
+
+// A folder that takes no file is found before any track is downloaded: a
+// read-only file system (root), or a folder without write permission.
+TEST(CliSaves, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
+    QTemporaryDir folder;
+    const QString dir = folder.filePath("flights");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
+        }
+    } else {
+        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    }
+    const test::SimProcess sim({"--flights", "2", "--flight-minutes", "2"});
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    if (::geteuid() == 0) {
+        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "cannot save files in the folder " + dir.toStdString()))
+        << run.err;
+    EXPECT_TRUE(test::contains(run.err, "nothing was downloaded")) << run.err;
+    EXPECT_FALSE(test::contains(run.err, "downloading")) << run.err;
 }
 
 } // namespace

@@ -177,6 +177,12 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         CliSession::fail(QString("cannot create the folder %1").arg(folder.path()));
         return kFailure;
     }
+    if (const std::optional<std::string> problem =
+            FlightFolder::writeProblem(folder.path().toStdString())) {
+        CliSession::fail(QString("cannot save files in the folder %1: %2; nothing was downloaded")
+                             .arg(folder.path(), QString::fromStdString(*problem)));
+        return kFailure;
+    }
     const bool overwrite = parser.isSet(force);
     if (!waiting) {
         if (!session.connect()) {

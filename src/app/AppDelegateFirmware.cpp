@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -29,11 +30,9 @@ namespace tdl {
 namespace {
 
 constexpr std::chrono::milliseconds kDownloadTimeout{10000};
-// The largest image body held in memory. This instrument's images are a few
-// hundred kilobytes of S-record text (a 64 KiB program is about 180 KiB);
-// 16 MiB is far above any of them and still a small part of any desktop's
-// memory, while a server that sends without end is stopped there.
-constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+// The largest image body held in memory: a server that sends without end
+// is stopped there.
+constexpr qint64 kMaxFirmwareBytes = FirmwareImage::kMaxBytes;
 // The extension of firmware image files.
 constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
@@ -217,12 +216,18 @@ void AppDelegate::updateFirmware() {
                   .arg(QFileInfo(*path).fileName()));
         return;
     }
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log::writef("Unable to read %s: %s", qPrintable(*path), qPrintable(file.errorString()));
+    std::string reason;
+    const std::optional<std::string> bytes =
+        FirmwareImage::readFile(QFile::encodeName(*path).toStdString(), &reason);
+    if (!bytes) {
+        Log::writef("Unable to read %s: %s", qPrintable(*path), reason.c_str());
+        alert("The firmware file could not be read", {"Ok"},
+              QString("%1 was not read: %2. Nothing was sent to the instrument.")
+                  .arg(QDir::toNativeSeparators(*path), QString::fromStdString(reason)));
         return;
     }
-    updateFirmwareWithFirmwareData(file.readAll());
+    updateFirmwareWithFirmwareData(
+        QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }
 
 void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace tdl {
@@ -253,6 +254,22 @@ TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
         << result.err;
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+// A device that never ends or a FIFO nobody writes to is refused at once,
+// before anything reaches the instrument.
+TEST_F(CliCommandsTest, FirmwareReadsOnlyARegularFileOfBoundedSize) {
+    const QString fifo = dir.filePath("fifo.s19");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {QString("/dev/zero"), fifo}) {
+        const test::ProgramResult result = run({"firmware", path});
+        EXPECT_EQ(result.exitCode, 1) << path.toStdString();
+        EXPECT_NE(result.err.find("cannot read " + path.toStdString() +
+                                  ": it is not a regular file; nothing was sent"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_TRUE(firmware.lines().empty());
+    }
 }
 
 // One read of the pilot data serves every flight of a run.

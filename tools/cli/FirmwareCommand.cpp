@@ -43,17 +43,17 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
         return kUsage;
     }
     const QString path = parser.positionalArguments().first();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CliSession::fail(QString("cannot read %1: %2").arg(path, file.errorString()));
+    std::string reason;
+    const std::optional<std::string> bytes =
+        FirmwareImage::readFile(QFile::encodeName(path).toStdString(), &reason);
+    if (!bytes) {
+        CliSession::fail(QString("cannot read %1: %2; nothing was sent")
+                             .arg(path, QString::fromStdString(reason)));
         return kFailure;
     }
-    const QByteArray bytes = file.readAll();
     FirmwareImageRefusal refusal;
-    const std::optional<FirmwareImage> image =
-        FirmwareImage::prepare(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())),
-                               &refusal);
+    const std::optional<FirmwareImage> image = FirmwareImage::prepare(
+        ByteView(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &refusal);
     if (!image) {
         CliSession::fail(QString("%1 (%2): %3; nothing was sent")
                              .arg(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),

@@ -577,8 +577,14 @@ void AppDelegate::downloadTracklog() {
     {
         const QString proposedName = QString::fromStdString(flight->proposedName());
         const bool igc = selectedLogTypeColumn() != 0;
-        const std::string text =
-            flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
+        const TrackFormat format = igc ? TrackFormat::Igc : TrackFormat::Kml;
+        if (const std::optional<std::string> reason = flight->unwritableBecause(format)) {
+            Log::writef("Not saved: %s", reason->c_str());
+            alert("The file could not be saved", {"Ok"},
+                  ExportRefusal::describeUnwritable(*reason));
+            return;
+        }
+        const std::string text = flight->text(format, {TDL_VERSION_TEXT, clock_()});
         Log::write(text);
         saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
                    igc ? "igc" : "kml", text);

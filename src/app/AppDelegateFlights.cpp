@@ -382,6 +382,14 @@ NewFlightsTally AppDelegate::saveFlightsWithoutFile(FlightFolder& rule, const QD
 void AppDelegate::saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule,
                                        const QDir& folder, TrackFormat format,
                                        std::set<QString>& writtenThisRun, NewFlightsTally& tally) {
+    if (const std::optional<std::string> reason = track.unwritableBecause(format)) {
+        Log::writef("Flight %d not saved: %s", static_cast<int>(track.flightNumber),
+                    reason->c_str());
+        tally.failures << QString("Flight %1: not saved: %2.")
+                              .arg(track.flightNumber)
+                              .arg(QString::fromStdString(*reason));
+        return;
+    }
     const std::string text = track.text(format, {TDL_VERSION_TEXT, clock_()});
     const FlightFolder::Place place = rule.placeFor(track, text);
     const std::string& name = place.fileName;

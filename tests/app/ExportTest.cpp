@@ -264,21 +264,26 @@ TEST_F(ExportTest, ASaveConfirmsItselfInTheStatusLine) {
     EXPECT_TRUE(prompt_->questions.empty());
 }
 
-// A flight file cannot carry 8-bit text: the refusal comes before the save
+// A flight file cannot carry 8-bit text, nor a control character that would
+// end a header line and forge the next: the refusal comes before the save
 // dialog and names the pilot data field that holds it.
-TEST_F(ExportTest, EightBitPilotDataIsRefusedNamingItsField) {
+TEST_F(ExportTest, PilotDataAFileCannotCarryIsRefusedNamingItsField) {
     struct Case {
         RecordField field;
         const char* caption;
+        const char* text;
     };
     for (const Case c :
-         {Case{PilotData::kPilot, "\"Pilot\""}, Case{PilotData::kGliderType, "\"Glider type\""},
-          Case{PilotData::kSite, "\"Site\""}}) {
+         {Case{PilotData::kPilot, "\"Pilot\"", "J\xFCrgen"},
+          Case{PilotData::kGliderType, "\"Glider type\"", "J\xFCrgen"},
+          Case{PilotData::kSite, "\"Site\"", "J\xFCrgen"},
+          Case{PilotData::kPilot, "\"Pilot\"", "Jane\r\nB1100004624516N00807464EA0222002208"},
+          Case{PilotData::kCompetitionClass, "\"Competition class\"", "Open\tA"}}) {
         SCOPED_TRACE(c.caption);
         PilotData record;
         record.setHeaderByte(1);
         record.setFieldText(PilotData::kPilot, "Test Pilot");
-        record.setFieldText(c.field, "J\xFCrgen");
+        record.setFieldText(c.field, c.text);
         pilot_->setRecord(record);
         prompt_->questions.clear();
         dialog_->calls.clear();

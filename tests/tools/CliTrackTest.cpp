@@ -456,6 +456,29 @@ TEST(CliSaves, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
     EXPECT_FALSE(test::contains(run.err, "downloading")) << run.err;
 }
 
+// A line break in the instrument's pilot name would forge IGC lines: the
+// save is refused naming the field, by track and by download-all; the KML
+// file carries no pilot data and is saved.
+TEST(CliSaves, AControlCharacterInAHeaderTextRefusesTheIgcFile) {
+    const test::SimProcess sim(
+        {"--igc", kFixture, "--pilot", "Jane\r\nB1100004624516N00807464EA0222002208"});
+    QTemporaryDir folder;
+    const test::ProgramResult track = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(track.exitCode, 1) << track.err;
+    EXPECT_TRUE(test::contains(track.err, "flight 1 is not saved: the pilot data field \"Pilot\" "
+                                          "holds a control character"))
+        << track.err;
+    const test::ProgramResult all =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+    EXPECT_EQ(all.exitCode, 1) << all.err;
+    EXPECT_TRUE(test::contains(all.err, "0 saved, 0 already present, 1 failed")) << all.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const test::ProgramResult kml =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "--format", "kml"});
+    EXPECT_EQ(kml.exitCode, 0) << kml.err;
+}
+
 } // namespace
 } // namespace tdl
 

@@ -92,6 +92,11 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             continue;
         }
         saved.learnSerialPart(track->hRecord);
+        if (const std::optional<std::string> reason = track->unwritableBecause(kind)) {
+            sayError(QString("not saved: %1").arg(QString::fromStdString(*reason)));
+            ++tally.failed;
+            continue;
+        }
         const std::string text = track->text(kind, CliSession::igcEnvironment());
         const FlightFolder::Place place = saved.placeFor(*track, text);
         const std::string& name = place.fileName;

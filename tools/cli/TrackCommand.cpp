@@ -103,6 +103,12 @@ int runTrack(CliSession& session, const QStringList& arguments) {
                              .arg(session.port()));
         return kFailure;
     }
+    if (const std::optional<std::string> reason = flight->unwritableBecause(*kind)) {
+        CliSession::fail(QString("flight %1 is not saved: %2")
+                             .arg(*flightNumber)
+                             .arg(QString::fromStdString(*reason)));
+        return kFailure;
+    }
     const bool named = parser.isSet(output);
     const QString path =
         named ? parser.value(output) : QString::fromStdString(flight->proposedFileName(*kind));

@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -270,6 +273,59 @@ TEST_F(CliCommandsTest, FirmwareReadsOnlyARegularFileOfBoundedSize) {
             << result.err;
         EXPECT_TRUE(firmware.lines().empty());
     }
+}
+
+// The JSON says only what the logbook knows: a start that cannot be is
+// null with the instrument's numbers beside it, and positions, which carry
+// no hemisphere, are named unsigned.
+TEST_F(CliCommandsTest, JsonGivesNullForAnImpossibleStartAndUnsignedPositions) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = 2;
+    settings.south = true;
+    settings.west = true;
+    sim::SimFlight possible = sim::SimFlight::fromPoints(
+        1, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    sim::SimFlight impossible = possible;
+    impossible.entry.flightNumber = 2;
+    impossible.entry.year = 255;
+    impossible.entry.month = 13;
+    impossible.entry.day = 0;
+    impossible.entry.hour = 25;
+    impossible.entry.minute = 61;
+    sim::SimFlight leapDay = possible;
+    leapDay.entry.flightNumber = 3;
+    leapDay.entry.year = 25; // 2025 has no 29 February
+    leapDay.entry.month = 2;
+    leapDay.entry.day = 29;
+    for (sim::SimFlight* flight : {&possible, &impossible, &leapDay}) {
+        instrument.logbook().addFlight(*flight);
+    }
+    for (const char* command : {"flights", "logbook"}) {
+        SCOPED_TRACE(command);
+        const test::ProgramResult result = run({command, "--json"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        QJsonParseError error;
+        const QJsonArray flights =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).array();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out;
+        ASSERT_EQ(flights.size(), 3);
+        EXPECT_TRUE(flights[0].toObject()["start"].isString());
+        EXPECT_FALSE(flights[0].toObject().contains("startFields"));
+        EXPECT_TRUE(flights[1].toObject()["start"].isNull());
+        EXPECT_EQ(
+            flights[1].toObject()["startFields"].toObject(),
+            (QJsonObject{
+                {"yearSince2000", 255}, {"month", 13}, {"day", 0}, {"hour", 25}, {"minute", 61}}));
+        EXPECT_TRUE(flights[2].toObject()["start"].isNull());
+    }
+    const test::ProgramResult logbook = run({"logbook", "--json"});
+    const QJsonObject launch = QJsonDocument::fromJson(QByteArray::fromStdString(logbook.out))
+                                   .array()[0]
+                                   .toObject()["launch"]
+                                   .toObject();
+    EXPECT_EQ(launch.keys(), (QStringList{"unsignedLatitude", "unsignedLongitude"}));
+    EXPECT_GT(launch["unsignedLatitude"].toDouble(), 0) << "a southern flight's degrees";
+    EXPECT_GT(launch["unsignedLongitude"].toDouble(), 0) << "a western flight's degrees";
 }
 
 // One read of the pilot data serves every flight of a run.

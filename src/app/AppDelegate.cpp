@@ -276,10 +276,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         [this](std::string_view title, std::string_view button, std::string_view text) {
             // The port that could not be opened, and why, for whoever looks
             // further than the advice.
-            const std::optional<std::string>& path = device_->deviceBsdPath();
-            const QString detail =
-                QString("%1: %2").arg(QString::fromStdString(path.value_or("(no path)")),
-                                      QString::fromStdString(device_->lastOpenError()));
+            const QString detail = QString::fromStdString(device_->lastOpenError());
             alert(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                   {QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()))},
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), detail);

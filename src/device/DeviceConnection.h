@@ -95,8 +95,9 @@ public:
     void setDeviceFile(std::unique_ptr<ByteChannel> file) { deviceFile_ = std::move(file); }
     TovrinDeviceDelegate* delegate() const { return delegate_; }
     const RegistryHandle& deviceIORegistryLeaf() const { return deviceIORegistryLeaf_; }
-    // The system's reason of the last open that failed, for the alert's
-    // details.
+    // Why the last open failed, for the alert's detailed text: the path and
+    // the system's reason ("/dev/ttyUSB0: Permission denied"), or a
+    // sentence that names the path ("... is not a serial port").
     const std::string& lastOpenError() const { return lastOpenError_; }
 
 private:

@@ -566,7 +566,8 @@ void AppDelegate::downloadTracklog() {
     }
     if (!flight) {
         alert("Error dowloading track log", {"Ok"},
-              "Make sure device has the latest firmware version");
+              "Make sure device has the latest firmware version",
+              disconnectionDetail("the download"));
         return;
     }
 
@@ -597,7 +598,8 @@ void AppDelegate::downloadLogbook() {
         device_ ? device_->listFlights() : std::nullopt;
     if (!flights) {
         alert("Error dowloading logbook", {"Ok"},
-              "Make sure device has the latest firmware version");
+              "Make sure device has the latest firmware version",
+              disconnectionDetail("the download"));
         return;
     }
     logListDescription("\n\n\n", *flights);
@@ -626,6 +628,13 @@ void AppDelegate::saveExport(const QString& title, const QString& proposedName,
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
     alert("The file could not be saved", {"Ok"},
           QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+}
+
+QString AppDelegate::disconnectionDetail(const QString& during) const {
+    if (device_ && !device_->instrumentIsGone()) {
+        return {};
+    }
+    return QString("The instrument was disconnected during %1.").arg(during);
 }
 
 bool AppDelegate::openUrlInBrowser(const QUrl& url) {

@@ -153,6 +153,10 @@ private:
                              const QString& newVersion);
     int alert(const QString& title, const QStringList& buttons, const QString& informativeText,
               const QString& detailedText = QString());
+    // The detailed text of a failed exchange's alert when the instrument
+    // went meanwhile ("The instrument was disconnected during the
+    // download."); empty when it is still there.
+    QString disconnectionDetail(const QString& during) const;
     void connectBuiltInInstrument();
     void setActivity(const QString& text);
     void focusOnCheckedFormat();

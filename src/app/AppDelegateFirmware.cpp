@@ -253,7 +253,7 @@ void AppDelegate::updateFirmwareWithFirmwareData(const std::optional<QByteArray>
     updateWC_->hideFirmwareInstallationSheet();
 
     if (!result.succeeded()) {
-        alert("Oops!", {"Ok"}, "Firmware updating error!");
+        alert("Oops!", {"Ok"}, "Firmware updating error!", disconnectionDetail("the programming"));
         return;
     }
     // The next set-up of the instrument says whether the new firmware took.

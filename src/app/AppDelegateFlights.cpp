@@ -314,7 +314,8 @@ void AppDelegate::saveNewFlights() {
     Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
                 tally.present, static_cast<int>(tally.failures.size()),
                 tally.stopped ? ", stopped by the pilot" : "");
-    alert(summaryTitle(tally), {"Ok"}, summaryText(tally, folderPath));
+    alert(summaryTitle(tally), {"Ok"}, summaryText(tally, folderPath),
+          tally.failures.isEmpty() ? QString() : disconnectionDetail("the downloads"));
 }
 
 NewFlightsTally AppDelegate::saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,

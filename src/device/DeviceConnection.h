@@ -77,6 +77,12 @@ public:
     bool hasQueuedNotifications() const;
     // Ends the connection if its port has hung up; true when it did.
     bool endConnectionIfHungUp();
+    // True when the instrument has gone: its port has hung up (pulled out,
+    // the far end of a pseudo-terminal closed) or the connection has ended.
+    // After a failed exchange it tells a lost instrument from a refusal.
+    [[nodiscard]] bool instrumentIsGone() const {
+        return !deviceBsdPath_ || !deviceFile_ || hangUpPending_ || deviceFile_->hungUp();
+    }
 
     // Connection.
     void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,

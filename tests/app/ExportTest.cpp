@@ -6,6 +6,7 @@
 #include "flightdata/TrackFileName.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
+#include "sim/ExchangeCut.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
@@ -230,9 +231,27 @@ TEST_F(ExportTest, FailedDownloadsAreReportedAndWriteNothing) {
     for (const auto& question : prompt_->questions) {
         EXPECT_EQ(question.buttons, QStringList{"Ok"});
         EXPECT_EQ(question.informativeText, "Make sure device has the latest firmware version");
+        EXPECT_EQ(question.detailedText, "") << "the instrument is still there";
     }
     EXPECT_TRUE(dialog_->calls.empty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// An instrument pulled out in the middle of a download: the alert's detail
+// says so, whatever its advice says.
+TEST_F(AppFixture, AnInstrumentPulledOutDuringADownloadIsNamedInTheAlert) {
+    instrument.logbook().setFlights(shortFlights(3));
+    instrument.setExchangeCut(sim::ExchangeCut(sim::ExchangeCut::Kind::Track, 1000));
+    launch();
+    plugIn();
+    ASSERT_EQ(app.logEntriesCombo()->count(), 3);
+    prompt_->questions.clear();
+    app.downloadTracklog();
+
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "Error dowloading track log");
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "The instrument was disconnected during the download.");
 }
 
 TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {

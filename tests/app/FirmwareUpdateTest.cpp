@@ -287,6 +287,7 @@ TEST_F(FirmwareUpdateTest, ARejectedLineStopsTheProgrammingAndKeepsTheConnection
     EXPECT_EQ(prompt_->questions[0].title, "Oops!");
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
     EXPECT_EQ(prompt_->questions[0].informativeText, "Firmware updating error!");
+    EXPECT_EQ(prompt_->questions[0].detailedText, "") << "the instrument is still there";
     EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
     EXPECT_TRUE(connected());
     expectConnectedControls();
@@ -300,6 +301,8 @@ TEST_F(FirmwareUpdateTest, AnInstrumentPulledOutDuringProgrammingEndsInTheErrorA
 
     EXPECT_EQ(pulled.received(), 6u);
     EXPECT_EQ(prompt_->titles(), QStringList{"Oops!"});
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "The instrument was disconnected during the programming.");
     EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
     // The unplugging itself arrives afterwards, as a notice.
     EXPECT_TRUE(connected());

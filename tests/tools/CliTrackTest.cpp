@@ -479,6 +479,17 @@ TEST(CliSaves, AControlCharacterInAHeaderTextRefusesTheIgcFile) {
     EXPECT_EQ(kml.exitCode, 0) << kml.err;
 }
 
+// An instrument pulled out in the middle of a download is named as the
+// cause.
+TEST(CliTrack, AnInstrumentPulledOutDuringTheDownloadIsNamed) {
+    const test::SimProcess sim({"--igc", kFixture, "--vanish-in", "track:500"});
+    QTemporaryDir folder;
+    const test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "failed (the instrument was disconnected)")) << run.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
 } // namespace
 } // namespace tdl
 

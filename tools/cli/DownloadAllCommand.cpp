@@ -87,7 +87,9 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             }
         }
         if (!track) {
-            sayError("the track download failed");
+            sayError(session.device().instrumentIsGone()
+                         ? "the track download failed: the instrument was disconnected"
+                         : "the track download failed");
             ++tally.failed;
             continue;
         }

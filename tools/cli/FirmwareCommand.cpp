@@ -87,7 +87,9 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
         CliSession::fail(QString("firmware line number %1 (of %2 lines) was not accepted: %3")
                              .arg(*result.failedLine)
                              .arg(result.total)
-                             .arg(QString("status %1").arg(result.failedStatus)));
+                             .arg(session.device().instrumentIsGone()
+                                      ? QString("the instrument was disconnected")
+                                      : QString("status %1").arg(result.failedStatus)));
         return kFailure;
     }
     std::printf("Programmed %zu %s; the instrument restarts.\n", result.total,

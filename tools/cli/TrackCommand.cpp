@@ -97,10 +97,11 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         }
     }
     if (!flight) {
-        CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "
-                                 "shows the exchange)")
+        CliSession::fail(QString("the track download of flight %1 from %2 failed (%3)")
                              .arg(*flightNumber)
-                             .arg(session.port()));
+                             .arg(session.port(), session.device().instrumentIsGone()
+                                                      ? "the instrument was disconnected"
+                                                      : "--verbose shows the exchange"));
         return kFailure;
     }
     if (const std::optional<std::string> reason = flight->unwritableBecause(*kind)) {

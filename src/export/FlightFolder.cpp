@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -49,6 +51,26 @@ int number(std::string_view digits) {
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+// True when a KML file's first point is the logbook's launch of `flight`.
+// The logbook keeps degrees without their hemisphere.
+bool kmlHeadMatches(std::string_view head, const FlightRecord& flight) {
+    static constexpr double kSameDegrees = 0.001;
+    const std::size_t start = head.find("<coordinates>");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    std::string_view rest = head.substr(start);
+    rest = rest.substr(std::min(rest.size(), rest.find('\n') + 1));
+    const std::string line(rest.substr(0, rest.find('\n')));
+    double longitude = 0;
+    double latitude = 0;
+    if (std::sscanf(line.c_str(), " %lf,%lf,", &longitude, &latitude) != 2) {
+        return false;
+    }
+    return std::fabs(std::fabs(longitude) - flight.launchLongitude) < kSameDegrees &&
+           std::fabs(std::fabs(latitude) - flight.launchLatitude) < kSameDegrees;
 }
 
 // What tells one flight's IGC text from another's: the logger, the date,
@@ -193,6 +215,10 @@ bool FlightFolder::holds(const FlightRecord& flight) const {
     if (!name || fileNames_.count(*name) == 0) {
         return false;
     }
+    const auto written = writtenFor_.find(*name);
+    if (written != writtenFor_.end()) {
+        return written->second == flight.flightNumber;
+    }
     const auto known = heldByFlight_.find(flight.flightNumber);
     if (known != heldByFlight_.end()) {
         return known->second;
@@ -212,11 +238,13 @@ bool FlightFolder::fileHoldsLogbookFlight(const std::string& name,
     if (!head) {
         return false;
     }
-    return format_ != TrackFormat::Igc || igcHeadMatches(*head, loggerIdText_, flight);
+    return format_ == TrackFormat::Igc ? igcHeadMatches(*head, loggerIdText_, flight)
+                                       : kmlHeadMatches(*head, flight);
 }
 
-void FlightFolder::add(const std::string& fileName) {
+void FlightFolder::add(const std::string& fileName, std::int64_t flightNumber) {
     fileNames_.insert(fileName);
+    writtenFor_[fileName] = flightNumber;
     heldByFlight_.clear();
 }
 

@@ -35,7 +35,8 @@ struct DownloadedFlight;
 // that holds that flight: an IGC file by its logger line and its first fix
 // against the logbook's start before the download, by its logger, date,
 // fixes and security lines after it; a KML file, which carries no header,
-// by its name before the download and its whole text after it. A downloaded
+// by its first point against the logbook's launch before the download and
+// its whole text after it. A downloaded
 // flight whose name holds another flight is saved under the next free one.
 class FlightFolder {
 public:
@@ -98,8 +99,9 @@ public:
     // it shares its name with no earlier flight.
     [[nodiscard]] std::optional<std::int32_t> firstOfName(std::int64_t flightNumber) const;
 
-    // Records a file written into the folder.
-    void add(const std::string& fileName);
+    // Records a file written into the folder for `flightNumber`: no other
+    // flight is held by it.
+    void add(const std::string& fileName, std::int64_t flightNumber);
 
 private:
     [[nodiscard]] bool fileHoldsLogbookFlight(const std::string& name,
@@ -123,6 +125,7 @@ private:
     // What holds() found per flight: reading a file's head once per run,
     // not once per question.
     mutable std::map<std::int64_t, bool> heldByFlight_;
+    std::map<std::string, std::int64_t> writtenFor_;
 };
 
 } // namespace tdl

@@ -74,7 +74,7 @@ TEST(FlightFolder, PredictsNamesAndTellsFlightsOfOneNameApart) {
         EXPECT_EQ(folder.fileNameFor(downloaded), c.name) << c.number;
     }
 
-    folder.add("2025-7-2-XTR-1E240-07-2.igc");
+    folder.add("2025-7-2-XTR-1E240-07-2.igc", 107);
     EXPECT_TRUE(folder.holds(kLogbook[0]));
 }
 
@@ -243,6 +243,50 @@ TEST(FlightFolder, AKmlFileHoldsAFlightWhenItHoldsItsText) {
               FlightFolder::Place::Kind::Present);
     EXPECT_EQ(rule.placeFor(hundredSeven, hundredSeven.text(TrackFormat::Kml, {})).fileName,
               "2025-7-2-XTR-1E240-07-2.kml");
+}
+
+// A KML file carries no header: before the download its first point
+// stands for the flight, against the logbook's launch (degrees without a
+// hemisphere); a file written in this run holds only its own flight.
+TEST(FlightFolder, HoldsAKmlFlightByItsFirstPoint) {
+    FlightRecord launch = startingAt(7, 2, 11);
+    launch.launchLatitude = 46.4;
+    launch.launchLongitude = 8.07;
+    FlightRecord elsewhere = launch;
+    elsewhere.launchLongitude = 9.07;
+    const std::string name = "2025-7-2-XTR-1E240-07.kml";
+    DownloadedFlight southWest = downloaded(7, 2, 11);
+    for (LocationSample& sample : southWest.samples) {
+        sample.latitude = -sample.latitude;
+        sample.longitude = -sample.longitude;
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        const FlightRecord& flight;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the flight's file", downloaded(7, 2, 11).text(TrackFormat::Kml, {}), launch, true},
+        {"in the other hemispheres", southWest.text(TrackFormat::Kml, {}), launch, true},
+        {"a flight from another launch", downloaded(7, 2, 11).text(TrackFormat::Kml, {}), elsewhere,
+         false},
+        {"a file of other text", "notes\n", launch, false},
+    };
+    for (const Case& c : cases) {
+        const FolderOnDisk folder;
+        folder.write(name, c.text);
+        FlightFolder rule = FlightFolder::onDisk({c.flight}, TrackFormat::Kml, folder.path());
+        rule.learnSerialPart(headerOf("XTR1E240", 2));
+        EXPECT_EQ(rule.holds(c.flight), c.held) << c.what;
+    }
+
+    const FolderOnDisk folder;
+    folder.write(name, downloaded(7, 2, 11).text(TrackFormat::Kml, {}));
+    FlightFolder rule = FlightFolder::onDisk({launch}, TrackFormat::Kml, folder.path());
+    rule.learnSerialPart(headerOf("XTR1E240", 2));
+    rule.add(name, 107);
+    EXPECT_FALSE(rule.holds(launch)) << "written in this run for flight 107";
 }
 
 // Before any download the folder answers from the files' heads: a file of

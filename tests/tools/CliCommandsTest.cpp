@@ -328,6 +328,39 @@ TEST_F(CliCommandsTest, JsonGivesNullForAnImpossibleStartAndUnsignedPositions) {
     EXPECT_GT(launch["unsignedLongitude"].toDouble(), 0) << "a western flight's degrees";
 }
 
+// Flights 7 and 107 fly on two days, but the instrument's track header of
+// both carries the first day: one proposed name. Each is saved, the second
+// under "-2", and a later run finds both present.
+TEST_F(CliCommandsTest, TwoFlightsWhoseHeadersCarryOneDateAreBothSaved) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = 2;
+    settings.launchTime = 1751450400; // 2 July 2025, 10:00
+    const sim::SimFlight seven = sim::SimFlight::fromPoints(
+        7, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    settings.launchTime += 2 * 3600;
+    settings.seed = 2;
+    sim::SimFlight hundredSeven = sim::SimFlight::fromPoints(
+        107, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    hundredSeven.entry.day = 3; // the logbook's day; the track says 2 July
+    instrument.logbook().addFlight(seven);
+    instrument.logbook().addFlight(hundredSeven);
+
+    const test::ProgramResult first = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("download-all: 2 saved, 0 already present, 0 failed"),
+              std::string::npos)
+        << first.err;
+    const QStringList files = QDir(dir.path()).entryList({"*.igc"}, QDir::Files);
+    EXPECT_EQ(files, (QStringList{"2025-7-2-XTR-1E240-07-2.igc", "2025-7-2-XTR-1E240-07.igc"}));
+
+    const test::ProgramResult again = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.err.find("download-all: 0 saved, 2 already present, 0 failed"),
+              std::string::npos)
+        << again.err;
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.igc"}, QDir::Files), files);
+}
+
 // One read of the pilot data serves every flight of a run.
 TEST_F(CliCommandsTest, DownloadAllReadsThePilotDataOnce) {
     for (std::uint16_t number = 1; number <= 3; ++number) {

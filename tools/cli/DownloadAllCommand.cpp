@@ -126,7 +126,7 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
             continue;
         }
         writtenThisRun.insert(path);
-        saved.add(name);
+        saved.add(name, flight.flightNumber);
         QString what = QString("saved %1 (%2 points)").arg(path).arg(track->samples.size());
         if (name != saved.fileNameFor(*track)) {
             what += QString(", with a suffix: the name %1 holds another flight")

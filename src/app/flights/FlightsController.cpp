@@ -434,7 +434,7 @@ void FlightsController::saveDownloadedFlight(const DownloadedFlight& track, Flig
     }
     Log::writef("Flight %d saved as %s", number, qPrintable(path));
     writtenThisRun.insert(path);
-    rule.add(name);
+    rule.add(name, track.flightNumber);
     flightsPane_->model()->markSaved(number, QString::fromStdString(name));
     ++tally.saved;
 }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -63,10 +63,17 @@ bool kmlHeadMatches(std::string_view head, const FlightRecord& flight) {
     }
     std::string_view rest = head.substr(start);
     rest = rest.substr(std::min(rest.size(), rest.find('\n') + 1));
-    const std::string line(rest.substr(0, rest.find('\n')));
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(' ')));
+    // from_chars reads the point whatever the locale says.
     double longitude = 0;
     double latitude = 0;
-    if (std::sscanf(line.c_str(), " %lf,%lf,", &longitude, &latitude) != 2) {
+    const char* const end = line.data() + line.size();
+    const auto [afterLongitude, longitudeError] = std::from_chars(line.data(), end, longitude);
+    if (longitudeError != std::errc() || afterLongitude == end || *afterLongitude != ',') {
+        return false;
+    }
+    if (std::from_chars(afterLongitude + 1, end, latitude).ec != std::errc()) {
         return false;
     }
     return std::fabs(std::fabs(longitude) - flight.launchLongitude) < kSameDegrees &&
@@ -170,8 +177,14 @@ std::optional<std::string> FlightFolder::writeProblem(const std::filesystem::pat
     // removed at once does.
     const std::string probe =
         (folder / (".tdl-write-check-" + std::to_string(::getpid()))).string();
-    const int fd =
-        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const auto create = [&] {
+        return ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    };
+    int fd = create();
+    // Left behind by a run of this number that was stopped.
+    if (fd < 0 && errno == EEXIST && ::unlink(probe.c_str()) == 0) {
+        fd = create();
+    }
     if (fd < 0) {
         return std::string(std::strerror(errno));
     }

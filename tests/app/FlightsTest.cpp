@@ -213,6 +213,24 @@ TEST_F(FlightsTest, ALinkOrAFolderAtAFlightsNameFailsThatFlight) {
     EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{3}));
 }
 
+// A line break in a header text would forge IGC lines: that flight fails
+// naming the field, and the others are saved.
+TEST_F(FlightsTest, AHeaderTextWithALineBreakFailsThatFlight) {
+    sim::SimFlightHeader forged;
+    forged.gpsReceiver = "GPS\r\nB1100004624516N00807464EA0222002208";
+    connectWith({flight(1, 6), flight(2, 7, forged)});
+
+    app.saveNewFlights();
+
+    const QString text = onlyQuestion().informativeText;
+    EXPECT_TRUE(text.startsWith("Saved: 1. Already present: 0. Failed: 1.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Flight 2: not saved: the flight header's \"GPS receiver\" holds a "
+                              "control character"))
+        << text.toStdString();
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 // A folder that takes no file is found before any track is downloaded.
 TEST_F(FlightsTest, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
     connectWith({flight(1, 6), flight(2, 7)});

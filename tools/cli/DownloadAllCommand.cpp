@@ -153,14 +153,16 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Downloads every flight of the logbook into DIR, each under the name the window "
-        "proposes, with progress on standard error. An existing file is never overwritten "
+        "proposes, with progress on standard error. The file of a flight is never overwritten "
         "unless --force is given: a second run fetches only the new flights (and reads one "
-        "short track to learn the logger's identifier).");
+        "short track to learn the logger's identifier). A flight whose name holds another "
+        "file is saved under the next free -2, -3...; a symbolic link or a folder at its name "
+        "fails that flight, and a link is never followed.");
     const QCommandLineOption dir(
         "dir", "Folder of the files (default: Flights in the documents folder, created at first).",
         "DIR", defaultFolder());
     const QCommandLineOption format("format", "igc or kml (default igc).", "FORMAT", "igc");
-    const QCommandLineOption force("force", "Overwrite existing files.");
+    const QCommandLineOption force("force", "Write the files of flights already present again.");
     const QCommandLineOption wait(
         "wait", "Wait for the instrument to be plugged in (one attached already counts).");
     const QCommandLineOption watch("watch", "Keep waiting, and save the new flights at every "

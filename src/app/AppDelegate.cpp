@@ -42,11 +42,6 @@ constexpr std::chrono::milliseconds kFirstDrawPause{100};
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText = "Checking for updates…";
 
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
-
 // A text of the manifest as the alerts show it: characters that would steer
 // the display are written out.
 QString shownAsText(const QString& text) {
@@ -412,7 +407,7 @@ void AppDelegate::updateBatteryIndicator() {
         return;
     }
     QProgressBar* indicator = ui_->batteryVoltageIndicator;
-    const std::uint32_t tenths = infoValue(*info, kBatteryVoltageKey);
+    const std::uint32_t tenths = deviceInfoValue(*info, kBatteryVoltageKey);
     indicator->setValue(batteryLevel(tenths, indicator->maximum()));
     indicator->setToolTip(batteryText(tenths));
 }

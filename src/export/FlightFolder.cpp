@@ -265,49 +265,67 @@ std::string FlightFolder::fileNameFor(const DownloadedFlight& flight) const {
     return withRank(flight.proposedName(), flight.flightNumber);
 }
 
-std::optional<FlightFolder::Place> FlightFolder::judge(const std::string& name,
-                                                       const std::string& text) const {
-    using Kind = Place::Kind;
-    if (folder_.empty()) {
-        return Place{fileNames_.count(name) != 0 ? Kind::Present : Kind::Free, name, {}};
-    }
-    const std::filesystem::path path = folder_ / name;
+FlightFileSaver::Entry FlightFolder::entryAt(const std::filesystem::path& path) {
+    using Kind = FlightFileSaver::Entry::Kind;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return Place{Kind::Free, name, {}};
+        return {Kind::None, {}, {}};
     }
     if (error) {
-        return Place{Kind::Blocked, name, error.message()};
+        return {Kind::Unreadable, {}, error.message()};
     }
     if (std::filesystem::is_symlink(status)) {
-        return Place{Kind::Blocked, name, "it is a symbolic link, which is not followed"};
+        return {Kind::Link, {}, {}};
     }
     if (std::filesystem::is_directory(status)) {
-        return Place{Kind::Blocked, name, "it is a folder"};
+        return {Kind::Folder, {}, {}};
     }
     std::string reason;
-    const std::optional<std::string> bytes =
+    std::optional<std::string> bytes =
         BoundedFile::read(path, kMaxTrackFileBytes, BoundedFile::Links::Refuse, &reason);
     if (!bytes) {
-        return Place{Kind::Blocked, name, reason};
+        return {Kind::Unreadable, {}, reason};
     }
-    const bool same =
-        format_ == TrackFormat::Igc ? igcIdentity(*bytes) == igcIdentity(text) : *bytes == text;
+    return {Kind::File, std::move(*bytes), {}};
+}
+
+std::optional<FlightFolder::Place> FlightFolder::judge(const std::string& name,
+                                                       const std::string& text,
+                                                       const FlightFileSaver& files) const {
+    using Kind = Place::Kind;
+    using EntryKind = FlightFileSaver::Entry::Kind;
+    const FlightFileSaver::Entry entry = files.entry(name);
+    switch (entry.kind) {
+    case EntryKind::None:
+        return Place{Kind::Free, name, {}};
+    case EntryKind::Link:
+        return Place{Kind::Blocked, name, "it is a symbolic link, which is not followed"};
+    case EntryKind::Folder:
+        return Place{Kind::Blocked, name, "it is a folder"};
+    case EntryKind::Other:
+        return Place{Kind::Blocked, name, "it is not a regular file"};
+    case EntryKind::Unreadable:
+        return Place{Kind::Blocked, name, entry.reason};
+    case EntryKind::File:
+        break;
+    }
+    const bool same = format_ == TrackFormat::Igc ? igcIdentity(entry.bytes) == igcIdentity(text)
+                                                  : entry.bytes == text;
     if (!same) {
         return std::nullopt;
     }
     return Place{Kind::Present, name, {}};
 }
 
-FlightFolder::Place FlightFolder::placeFor(const DownloadedFlight& flight,
-                                           const std::string& text) const {
+FlightFolder::Place FlightFolder::placeFor(const DownloadedFlight& flight, const std::string& text,
+                                           const FlightFileSaver& files) const {
     const int rank = rankInName(flight.flightNumber);
     const std::string stem = flight.proposedName();
     for (int k = rank; k <= rank + kMoreNames; ++k) {
         const std::string name = k > 1 ? stem + "-" + std::to_string(k) + trackExtension(format_)
                                        : stem + trackExtension(format_);
-        if (std::optional<Place> place = judge(name, text)) {
+        if (std::optional<Place> place = judge(name, text, files)) {
             return *place;
         }
     }

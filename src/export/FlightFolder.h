@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "export/FlightFileSaver.h"
 #include "export/TrackFormat.h"
 #include "records/FlightRecord.h"
 #include "records/HRecord.h"
@@ -92,7 +93,10 @@ public:
     // after it that is free or holds the flight. A link, a folder or any
     // other entry on the way blocks the flight, as does a file that
     // cannot be read.
-    [[nodiscard]] Place placeFor(const DownloadedFlight& flight, const std::string& text) const;
+    [[nodiscard]] Place placeFor(const DownloadedFlight& flight, const std::string& text,
+                                 const FlightFileSaver& files) const;
+    // What stands at `path`, read as FlightFileSaver::entry tells it.
+    [[nodiscard]] static FlightFileSaver::Entry entryAt(const std::filesystem::path& path);
     // 1 for the first flight of a name, 2 for the second, and so on.
     [[nodiscard]] int rankInName(std::int64_t flightNumber) const;
     // The flight that has the plain name `flightNumber` shares; none when
@@ -107,8 +111,8 @@ private:
     [[nodiscard]] bool fileHoldsLogbookFlight(const std::string& name,
                                               const FlightRecord& flight) const;
     // None when `name` holds another flight's file.
-    [[nodiscard]] std::optional<Place> judge(const std::string& name,
-                                             const std::string& text) const;
+    [[nodiscard]] std::optional<Place> judge(const std::string& name, const std::string& text,
+                                             const FlightFileSaver& files) const;
     [[nodiscard]] const FlightRecord* entry(std::int64_t flightNumber) const;
     [[nodiscard]] std::string withRank(std::string name, std::int64_t flightNumber) const;
 

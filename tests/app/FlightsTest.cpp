@@ -224,8 +224,8 @@ TEST_F(FlightsTest, AHeaderTextWithALineBreakFailsThatFlight) {
 
     const QString text = onlyQuestion().informativeText;
     EXPECT_TRUE(text.startsWith("Saved: 1. Already present: 0. Failed: 1.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Flight 2: not saved: the flight header's \"GPS receiver\" holds a "
-                              "control character"))
+    EXPECT_TRUE(text.contains(" could not be written: the flight header's \"GPS receiver\" holds "
+                              "a control character"))
         << text.toStdString();
     EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

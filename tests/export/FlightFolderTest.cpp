@@ -120,6 +120,19 @@ private:
     std::filesystem::path path_;
 };
 
+// The folder's entries as the front ends read them.
+class DiskFiles final : public FlightFileSaver {
+public:
+    explicit DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    Entry entry(const std::string& fileName) const override {
+        return FlightFolder::entryAt(folder_ / fileName);
+    }
+    bool save(const std::string&, const std::string&, bool, std::string&) override { return false; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 FlightRecord startingAt(std::int32_t number, std::int32_t day, std::int32_t hour) {
     FlightRecord flight = entry(number, day);
     flight.hour = hour;
@@ -214,7 +227,8 @@ TEST(FlightFolder, ANameHoldsAFlightOnlyWhenItsFileDoes) {
         const FolderOnDisk folder;
         c.plant(folder);
         const FlightFolder rule = FlightFolder::onDisk(logbook, TrackFormat::Igc, folder.path());
-        const FlightFolder::Place place = rule.placeFor(c.flight, igcText(c.flight));
+        const FlightFolder::Place place =
+            rule.placeFor(c.flight, igcText(c.flight), DiskFiles(folder.path()));
         EXPECT_EQ(place.kind, c.kind) << c.what;
         EXPECT_EQ(place.fileName, c.name) << c.what;
         EXPECT_EQ(place.reason, c.reason) << c.what;
@@ -226,8 +240,9 @@ TEST(FlightFolder, ANameHoldsAFlightOnlyWhenItsFileDoes) {
     const FolderOnDisk folder;
     folder.write(first.proposedName() + ".igc", igcText(first));
     const FlightFolder rule = FlightFolder::onDisk(logbook, TrackFormat::Igc, folder.path());
-    EXPECT_EQ(rule.placeFor(first, igcText(first)).kind, Kind::Present);
-    const FlightFolder::Place place = rule.placeFor(other, igcText(other));
+    EXPECT_EQ(rule.placeFor(first, igcText(first), DiskFiles(folder.path())).kind, Kind::Present);
+    const FlightFolder::Place place =
+        rule.placeFor(other, igcText(other), DiskFiles(folder.path()));
     EXPECT_EQ(place.kind, Kind::Free);
     EXPECT_EQ(place.fileName, other.proposedName() + "-2.igc");
 }
@@ -239,9 +254,11 @@ TEST(FlightFolder, AKmlFileHoldsAFlightWhenItHoldsItsText) {
     const FolderOnDisk folder;
     folder.write("2025-7-2-XTR-1E240-07.kml", seven.text(TrackFormat::Kml, {}));
     const FlightFolder rule = FlightFolder::onDisk(logbook, TrackFormat::Kml, folder.path());
-    EXPECT_EQ(rule.placeFor(seven, seven.text(TrackFormat::Kml, {})).kind,
+    EXPECT_EQ(rule.placeFor(seven, seven.text(TrackFormat::Kml, {}), DiskFiles(folder.path())).kind,
               FlightFolder::Place::Kind::Present);
-    EXPECT_EQ(rule.placeFor(hundredSeven, hundredSeven.text(TrackFormat::Kml, {})).fileName,
+    EXPECT_EQ(rule.placeFor(hundredSeven, hundredSeven.text(TrackFormat::Kml, {}),
+                            DiskFiles(folder.path()))
+                  .fileName,
               "2025-7-2-XTR-1E240-07-2.kml");
 }
 

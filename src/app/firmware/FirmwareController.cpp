@@ -253,8 +253,7 @@ void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByt
     }
     // The next set-up of the instrument says whether the new firmware took.
     if (const std::optional<DeviceInfo>& info = connection_.instrumentInfo()) {
-        const auto firmware = info->find(kFirmwareVerKey);
-        firmwareBeforeProgramming_ = firmware == info->end() ? 0 : firmware->second;
+        firmwareBeforeProgramming_ = deviceInfoValue(*info, kFirmwareVerKey);
     }
     connection_.endForRestart();
 }

@@ -10,26 +10,21 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
 class QComboBox;
-class QDir;
 class QFileSystemWatcher;
 class QMainWindow;
 
 namespace tdl {
 
-class FlightFolder;
 class FlightsPane;
 class FlightsProgressSheet;
 class HRecord;
 class PreferencesWindowController;
 class TovrinDevice;
-struct DownloadedFlight;
-struct NewFlightsTally;
 enum class TrackFormat;
 
 // The flights folder and what follows from it: the flights pane with its
@@ -90,12 +85,6 @@ private:
     void installFlightsPane();
     void watchFlightsFolder();
     [[nodiscard]] TrackFormat format() const;
-    // The run under the progress sheet, then the saving of one track.
-    NewFlightsTally saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
-                                           TrackFormat format);
-    void saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule, const QDir& folder,
-                              TrackFormat format, std::set<QString>& writtenThisRun,
-                              NewFlightsTally& tally);
 
     Needs needs_;
     Prompt& prompt_;

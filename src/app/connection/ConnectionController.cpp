@@ -151,7 +151,7 @@ ConnectionController::SetUp ConnectionController::setUp(const FirmwareCheck& che
     result.pilotData = device_->downloadPilotData();
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(result.firmware));
-    result.logbook = exchange::downloadLogbook(*device_);
+    result.logbook = device_->downloadLogbook();
     result.outcome = Outcome::Ready;
     return result;
 }
@@ -195,8 +195,10 @@ void ConnectionController::waitForRestartAt(const std::string& path) {
 
 void ConnectionController::installCommands(QMenu* menu) {
     connectToPortAction_ = menu->addAction("&Connect to Port…");
+    connectToPortAction_->setObjectName("connectToPortAction");
     connect(connectToPortAction_, &QAction::triggered, this, &ConnectionController::connectToPort);
     reconnectAction_ = menu->addAction("&Reconnect");
+    reconnectAction_->setObjectName("reconnectAction");
     connect(reconnectAction_, &QAction::triggered, this, &ConnectionController::reconnect);
     connect(menu, &QMenu::aboutToShow, this, [this] {
         connectToPortAction_->setEnabled(device_ != nullptr);

@@ -97,8 +97,6 @@ public:
     void endForRestart();
 
     void installCommands(QMenu* menu);
-    QAction* connectToPortAction() const { return connectToPortAction_; }
-    QAction* reconnectAction() const { return reconnectAction_; }
 
 public slots:
     // Opens a serial device the user picks or types, as a plug-in would.

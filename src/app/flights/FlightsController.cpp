@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flights/FlightsController.h"
 
-#include "app/busy/SheetEventPump.h"
+#include "app/busy/BusyWindowGuard.h"
 #include "app/dialogs/DisconnectionDetail.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -61,8 +63,11 @@ class NewFlightsOnSheet final : public NewFlightsObserver,
 public:
     NewFlightsOnSheet(FlightsProgressSheet& sheet, QMainWindow* window, FlightsTableModel& model,
                       const QDir& folder, std::function<void(const HRecord&)> learnLoggerId)
-        : sheet_(sheet), events_(&sheet, window), model_(model), folder_(folder),
-          learnLoggerId_(std::move(learnLoggerId)) {
+        : sheet_(sheet), events_(window, BusyWindowGuard::OnClose::Refuse), model_(model),
+          folder_(folder), learnLoggerId_(std::move(learnLoggerId)) {
+        // Closing the window is refused while the run goes on: the sheet's
+        // Cancel ends it.
+        events_.setSheet(&sheet);
         events_.pumpNow();
     }
 
@@ -87,11 +92,7 @@ public:
 
     // The run's operation.
     [[nodiscard]] bool cancelled() const override { return sheet_.cancelRequested(); }
-    void wait(std::chrono::milliseconds duration) override {
-        QEventLoop waited;
-        QTimer::singleShot(duration, &waited, &QEventLoop::quit);
-        waited.exec();
-    }
+    void wait(std::chrono::milliseconds duration) override { events_.wait(duration); }
 
     // The run's steps.
     void flightBegins(const FlightRecord& flight, std::size_t, std::size_t) override {
@@ -151,7 +152,7 @@ private:
     }
 
     FlightsProgressSheet& sheet_;
-    SheetEventPump events_;
+    BusyWindowGuard events_;
     FlightsTableModel& model_;
     QDir folder_;
     std::function<void(const HRecord&)> learnLoggerId_;
@@ -202,11 +203,13 @@ void FlightsController::installFlightsPane() {
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
     saveNewFlightsAction_ = file->addAction("Save New Flights…");
+    saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, "&Edit");
     preferencesAction_ = edit->addAction("Preferences…");
+    preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction_, &QAction::triggered, this, &FlightsController::editPreferences);
@@ -215,6 +218,7 @@ void FlightsController::installFlightsPane() {
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
     toggle->setText("Flights Table");
+    toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
@@ -244,14 +248,6 @@ void FlightsController::installFlightsPane() {
     // The file names, and so the marks, depend on the format.
     connect(needs_.igcButton, &QAbstractButton::toggled, this, [this] { refreshSavedMarks(); });
     watchFlightsFolder();
-}
-
-FlightsProgressSheet* FlightsController::progressSheet() const {
-    return progressSheet_;
-}
-
-PreferencesWindowController* FlightsController::preferencesWC() const {
-    return preferencesWC_;
 }
 
 void FlightsController::editPreferences() {

@@ -51,14 +51,6 @@ public:
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;
 
-    FlightsPane* pane() const { return flightsPane_; }
-    // The sheet, made at its first opening and kept.
-    PreferencesWindowController* preferencesWC() const;
-    QAction* preferencesAction() const { return preferencesAction_; }
-    QAction* saveNewFlightsAction() const { return saveNewFlightsAction_; }
-    // The progress sheet while Save New Flights runs; null otherwise.
-    FlightsProgressSheet* progressSheet() const;
-
     // The logbook of the instrument just set up, and its end.
     void showLogbook(std::vector<FlightRecord> flights, std::uint8_t unitsBitfield,
                      std::uint32_t serialNumber);

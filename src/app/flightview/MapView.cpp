@@ -86,6 +86,10 @@ void MapView::setTiles(MapTiles* tiles) {
     update();
 }
 
+MapTiles* MapView::tiles() const {
+    return tiles_;
+}
+
 void MapView::takeTrack() {
     world_.clear();
     trackPicture_ = {};

@@ -39,7 +39,7 @@ public:
 
     void setFlightCursor(FlightCursor* cursor);
     void setTiles(MapTiles* tiles);
-    [[nodiscard]] MapTiles* tiles() const { return tiles_; }
+    [[nodiscard]] MapTiles* tiles() const;
 
     // Fits the fixes shown by the cursor into the view.
     void fitSpan();

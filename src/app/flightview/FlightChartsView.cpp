@@ -300,6 +300,8 @@ void FlightChartsView::drawPicture(QPainter& painter) const {
     drawSeries(painter, Series::pressure, Pane::altitude);
     drawSeries(painter, Series::gps, Pane::altitude);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    drawTitle(painter, Pane::climb);
+    drawTitle(painter, Pane::speed);
     drawGlitches(painter);
     drawTimeAxis(painter);
     drawLegend(painter);
@@ -325,12 +327,14 @@ void FlightChartsView::drawPane(QPainter& painter, Pane pane) const {
         painter.drawText(QRectF(0, y - metrics.height() / 2, box.left() - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, valueLabel(value));
     }
-    if (pane == Pane::altitude) {
-        return;
-    }
+}
+
+void FlightChartsView::drawTitle(QPainter& painter, Pane pane) const {
+    const QRectF box = paneRect(pane);
+    const QFontMetricsF metrics(font());
     const QString title = pane == Pane::climb ? tr("Climb (10 s), m/s") : tr("Ground speed, km/h");
     QColor paper = palette().color(QPalette::Base);
-    paper.setAlpha(210);
+    paper.setAlpha(215);
     const QRectF label(box.left() + 4, box.top() + 2, metrics.horizontalAdvance(title) + 8,
                        metrics.height());
     painter.fillRect(label, paper);
@@ -383,6 +387,11 @@ void FlightChartsView::drawTimeAxis(QPainter& painter) const {
     const QColor ink = palette().color(QPalette::Text);
     QColor grid = ink;
     grid.setAlpha(38);
+    const QString utc = tr("UTC");
+    const double titleEnd = plot.left() - 6;
+    painter.setPen(ink);
+    painter.drawText(QRectF(0, plot.bottom() + 4, titleEnd, metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, utc);
     for (double tick = std::ceil(first_ / step) * step; tick <= last_; tick += step) {
         const double x = xOfTime(tick);
         painter.setPen(grid);
@@ -393,12 +402,12 @@ void FlightChartsView::drawTimeAxis(QPainter& painter) const {
         painter.setPen(ink);
         const QString label = timeLabel(tick, step);
         const double half = metrics.horizontalAdvance(label) / 2;
+        if (x - half < titleEnd + 4) {
+            continue;
+        }
         painter.drawText(QRectF(x - half - 2, plot.bottom() + 4, 2 * half + 4, metrics.height()),
                          Qt::AlignCenter, label);
     }
-    painter.setPen(ink);
-    painter.drawText(QRectF(0, plot.bottom() + 4, plot.left() - 6, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("UTC"));
 }
 
 void FlightChartsView::drawLegend(QPainter& painter) const {

@@ -76,6 +76,7 @@ private:
     void drawLegend(QPainter& painter) const;
     void drawPane(QPainter& painter, Pane pane) const;
     void drawSeries(QPainter& painter, Series series, Pane pane) const;
+    void drawTitle(QPainter& painter, Pane pane) const;
     void drawTimeAxis(QPainter& painter) const;
     void drawGlitches(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;

@@ -40,15 +40,17 @@ void TileFetcher::want(const std::vector<TileKey>& keys) {
             stale.push_back(reply);
         }
     }
-    for (QNetworkReply* reply : stale) {
-        reply->abort();
-    }
+    // The queue first: an aborted request finishes at once and starts the
+    // next one queued.
     queue_.clear();
     for (const TileKey& key : keys) {
         if (!asked.contains(key) && !failed_.contains(key) &&
             std::find(queue_.begin(), queue_.end(), key) == queue_.end()) {
             queue_.push_back(key);
         }
+    }
+    for (QNetworkReply* reply : stale) {
+        reply->abort();
     }
     startNext();
 }

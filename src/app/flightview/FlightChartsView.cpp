@@ -18,9 +18,9 @@ namespace tdl {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-constexpr double kTimeSteps[] = {10,   30,   60,    120,   300,   600,  900,
+constexpr double kTimeSteps[] = {10,   30,   60,   120,   300,   600,   900,
                                  1800, 3600, 7200, 10800, 21600, 43200, 86400};
-constexpr double kGap = 8;       // between panes
+constexpr double kGap = 8;        // between panes
 constexpr double kRoomRight = 14; // after the last time label's middle
 // Each pane's share of the height.
 constexpr double kShares[] = {0.5, 0.25, 0.25};
@@ -155,8 +155,8 @@ void FlightChartsView::rebuild() {
     for (std::size_t i = cursor_->first(); i <= cursor_->last(); ++i) {
         const IgcFlight::Point& fix = flight->fix(i);
         const double offset = (static_cast<double>(fix.time) - first_) / span;
-        const auto column = static_cast<std::size_t>(
-            std::clamp(static_cast<int>(offset * count), 0, count - 1));
+        const auto column =
+            static_cast<std::size_t>(std::clamp(static_cast<int>(offset * count), 0, count - 1));
         if (pressure) {
             add(Series::pressure, column, fix.pressureAltitude);
         }
@@ -186,8 +186,7 @@ void FlightChartsView::rebuild() {
     if (const auto [low, high] = extent({Series::pressure, Series::gps}); std::isfinite(low)) {
         const double step = niceStep(std::max(high - low, 50.0), 4);
         ranges_[at(Pane::altitude)] = {std::floor(low / step) * step,
-                                       std::ceil(high / step) * step +
-                                           (high - low < 1 ? step : 0)};
+                                       std::ceil(high / step) * step + (high - low < 1 ? step : 0)};
     }
     if (const auto [low, high] = extent({Series::climb}); std::isfinite(low)) {
         const double steepest = std::max({1.0, std::abs(low), std::abs(high)});
@@ -206,9 +205,9 @@ std::pair<double, double> FlightChartsView::range(Pane pane) const {
 }
 
 std::size_t FlightChartsView::columns(Series series) const {
-    return static_cast<std::size_t>(std::count_if(columns_[at(series)].begin(),
-                                                  columns_[at(series)].end(),
-                                                  [](const auto& cell) { return cell.has_value(); }));
+    return static_cast<std::size_t>(
+        std::count_if(columns_[at(series)].begin(), columns_[at(series)].end(),
+                      [](const auto& cell) { return cell.has_value(); }));
 }
 
 bool FlightChartsView::dark() const {
@@ -235,8 +234,9 @@ QRectF FlightChartsView::plotRect() const {
     const double left = metrics.horizontalAdvance("−88888") + 10;
     const double top = metrics.height() + 8;
     const double bottom = metrics.height() + 8;
-    return QRectF(QPointF(left, top), QPointF(width() - kRoomRight - metrics.horizontalAdvance("00:00") / 2,
-                                              height() - bottom));
+    return QRectF(
+        QPointF(left, top),
+        QPointF(width() - kRoomRight - metrics.horizontalAdvance("00:00") / 2, height() - bottom));
 }
 
 QRectF FlightChartsView::paneRect(Pane pane) const {
@@ -314,14 +314,14 @@ void FlightChartsView::drawPane(QPainter& painter, Pane pane) const {
     QColor grid = ink;
     grid.setAlpha(38);
     const auto [low, high] = ranges_[at(pane)];
-    const double step = niceStep(high - low, std::max(1.0, box.height() / (metrics.height() * 1.5)));
+    const double step =
+        niceStep(high - low, std::max(1.0, box.height() / (metrics.height() * 1.5)));
     painter.setPen(grid);
     painter.drawRect(box);
     for (double value = std::ceil(low / step) * step; value <= high + step / 1000; value += step) {
         const double y = yOf(pane, value);
-        painter.setPen(std::abs(value) < step / 1000 && pane != Pane::altitude
-                           ? QPen(ink, 1)
-                           : QPen(grid, 1));
+        painter.setPen(std::abs(value) < step / 1000 && pane != Pane::altitude ? QPen(ink, 1)
+                                                                               : QPen(grid, 1));
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
         painter.setPen(ink);
         painter.drawText(QRectF(0, y - metrics.height() / 2, box.left() - 6, metrics.height()),
@@ -446,7 +446,8 @@ void FlightChartsView::drawGlitches(QPainter& painter) const {
             continue;
         }
         const double x = xOfTime(time);
-        const QPointF triangle[] = {{x, box.bottom() - 7}, {x - 4, box.bottom()}, {x + 4, box.bottom()}};
+        const QPointF triangle[] = {
+            {x, box.bottom() - 7}, {x - 4, box.bottom()}, {x + 4, box.bottom()}};
         painter.drawPolygon(triangle, 3);
     }
     painter.setBrush(Qt::NoBrush);

@@ -30,7 +30,9 @@ public:
                                           const QTimeZone& zone = QTimeZone::systemTimeZone());
 
     [[nodiscard]] static QString label(Field field);
-    [[nodiscard]] QString value(Field field) const { return values_[static_cast<std::size_t>(field)]; }
+    [[nodiscard]] QString value(Field field) const {
+        return values_[static_cast<std::size_t>(field)];
+    }
     // Texts that stand for "no such figure at this fix".
     static constexpr const char* kNone = "—";
 

@@ -40,7 +40,8 @@ FlightTrack::FlightTrack(IgcFlight flight)
                 const IgcFlight::Point& before = points[*lastPosition];
                 const double metres = FlightFigures::distance(before.latitude, before.longitude,
                                                               point.latitude, point.longitude);
-                speed_[i] = static_cast<float>(metres / static_cast<double>(point.time - before.time));
+                speed_[i] =
+                    static_cast<float>(metres / static_cast<double>(point.time - before.time));
             }
             lastPosition = i;
         }
@@ -105,9 +106,10 @@ std::size_t FlightTrack::indexAt(double time) const {
     if (points.empty()) {
         return 0;
     }
-    const auto after = std::lower_bound(
-        points.begin(), points.end(), time,
-        [](const IgcFlight::Point& point, double t) { return static_cast<double>(point.time) < t; });
+    const auto after = std::lower_bound(points.begin(), points.end(), time,
+                                        [](const IgcFlight::Point& point, double t) {
+                                            return static_cast<double>(point.time) < t;
+                                        });
     if (after == points.begin()) {
         return 0;
     }
@@ -115,8 +117,8 @@ std::size_t FlightTrack::indexAt(double time) const {
         return points.size() - 1;
     }
     const auto before = std::prev(after);
-    const bool nearerBefore = time - static_cast<double>(before->time) <=
-                              static_cast<double>(after->time) - time;
+    const bool nearerBefore =
+        time - static_cast<double>(before->time) <= static_cast<double>(after->time) - time;
     return static_cast<std::size_t>((nearerBefore ? before : after) - points.begin());
 }
 

@@ -23,9 +23,9 @@ namespace {
 
 // The widest text of each readout value: the values keep their width as
 // the cursor moves, and the readout is never laid out again for a move.
-constexpr const char* kWidest[] = {"00:00:00",  "00:00:00 (UTC+00:00)", "00000 m",
-                                   "00000 m",   "−00.0 m/s",            "−00.0 m/s",
-                                   "000.0 km/h", "00000.00 km"};
+constexpr const char* kWidest[] = {
+    "00:00:00",  "00:00:00 (UTC+00:00)", "00000 m",    "00000 m", "−00.0 m/s",
+    "−00.0 m/s", "000.0 km/h",           "00000.00 km"};
 static_assert(std::size(kWidest) == FlightReadout::kFields);
 
 } // namespace
@@ -58,8 +58,7 @@ FlightView::FlightView(QWidget* parent)
     connect(cursor_, &FlightCursor::moved, this, &FlightView::showReadout);
     connect(cursor_, &FlightCursor::spanChanged, this,
             [this] { ui_->wholeFlightButton->setEnabled(!cursor_->wholeFlight()); });
-    connect(ui_->wholeFlightButton, &QPushButton::clicked, cursor_,
-            &FlightCursor::showWholeFlight);
+    connect(ui_->wholeFlightButton, &QPushButton::clicked, cursor_, &FlightCursor::showWholeFlight);
     clear();
 }
 

@@ -44,8 +44,7 @@ public:
 
     // `name` says where the flight comes from (a file name); `glitches`
     // are the fixes the figures skipped as GPS glitches.
-    void showFlight(IgcFlight flight, const QString& name,
-                    std::vector<std::size_t> glitches = {});
+    void showFlight(IgcFlight flight, const QString& name, std::vector<std::size_t> glitches = {});
     void showMessage(const QString& text);
     void clear();
 

@@ -10,6 +10,12 @@ namespace tdl {
 MapTiles::MapTiles(QObject* parent) : QObject(parent) {}
 
 bool MapTiles::setSource(const TileSource& source, const QString& cacheFolder, QString* reason) {
+    const bool read = takeSource(source, cacheFolder, reason);
+    emit arrived();
+    return read;
+}
+
+bool MapTiles::takeSource(const TileSource& source, const QString& cacheFolder, QString* reason) {
     if (fetcher_) {
         fetcher_->deleteLater();
         fetcher_ = nullptr;

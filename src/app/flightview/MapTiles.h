@@ -43,10 +43,11 @@ public:
     void want(const std::vector<TileKey>& keys);
 
 signals:
-    // A tile asked for has come.
+    // A tile asked for has come, or the source changed.
     void arrived();
 
 private:
+    bool takeSource(const TileSource& source, const QString& cacheFolder, QString* reason);
     void keep(TileKey key, const QByteArray& data);
 
     TileSource source_;

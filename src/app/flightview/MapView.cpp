@@ -68,7 +68,7 @@ void MapView::setFlightCursor(FlightCursor* cursor) {
     cursor_ = cursor;
     connect(cursor, &FlightCursor::trackChanged, this, &MapView::takeTrack);
     connect(cursor, &FlightCursor::spanChanged, this, [this] {
-        trackPicture_ = {};
+        picture_ = {};
         fitSpan();
     });
     connect(cursor, &FlightCursor::moved, this, qOverload<>(&MapView::update));
@@ -81,7 +81,10 @@ void MapView::setTiles(MapTiles* tiles) {
     }
     tiles_ = tiles;
     if (tiles) {
-        connect(tiles, &MapTiles::arrived, this, qOverload<>(&MapView::update));
+        connect(tiles, &MapTiles::arrived, this, [this] {
+            picture_ = {};
+            update();
+        });
     }
     update();
 }
@@ -92,7 +95,7 @@ MapTiles* MapView::tiles() const {
 
 void MapView::takeTrack() {
     world_.clear();
-    trackPicture_ = {};
+    picture_ = {};
     fitted_ = false;
     const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
     if (!track || !track->launch()) {
@@ -165,6 +168,7 @@ void MapView::fitSpan() {
     }
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
     fitted_ = true;
+    movedByHand_ = false;
     viewMoved();
 }
 
@@ -173,17 +177,19 @@ void MapView::zoomBy(double steps, QPointF about) {
     zoom_ = std::clamp(zoom_ + steps, kLeastZoom, kMostZoom);
     // The point under the pointer stays under it.
     centre_ = fixed - (about - QPointF(width() / 2.0, height() / 2.0)) / worldPixels();
+    movedByHand_ = true;
     viewMoved();
 }
 
 void MapView::panBy(QPointF pixels) {
     centre_ -= pixels / worldPixels();
     centre_.setY(std::clamp(centre_.y(), 0.0, 1.0));
+    movedByHand_ = true;
     viewMoved();
 }
 
 void MapView::viewMoved() {
-    trackPicture_ = {};
+    picture_ = {};
     update();
     emit viewChanged();
 }
@@ -284,29 +290,30 @@ void MapView::paintEvent(QPaintEvent*) {
         tiles_->want(shownTiles());
     }
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
     if (!hasTrack()) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(rect(), Qt::AlignCenter, tr("No track"));
         return;
     }
-    drawTiles(painter);
     const qreal ratio = devicePixelRatioF();
-    if (trackPicture_.isNull() || trackPicture_.devicePixelRatio() != ratio ||
-        trackPicture_.size() != size() * ratio) {
-        trackPicture_ = QPixmap(size() * ratio);
-        trackPicture_.setDevicePixelRatio(ratio);
-        trackPicture_.fill(Qt::transparent);
-        QPainter picture(&trackPicture_);
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+        picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter picture(&picture_);
+        picture.setFont(font());
+        picture.fillRect(rect(), palette().color(QPalette::Base));
+        drawTiles(picture);
         picture.setRenderHint(QPainter::Antialiasing);
         drawTrack(picture);
+        drawKey(picture);
+        drawScaleBar(picture);
+        drawAttribution(picture);
     }
-    painter.drawPixmap(0, 0, trackPicture_);
+    painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
     drawCursor(painter);
-    drawKey(painter);
-    drawScaleBar(painter);
-    drawAttribution(painter);
 }
 
 void MapView::drawTiles(QPainter& painter) const {
@@ -371,20 +378,17 @@ void MapView::drawTrack(QPainter& painter) const {
             painter.drawPolyline(line.constData() + start, static_cast<int>(length));
         }
     };
-    QColor casing = dark() ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 170);
-    QPen under(casing, 4.0);
-    under.setJoinStyle(Qt::RoundJoin);
-    under.setCapStyle(Qt::RoundCap);
-    QPen line(trackColour(), 2.0);
-    line.setJoinStyle(Qt::RoundJoin);
-    line.setCapStyle(Qt::RoundCap);
+    // Bevelled joins: round ones cost the stroker an arc at each of a
+    // long flight's tens of thousands of points.
+    QPen line(trackColour(), 2.2);
+    line.setJoinStyle(Qt::BevelJoin);
+    line.setCapStyle(Qt::FlatCap);
     if (!whole) {
         // The rest of the flight faint, the part chosen on the charts strong.
         QColor faint = trackColour();
         faint.setAlpha(90);
         stroke(0, world_.size() - 1, QPen(faint, 1.2));
     }
-    stroke(first, last, under);
     stroke(first, last, line);
     if (const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1.5));
@@ -432,7 +436,9 @@ void MapView::drawKey(QPainter& painter) const {
     const double y = 8.0 + metrics.ascent() / 2.0;
     double x = 10.0;
     const QColor ink = palette().color(QPalette::Text);
-    const auto width = [&](const QString& label) { return 12 + metrics.horizontalAdvance(label) + 14; };
+    const auto width = [&](const QString& label) {
+        return 12 + metrics.horizontalAdvance(label) + 14;
+    };
     const QString launch = tr("Launch");
     const QString landing = tr("Landing");
     QColor paper = palette().color(QPalette::Base);
@@ -476,8 +482,8 @@ QRectF MapView::attributionBox(const QFontMetricsF& metrics) const {
         return {};
     }
     const double room = std::max(40.0, width() - 8.0);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, room, 1e6),
-                                               Qt::TextWordWrap | Qt::AlignRight, text);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
     return {width() - bounds.width() - 8, height() - bounds.height() - 4, bounds.width() + 6,
             bounds.height() + 2};
 }
@@ -498,8 +504,7 @@ void MapView::drawAttribution(QPainter& painter) const {
 
 void MapView::drawScaleBar(QPainter& painter) const {
     const double metres = scaleBarMetres();
-    const double length =
-        metres / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
+    const double length = metres / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
     const QFontMetricsF metrics(font());
     const QString label = lengthText(metres);
     const QRectF attribution = attributionBox(metrics);
@@ -545,8 +550,10 @@ std::optional<std::size_t> MapView::nearestFix(QPointF pixel) const {
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
-    trackPicture_ = {};
-    if (hasTrack()) {
+    picture_ = {};
+    // The track stays fitted as the view grows or shrinks, until the pilot
+    // zooms or pans.
+    if (hasTrack() && !movedByHand_) {
         fitSpan();
     }
     QWidget::resizeEvent(event);
@@ -554,7 +561,7 @@ void MapView::resizeEvent(QResizeEvent* event) {
 
 void MapView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        trackPicture_ = {};
+        picture_ = {};
         update();
     }
     QWidget::changeEvent(event);

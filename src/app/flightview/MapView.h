@@ -106,9 +106,10 @@ private:
     QPointF centre_{0.5, 0.5};
     double zoom_ = 2;
     bool fitted_ = false;
-    // The track as last drawn, over transparency: panning and the cursor
-    // redraw the view often, a long track costs tens of milliseconds.
-    QPixmap trackPicture_;
+    bool movedByHand_ = false;
+    // The map, the track and their marks as last drawn: the cursor moves
+    // over it, and a long track costs tens of milliseconds to stroke.
+    QPixmap picture_;
     QPoint pressedAt_;
     QPoint lastAt_;
     bool pressed_ = false;

@@ -16,8 +16,8 @@ void MbTilesReader::FinalizeStatement::operator()(sqlite3_stmt* statement) const
 std::optional<MbTilesReader> MbTilesReader::open(const QString& path, QString* reason) {
     MbTilesReader reader;
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &database,
-                                       SQLITE_OPEN_READONLY, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
     reader.database_.reset(database);
     if (opened != SQLITE_OK) {
         *reason = QString::fromUtf8(sqlite3_errstr(opened));

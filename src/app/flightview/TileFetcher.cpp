@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flightview/TileFetcher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -8,20 +9,20 @@
 #include <QNetworkRequest>
 #include <QStandardPaths>
 #include <algorithm>
+#include <memory>
 
 namespace tdl {
 
 TileFetcher::TileFetcher(TileSource source, const QString& cacheFolder, QObject* parent)
-    : QObject(parent), source_(std::move(source)), network_(new QNetworkAccessManager(this)) {
-    auto* cache = new QNetworkDiskCache(network_);
-    cache->setCacheDirectory(cacheFolder.isEmpty() ? defaultCacheFolder() : cacheFolder);
-    cache->setMaximumCacheSize(kCacheBytes);
-    network_->setCache(cache);
+    : QObject(parent), source_(std::move(source)), network_(new QNetworkAccessManager(this)),
+      cache_(new QNetworkDiskCache(network_)) {
+    cache_->setCacheDirectory(cacheFolder.isEmpty() ? defaultCacheFolder() : cacheFolder);
+    cache_->setMaximumCacheSize(kCacheBytes);
+    network_->setCache(cache_);
 }
 
 QString TileFetcher::defaultCacheFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           "/tdl/tiles";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tdl/tiles";
 }
 
 QByteArray TileFetcher::userAgent() {
@@ -43,16 +44,43 @@ void TileFetcher::want(const std::vector<TileKey>& keys) {
     // The queue first: an aborted request finishes at once and starts the
     // next one queued.
     queue_.clear();
+    std::vector<std::pair<TileKey, QByteArray>> cached;
     for (const TileKey& key : keys) {
-        if (!asked.contains(key) && !failed_.contains(key) &&
-            std::find(queue_.begin(), queue_.end(), key) == queue_.end()) {
+        if (asked.contains(key) || failed_.contains(key)) {
+            continue;
+        }
+        if (std::optional<QByteArray> data = freshFromCache(key)) {
+            cached.emplace_back(key, std::move(*data));
+            continue;
+        }
+        if (std::find(queue_.begin(), queue_.end(), key) == queue_.end()) {
             queue_.push_back(key);
         }
     }
     for (QNetworkReply* reply : stale) {
         reply->abort();
     }
+    for (const auto& [key, data] : cached) {
+        ++fromCache_;
+        emit tileArrived(key, data);
+    }
     startNext();
+}
+
+std::optional<QByteArray> TileFetcher::freshFromCache(TileKey key) const {
+    // A tile the cache may still give without asking the server, read
+    // here at once: a request would wait its turn behind two others.
+    const QUrl url = source_.urlOf(key);
+    const QNetworkCacheMetaData meta = cache_->metaData(url);
+    if (!meta.isValid() || !meta.expirationDate().isValid() ||
+        meta.expirationDate() <= QDateTime::currentDateTimeUtc()) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<QIODevice> body(cache_->data(url));
+    if (!body) {
+        return std::nullopt;
+    }
+    return body->readAll();
 }
 
 void TileFetcher::startNext() {

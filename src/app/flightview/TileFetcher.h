@@ -8,10 +8,12 @@
 #include <QString>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 class QNetworkAccessManager;
+class QNetworkDiskCache;
 class QNetworkReply;
 
 namespace tdl {
@@ -50,11 +52,13 @@ signals:
     void tileArrived(tdl::TileKey key, const QByteArray& data);
 
 private:
+    [[nodiscard]] std::optional<QByteArray> freshFromCache(TileKey key) const;
     void startNext();
     void finish(QNetworkReply* reply);
 
     TileSource source_;
     QNetworkAccessManager* network_;
+    QNetworkDiskCache* cache_;
     std::deque<TileKey> queue_;
     std::map<QNetworkReply*, TileKey> replies_;
     // Tiles the server refused this session; not asked again.

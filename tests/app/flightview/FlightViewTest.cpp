@@ -2,12 +2,13 @@
 // The flight view: the readout against known fixes, the cursor moved by
 // keys, the charts and the map, a part chosen on the charts shown on the
 // map, and the colours in light and dark.
+#include "app/flightview/FlightView.h"
+
 #include "FlightFixtures.h"
 #include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightReadout.h"
 #include "app/flightview/FlightTrack.h"
-#include "app/flightview/FlightView.h"
 #include "app/flightview/MapView.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ TEST(FlightTrack, FindsTheFixNearestInTime) {
     const struct {
         double time;
         std::size_t index;
-    } cases[] = {{kStart - 100.0, 0}, {kStart + 1.4, 1},  {kStart + 1.6, 2},   {kStart + 14.0, 4},
+    } cases[] = {{kStart - 100.0, 0}, {kStart + 1.4, 1},  {kStart + 1.6, 2},  {kStart + 14.0, 4},
                  {kStart + 15.0, 5},  {kStart + 26.0, 6}, {kStart + 999.0, 9}};
     for (const auto& c : cases) {
         EXPECT_EQ(track.indexAt(c.time), c.index) << c.time - kStart;
@@ -107,7 +108,7 @@ TEST_F(FlightViewTest, ArrowKeysStepTheCursorFixByFixAndTheReadoutFollows) {
         std::size_t index;
         const char* time;
     } steps[] = {
-        {Qt::Key_Right, 0, "10:00:00"},   // the first press puts the cursor on
+        {Qt::Key_Right, 0, "10:00:00"}, // the first press puts the cursor on
         {Qt::Key_Right, 1, "10:00:01"},   {Qt::Key_Left, 0, "10:00:00"},
         {Qt::Key_Left, 0, "10:00:00"},    {Qt::Key_PageDown, 60, "10:01:00"},
         {Qt::Key_End, 120, "10:02:00"},   {Qt::Key_Right, 120, "10:02:00"},
@@ -224,8 +225,8 @@ TEST(FlightChartsView, DrawsAMillionFixesFromOneColumnOfEachSeriesAPixel) {
     constexpr int kFixes = 1'000'000;
     flight.points.reserve(kFixes);
     for (int i = 0; i < kFixes; ++i) {
-        flight.points.push_back({kStart + i, 46.0 + (i % 3600) * 1e-5, 8.0, 1000 + i % 700,
-                                 1000 + i % 500, true});
+        flight.points.push_back(
+            {kStart + i, 46.0 + (i % 3600) * 1e-5, 8.0, 1000 + i % 700, 1000 + i % 500, true});
     }
     FlightView view;
     view.resize(700, 600);
@@ -233,9 +234,8 @@ TEST(FlightChartsView, DrawsAMillionFixesFromOneColumnOfEachSeriesAPixel) {
     const QImage picture = view.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     const FlightChartsView* charts = view.charts();
-    const auto width = static_cast<std::size_t>(
-        std::ceil(charts->paneRect(FlightChartsView::Pane::altitude).width() *
-                  charts->devicePixelRatioF()));
+    const auto width = static_cast<std::size_t>(std::ceil(
+        charts->paneRect(FlightChartsView::Pane::altitude).width() * charts->devicePixelRatioF()));
     for (const auto series : {FlightChartsView::Series::pressure, FlightChartsView::Series::gps,
                               FlightChartsView::Series::climb, FlightChartsView::Series::speed}) {
         EXPECT_GT(charts->columns(series), width * 9 / 10);
@@ -273,9 +273,10 @@ TEST(FlightViewColours, EveryLineStandsOutInLightAndDark) {
             EXPECT_GE(contrast(view.charts()->colour(series), base), 3.0)
                 << (dark ? "dark " : "light ") << static_cast<int>(series);
         }
-        for (const QColor& mark : {view.map()->trackColour(), view.map()->launchColour(),
-                                   view.map()->landingColour()}) {
-            EXPECT_GE(contrast(mark, base), 3.0) << (dark ? "dark " : "light ") << mark.name().toStdString();
+        for (const QColor& mark :
+             {view.map()->trackColour(), view.map()->launchColour(), view.map()->landingColour()}) {
+            EXPECT_GE(contrast(mark, base), 3.0)
+                << (dark ? "dark " : "light ") << mark.name().toStdString();
         }
     }
 }

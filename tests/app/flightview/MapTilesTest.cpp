@@ -2,11 +2,12 @@
 // The map's tiles: URL templates, a loopback tile server (what is asked
 // for, the User-Agent, the disk cache on a second view, two requests at
 // most while the server stalls) and an MBTiles file made here.
+#include "app/flightview/MapTiles.h"
+
 #include "FlightFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
-#include "app/flightview/MapTiles.h"
 #include "app/flightview/MapView.h"
 #include "app/flightview/MbTilesReader.h"
 #include "app/flightview/TileFetcher.h"
@@ -47,11 +48,14 @@ TEST(TileSource, FillsItsTemplate) {
         TileKey key;
         const char* url;
     } cases[] = {
-        {TileSource::kOpenStreetMapTemplate, {12, 2138, 1447},
+        {TileSource::kOpenStreetMapTemplate,
+         {12, 2138, 1447},
          "https://tile.openstreetmap.org/12/2138/1447.png"},
         {"http://127.0.0.1:8080/{z}/{x}/{y}.png", {0, 0, 0}, "http://127.0.0.1:8080/0/0/0.png"},
         // Rows counted from the south.
-        {"https://example.org/tms/{z}/{x}/{-y}.jpg", {3, 5, 1}, "https://example.org/tms/3/5/6.jpg"},
+        {"https://example.org/tms/{z}/{x}/{-y}.jpg",
+         {3, 5, 1},
+         "https://example.org/tms/3/5/6.jpg"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TileSource::server(c.urlTemplate).urlOf(c.key).toString(), c.url);
@@ -60,7 +64,8 @@ TEST(TileSource, FillsItsTemplate) {
     EXPECT_TRUE(TileSource::openTopoMap().attribution.contains("OpenTopoMap"));
     EXPECT_TRUE(TileSource::openTopoMap().attribution.contains("© OpenStreetMap contributors"));
 
-    for (const char* unusable : {"", "tiles/{z}/{x}/{y}.png", "ftp://h/{z}/{x}/{y}", "https://h/{z}/{x}.png"}) {
+    for (const char* unusable :
+         {"", "tiles/{z}/{x}/{y}.png", "ftp://h/{z}/{x}/{y}", "https://h/{z}/{x}.png"}) {
         EXPECT_FALSE(TileSource::usableTemplate(unusable)) << unusable;
     }
     qputenv(TileSource::kEnvironmentVariable, "http://127.0.0.1:9/{z}/{x}/{y}.png");
@@ -170,12 +175,13 @@ TEST_F(TileServerTest, AsksTwoAtATimeAndTheWindowGoesOnWhileTheServerStalls) {
     view->map()->repaint();
     QTest::qWait(100);
     const std::vector<TileKey> now = view->map()->shownTiles();
-    for (const QByteArray& head : std::vector(server.requestHeads().begin() + TileFetcher::kMostRequests,
-                                              server.requestHeads().end())) {
+    for (const QByteArray& head :
+         std::vector(server.requestHeads().begin() + TileFetcher::kMostRequests,
+                     server.requestHeads().end())) {
         const QByteArray path = head.split(' ').value(1);
-        EXPECT_TRUE(std::any_of(now.begin(), now.end(),
-                                [&](TileKey key) { return tilePath(key) == path; }))
-            << path.toStdString();
+        EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](TileKey key) {
+            return tilePath(key) == path;
+        })) << path.toStdString();
     }
     EXPECT_LE(view->tiles()->fetcher()->requestsInFlight(), TileFetcher::kMostRequests);
 }

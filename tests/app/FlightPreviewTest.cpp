@@ -2,10 +2,10 @@
 // The flight preview: the plan view and the barogram rendered offscreen,
 // the figures as the pane shows them, and opening files by menu and drop.
 #include "AppFixture.h"
-#include "app/BarogramView.h"
-#include "app/FlightPreviewController.h"
-#include "app/FlightPreviewPane.h"
-#include "app/TrackPlanView.h"
+#include "app/preview/BarogramView.h"
+#include "app/preview/FlightPreviewController.h"
+#include "app/preview/FlightPreviewPane.h"
+#include "app/preview/TrackPlanView.h"
 
 #include <QAction>
 #include <QApplication>

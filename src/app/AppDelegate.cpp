@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
+#include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadController.h"
 #include "app/flights/FlightListDelegate.h"
 #include "app/flights/FlightsPane.h"
+#include "app/flights/Preferences.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
@@ -155,13 +160,43 @@ AppDelegate::AppDelegate(QObject* parent)
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, export_,
             &ExportController::downloadLogbook);
     export_->trackDownload()->allowDuringDownload(menus_->quitAction());
+    // The instrument panel leaves the main area to the flight.
+    QWidget* panel = window_->takeCentralWidget();
+    WindowLayout::arrange(window_.get(), panel, flights_->pane());
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
         [this] { return openDialog_->run("Open IGC File", "igc"); }, this);
+    applyMapPreference();
+    WindowLayout::restore(window_.get(), flightView()->splitter());
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    WindowLayout::save(window_.get(), flightView()->splitter());
+}
+
+FlightView* AppDelegate::flightView() const {
+    return flightPreview_->pane()->flightView();
+}
+
+void AppDelegate::applyMapPreference() {
+    const QString source = Preferences::mapSource();
+    TileSource chosen = TileSource::openStreetMap();
+    if (source == "opentopomap") {
+        chosen = TileSource::openTopoMap();
+    } else if (source == "template" && TileSource::usableTemplate(Preferences::mapTemplate())) {
+        chosen = TileSource::server(Preferences::mapTemplate());
+    } else if (source == "mbtiles") {
+        chosen = TileSource::mbtiles(Preferences::mapFile());
+    } else if (source == "none") {
+        chosen = {};
+    }
+    QString reason;
+    if (!flightView()->setTileSource(TileSource::fromEnvironment(chosen), {}, &reason)) {
+        Log::writef("The map file %s cannot be read: %s", qPrintable(Preferences::mapFile()),
+                    qPrintable(reason));
+    }
+}
 
 void AppDelegate::setLaunchOptions(LaunchOptions options) {
     connection_->setLaunchOptions(std::move(options));
@@ -190,6 +225,9 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     // A theme change recolours the panel behind the controls.
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
+    }
+    if (watched == window_.get() && event->type() == QEvent::Close) {
+        WindowLayout::save(window_.get(), flightView()->splitter());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -41,6 +41,7 @@ namespace tdl {
 
 class BackgroundView;
 class FlightPreviewController;
+class FlightView;
 class FlightsPane;
 class FlightsProgressSheet;
 class PilotDataWindowController;
@@ -106,6 +107,9 @@ public:
     QLabel* firmwareHintLabel() const;
     BackgroundView* backgroundView() const;
     FlightPreviewController* flightPreview() const { return flightPreview_; }
+    FlightView* flightView() const;
+    // Puts the map of the pilot's choice (Preferences) under the flight.
+    void applyMapPreference();
     TrackDownloadController* trackDownload() const { return export_->trackDownload(); }
 
     // The column of the checked cell of `logTypeMatrix` (0: KML, else IGC),

@@ -2,6 +2,9 @@
 // The flight preview: the plan view and the barogram rendered offscreen,
 // the figures as the pane shows them, and opening files by menu and drop.
 #include "AppFixture.h"
+#include "app/flightview/FlightChartsView.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/MapView.h"
 #include "app/preview/BarogramView.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
@@ -199,9 +202,10 @@ TEST(FlightPreviewPane, FollowsThePalette) {
     for (const QPalette& palette : {night, QApplication::palette()}) {
         pane.setPalette(palette);
         const QColor base = palette.color(QPalette::Base);
-        EXPECT_EQ(pane.barogram()->chart()->backgroundBrush().color(), base);
-        EXPECT_EQ(pane.barogram()->timeAxis()->labelsColor(), palette.color(QPalette::Text));
-        TrackPlanView* plan = pane.planView();
+        FlightChartsView* charts = pane.flightView()->charts();
+        const QImage chartImage = charts->grab().toImage();
+        EXPECT_EQ(chartImage.pixelColor(2, chartImage.height() / 2), base);
+        MapView* plan = pane.flightView()->map();
         const QPixmap picture = plan->grab();
         const QImage image = picture.toImage();
         EXPECT_EQ(image.pixelColor(2, plan->height() / 2), base);
@@ -308,7 +312,7 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
         if (c.alert == nullptr && c.path == good) {
             EXPECT_TRUE(opened);
             EXPECT_TRUE(alerts.empty());
-            EXPECT_FALSE(controller.dock()->isHidden());
+            EXPECT_EQ(window.centralWidget(), controller.pane());
             EXPECT_EQ(controller.pane()->titleText(), "good.igc");
             continue;
         }
@@ -323,17 +327,12 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
     }
 }
 
-TEST_F(PreviewControllerTest, TheWindowGrowsByThePaneAndTakesTextToo) {
-    window.resize(560, 340);
+TEST_F(PreviewControllerTest, TheWindowKeepsItsSizeAndTakesTextToo) {
+    window.resize(700, 500);
     window.show();
-    const QSize pane = controller.dock()->sizeHint();
-    const QSize screen = window.screen()->availableGeometry().size();
     EXPECT_TRUE(controller.previewIgcText(goodText(), "downloaded"));
     EXPECT_EQ(controller.pane()->titleText(), "downloaded");
-    EXPECT_EQ(window.size(),
-              QSize(std::max(560, pane.width()), 340 + pane.height()).boundedTo(screen));
-    // Shown again, the pane keeps the size the pilot gave the window.
-    window.resize(700, 500);
+    EXPECT_EQ(window.size(), QSize(700, 500));
     EXPECT_TRUE(controller.previewIgcText(goodText(), "again"));
     EXPECT_EQ(window.size(), QSize(700, 500));
 
@@ -368,7 +367,6 @@ TEST_F(PreviewControllerTest, OpensTheFileDroppedOnTheWindow) {
         EXPECT_TRUE(drop.isAccepted());
         QCoreApplication::processEvents();
         EXPECT_EQ(controller.pane()->titleText(), "dropped.igc");
-        EXPECT_FALSE(controller.dock()->isHidden());
     }
 }
 
@@ -426,7 +424,7 @@ TEST(AppDelegatePreview, OpensThroughTheWindowsDialogAndPrompt) {
 
     FlightPreviewController* preview = app.flightPreview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->dock()->parent(), app.window());
+    EXPECT_EQ(app.window()->centralWidget(), preview->pane());
     preview->openAction()->trigger();
     EXPECT_EQ(opened->extensions, std::vector<QString>{"igc"});
     ASSERT_EQ(asked->questions.size(), 1u);

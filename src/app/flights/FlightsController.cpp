@@ -141,9 +141,8 @@ void FlightsController::installFlightsPane() {
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
     connect(flightsPane_, &FlightsPane::closedByPilot, this,
             [] { Preferences::setFlightsPaneShown(false); });
-    if (Preferences::flightsPaneShown()) {
-        window->resize(window->width() + 160, window->height() + 240);
-    } else {
+    // The window keeps its size: the table takes room from the others.
+    if (!Preferences::flightsPaneShown()) {
         flightsPane_->hide();
     }
 

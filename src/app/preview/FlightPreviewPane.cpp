@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preview/FlightPreviewPane.h"
 
-#include "app/preview/BarogramView.h"
-#include "app/preview/TrackPlanView.h"
+#include "app/flightview/FlightView.h"
 #include "support/UtcTime.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QStringDecoder>
@@ -26,6 +24,8 @@ constexpr const char* kFigureNames[] = {"Duration",
                                         "Track length"};
 static_assert(std::size(kFigureNames) == FlightPreviewPane::kFigures);
 constexpr const char* kNone = "–";
+// The figures' pairs of name and value in each row above the view.
+constexpr int kFiguresARow = 4;
 
 QString dateText(const std::optional<std::int64_t>& date) {
     if (!date) {
@@ -53,8 +53,7 @@ QString sourceText(FlightFigures::AltitudeSource source) {
 } // namespace
 
 FlightPreviewPane::FlightPreviewPane(QWidget* parent)
-    : QWidget(parent), title_(new QLabel), details_(new QLabel), planView_(new TrackPlanView),
-      barogram_(new BarogramView) {
+    : QWidget(parent), title_(new QLabel), details_(new QLabel), flightView_(new FlightView) {
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
@@ -62,22 +61,25 @@ FlightPreviewPane::FlightPreviewPane(QWidget* parent)
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details_->setWordWrap(true);
 
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
     for (std::size_t i = 0; i < std::size(figures_); ++i) {
+        const int row = static_cast<int>(i) / kFiguresARow;
+        const int column = 2 * (static_cast<int>(i) % kFiguresARow);
         figures_[i] = new QLabel;
         figures_[i]->setObjectName(QString("figure%1").arg(i));
-        form->addRow(tr(kFigureNames[i]), figures_[i]);
+        grid->addWidget(new QLabel(tr(kFigureNames[i]) + ":"), row, column, Qt::AlignRight);
+        grid->addWidget(figures_[i], row, column + 1);
+        grid->setColumnStretch(column + 1, 1);
     }
-    auto* views = new QHBoxLayout;
-    views->addLayout(form, 0);
-    views->addWidget(planView_, 2);
-    views->addWidget(barogram_, 3);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(title_);
     layout->addWidget(details_);
-    layout->addLayout(views, 1);
+    layout->addLayout(grid);
+    layout->addWidget(flightView_, 1);
     clear();
 }
 
@@ -100,11 +102,23 @@ void FlightPreviewPane::clear() {
     for (QLabel* label : figures_) {
         label->setText(kNone);
     }
-    planView_->clear();
-    barogram_->clear();
+    flightView_->clear();
+}
+
+void FlightPreviewPane::showMessage(const QString& title, const QString& text) {
+    title_->setText(title);
+    details_->clear();
+    for (QLabel* label : figures_) {
+        label->setText(kNone);
+    }
+    flightView_->showMessage(text);
 }
 
 void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name) {
+    showFlight(IgcFlight(flight), name);
+}
+
+void FlightPreviewPane::showFlight(IgcFlight&& flight, const QString& name) {
     const FlightFigures figures = FlightFigures::of(flight);
     title_->setText(name);
     QStringList details;
@@ -139,8 +153,7 @@ void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name)
     for (std::size_t i = 0; i < kFigures; ++i) {
         figures_[i]->setText(texts[i]);
     }
-    planView_->showFlight(flight);
-    barogram_->showFlight(flight);
+    flightView_->showFlight(std::move(flight), {});
 }
 
 QString FlightPreviewPane::durationText(std::int64_t seconds) {

@@ -226,6 +226,10 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
     }
+    if (watched == window_.get() && event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
+    }
     if (watched == window_.get() && event->type() == QEvent::Close) {
         WindowLayout::save(window_.get(), flightView()->splitter());
     }

@@ -207,6 +207,7 @@ private:
     FlightPreviewController* flightPreview_ = nullptr;
     ExportController* export_ = nullptr;
     QPointer<PilotDataWindowController> pilotDataWC_;
+    bool shownOnce_ = false;
 };
 
 } // namespace tdl

@@ -12,8 +12,10 @@
 namespace tdl {
 namespace {
 
-// The share of the screen the window takes the first time.
+// The share of a large screen the window takes the first time; a small
+// screen it fills.
 constexpr double kFirstShare = 0.9;
+constexpr QSize kRoomEnough(1280, 720);
 
 } // namespace
 
@@ -34,8 +36,9 @@ QDockWidget* WindowLayout::arrange(QMainWindow* window, QWidget* panel, QDockWid
 }
 
 QRect WindowLayout::firstGeometry(const QRect& available) {
-    const QSize size(static_cast<int>(available.width() * kFirstShare),
-                     static_cast<int>(available.height() * kFirstShare));
+    const QSize share(static_cast<int>(available.width() * kFirstShare),
+                      static_cast<int>(available.height() * kFirstShare));
+    const QSize size = share.expandedTo(kRoomEnough.boundedTo(available.size()));
     QRect geometry(QPoint(), size);
     geometry.moveCenter(available.center());
     return geometry;
@@ -76,6 +79,22 @@ void WindowLayout::restore(QMainWindow* window, QSplitter* viewSplitter) {
     if (viewSplitter) {
         viewSplitter->restoreState(Preferences::flightViewSplit());
     }
+}
+
+void WindowLayout::fitFrameWithinScreen(QMainWindow* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (available.contains(frame)) {
+        return;
+    }
+    const QSize margins = frame.size() - window->size();
+    const QRect fitted = withinScreen(frame, available);
+    window->resize(fitted.size() - margins);
+    window->move(fitted.topLeft());
 }
 
 void WindowLayout::save(const QMainWindow* window, const QSplitter* viewSplitter) {

@@ -24,6 +24,9 @@ public:
     // screen; the first time, most of the screen.
     static void restore(QMainWindow* window, QSplitter* viewSplitter);
     static void save(const QMainWindow* window, const QSplitter* viewSplitter);
+    // Once shown, its frame known: the window with its frame within the
+    // screen (the window manager's frame is not known before).
+    static void fitFrameWithinScreen(QMainWindow* window);
     // Most of `available`, in its middle.
     [[nodiscard]] static QRect firstGeometry(const QRect& available);
     // `wanted` moved and cut to lie within `available`.

@@ -87,7 +87,7 @@ FlightChartsView::FlightChartsView(QWidget* parent) : QWidget(parent) {
 QSize FlightChartsView::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
     return {static_cast<int>(metrics.horizontalAdvance("00:00") * 4 + 80),
-            static_cast<int>(metrics.height() * 10)};
+            static_cast<int>(metrics.height() * 8)};
 }
 
 void FlightChartsView::setFlightCursor(FlightCursor* cursor) {

@@ -6,16 +6,12 @@
 #include "app/flightview/FlightTrack.h"
 #include "app/flightview/MapTiles.h"
 #include "app/flightview/MapView.h"
+#include "app/flightview/PairGrid.h"
 #include "ui_FlightView.h"
 
-#include <QFontMetricsF>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace tdl {
@@ -41,20 +37,10 @@ FlightView::FlightView(QWidget* parent)
     ui_->splitter->setStretchFactor(0, 3);
     ui_->splitter->setStretchFactor(1, 2);
     for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
-        const auto field = static_cast<FlightReadout::Field>(i);
-        auto* label = new QLabel(FlightReadout::label(field) + ":", ui_->readout);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* value = new QLabel(FlightReadout::kNone, ui_->readout);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QFont bold = value->font();
-        bold.setBold(true);
-        value->setFont(bold);
-        value->setMinimumWidth(
-            static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(kWidest[i]))) + 2);
-        labels_[i] = label;
-        values_[i] = value;
+        values_[i] = ui_->readout->addPair(
+            FlightReadout::label(static_cast<FlightReadout::Field>(i)), kWidest[i], true);
+        values_[i]->setText(FlightReadout::kNone);
     }
-    layOutReadout(4);
     connect(cursor_, &FlightCursor::moved, this, &FlightView::showReadout);
     connect(cursor_, &FlightCursor::spanChanged, this,
             [this] { ui_->wholeFlightButton->setEnabled(!cursor_->wholeFlight()); });
@@ -130,46 +116,6 @@ QString FlightView::readoutText(FlightReadout::Field field) const {
 
 QLabel* FlightView::readoutLabel(FlightReadout::Field field) const {
     return values_[static_cast<std::size_t>(field)];
-}
-
-void FlightView::layOutReadout(int pairsARow) {
-    if (pairsARow == pairsARow_) {
-        return;
-    }
-    pairsARow_ = pairsARow;
-    QGridLayout* grid = ui_->readoutLayout;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        grid->setColumnStretch(column, 0);
-    }
-    for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
-        grid->removeWidget(labels_[i]);
-        grid->removeWidget(values_[i]);
-    }
-    for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
-        const int row = static_cast<int>(i) / pairsARow;
-        const int column = 2 * (static_cast<int>(i) % pairsARow);
-        grid->addWidget(labels_[i], row, column);
-        grid->addWidget(values_[i], row, column + 1);
-        grid->setColumnStretch(column + 1, 1);
-    }
-}
-
-int FlightView::pairWidth() const {
-    const int spacing = ui_->readoutLayout->horizontalSpacing();
-    int widest = 0;
-    for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
-        widest = std::max(widest, labels_[i]->sizeHint().width() + values_[i]->minimumWidth() +
-                                      2 * spacing);
-    }
-    return widest;
-}
-
-void FlightView::resizeEvent(QResizeEvent* event) {
-    const int room = event->size().width() - 8;
-    const int pair = pairWidth();
-    // All in one row, in two or in four.
-    layOutReadout(room >= 8 * pair ? 8 : room >= 4 * pair ? 4 : 2);
-    QWidget::resizeEvent(event);
 }
 
 void FlightView::showReadout() {

@@ -69,19 +69,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showReadout();
-    void layOutReadout(int pairsARow);
-    [[nodiscard]] int pairWidth() const;
 
     std::unique_ptr<Ui::FlightView> ui_;
     FlightCursor* cursor_;
     MapTiles* tiles_;
-    std::array<QLabel*, FlightReadout::kFields> labels_{};
     std::array<QLabel*, FlightReadout::kFields> values_{};
-    int pairsARow_ = 0;
 };
 
 } // namespace tdl

@@ -58,7 +58,7 @@ public:
     [[nodiscard]] QColor landingColour() const;
 
     QSize sizeHint() const override { return {480, 360}; }
-    QSize minimumSizeHint() const override { return {160, 120}; }
+    QSize minimumSizeHint() const override { return {160, 100}; }
 
 signals:
     void viewChanged();

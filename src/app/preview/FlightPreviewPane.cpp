@@ -2,9 +2,9 @@
 #include "app/preview/FlightPreviewPane.h"
 
 #include "app/flightview/FlightView.h"
+#include "app/flightview/PairGrid.h"
 #include "support/UtcTime.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QStringDecoder>
@@ -24,8 +24,10 @@ constexpr const char* kFigureNames[] = {"Duration",
                                         "Track length"};
 static_assert(std::size(kFigureNames) == FlightPreviewPane::kFigures);
 constexpr const char* kNone = "–";
-// The figures' pairs of name and value in each row above the view.
-constexpr int kFiguresARow = 4;
+// The widest text of each figure.
+constexpr const char* kWidestFigures[] = {"00 h 00 min", "0,000 m",    "0,000 m",    "−00.0 m/s",
+                                          "−00.0 m/s",   "0,000.0 km", "0,000.0 km", "0,000.0 km"};
+static_assert(std::size(kWidestFigures) == FlightPreviewPane::kFigures);
 
 QString dateText(const std::optional<std::int64_t>& date) {
     if (!date) {
@@ -61,24 +63,17 @@ FlightPreviewPane::FlightPreviewPane(QWidget* parent)
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details_->setWordWrap(true);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    auto* grid = new PairGrid;
     for (std::size_t i = 0; i < std::size(figures_); ++i) {
-        const int row = static_cast<int>(i) / kFiguresARow;
-        const int column = 2 * (static_cast<int>(i) % kFiguresARow);
-        figures_[i] = new QLabel;
+        figures_[i] = grid->addPair(tr(kFigureNames[i]), kWidestFigures[i]);
         figures_[i]->setObjectName(QString("figure%1").arg(i));
-        grid->addWidget(new QLabel(tr(kFigureNames[i]) + ":"), row, column, Qt::AlignRight);
-        grid->addWidget(figures_[i], row, column + 1);
-        grid->setColumnStretch(column + 1, 1);
     }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(title_);
     layout->addWidget(details_);
-    layout->addLayout(grid);
+    layout->addWidget(grid);
     layout->addWidget(flightView_, 1);
     clear();
 }

@@ -16,6 +16,8 @@ namespace {
 // screen it fills.
 constexpr double kFirstShare = 0.9;
 constexpr QSize kRoomEnough(1280, 720);
+// The share of the width the panel and the flights table take at first.
+constexpr double kSideShare = 0.4;
 
 } // namespace
 
@@ -66,13 +68,16 @@ void WindowLayout::restore(QMainWindow* window, QSplitter* viewSplitter) {
     if (!state.isEmpty()) {
         window->restoreState(state);
     } else {
-        // The panel as narrow as its controls allow, the flight the rest.
+        // The panel and the flights table take a share of the width (the
+        // table's columns want room), the flight the rest.
         const QList<QDockWidget*> docks = window->findChildren<QDockWidget*>();
         const auto instrument = std::find_if(docks.begin(), docks.end(), [](QDockWidget* dock) {
             return dock->objectName() == "instrumentDock";
         });
         if (instrument != docks.end()) {
-            window->resizeDocks({*instrument}, {(*instrument)->minimumSizeHint().width()},
+            const int share = static_cast<int>(window->width() * kSideShare);
+            window->resizeDocks({*instrument},
+                                {std::max(share, (*instrument)->minimumSizeHint().width())},
                                 Qt::Horizontal);
         }
     }

@@ -7,6 +7,7 @@
 // The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadSheet.h"
 #include "app/dialogs/Prompt.h"
 #include "app/flights/FlightsPane.h"
@@ -111,8 +112,12 @@ void settle() {
 void launch(tdl::AppDelegate& delegate, bool simulate) {
     delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
     delegate.setLaunchOptions({QString(), simulate});
-    // The pictures show the window as it opens on a 1366 x 768 screen.
-    delegate.window()->resize(kWindowSize);
+    // The pictures show the window as it first opens on a 1366 x 768
+    // screen, whatever an earlier picture left in the settings.
+    tdl::Preferences::setWindowState({});
+    tdl::Preferences::setFlightViewSplit({});
+    tdl::Preferences::setWindowGeometry(QRect(QPoint(40, 40), kWindowSize));
+    tdl::WindowLayout::restore(delegate.window(), delegate.flightView()->splitter());
     delegate.window()->show();
     settle();
     delegate.applicationDidFinishLaunching();

@@ -128,7 +128,10 @@ AppDelegate::AppDelegate(QObject* parent)
     flights_ = new FlightsController(
         {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
          [this] { return connection_->device(); }, [this] { return clock_(); },
-         [this](const QString& path) { flightPreview_->openIgcFile(path); }},
+         [this](const QString& path) { flightPreview_->openIgcFile(path); },
+         [this](const QString& title, const QString& why) {
+             flightPreview_->pane()->showMessage(title, why);
+         }},
         prompt_, this);
     firmware_ = new FirmwareController(
         window_.get(), *updateWC_, *network, *connection_, prompt_, activity,

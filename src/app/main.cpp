@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdl: the application window.
 #include "app/AppDelegate.h"
+#include "app/preview/FlightPreviewController.h"
 #include "support/Log.h"
 #include "support/ProductInfo.h"
 #include "support/qt/ProgramCommandLine.h"
@@ -32,6 +33,8 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addOption(version);
     parser.addOptions({port, simulate, manifest, verbose});
+    parser.addPositionalArgument("files", "IGC files to open; the last one is shown.",
+                                 "[FILE.igc...]");
 }
 
 // Help and version need no window system: answer them before one is
@@ -126,6 +129,12 @@ int main(int argc, char** argv) {
         tdl::ManifestCheck::manifestUrlSetting(parser.value(manifest)));
     delegate.setLaunchOptions({parser.value(port), parser.isSet(simulate)});
     delegate.window()->show();
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    const QStringList files = parser.positionalArguments();
+    QTimer::singleShot(0, &delegate, [&delegate, files] {
+        delegate.applicationDidFinishLaunching();
+        for (const QString& file : files) {
+            delegate.flightPreview()->openIgcFile(file);
+        }
+    });
     return QApplication::exec();
 }

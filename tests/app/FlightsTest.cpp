@@ -7,6 +7,7 @@
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/flightview/FlightView.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileWriter.h"
@@ -181,8 +182,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
 }
 
 // The preview shows a flight just downloaded, and the chosen flight when its
-// IGC file is in the folder; a flight without a file leaves the preview as
-// it was.
+// IGC file is in the folder; for a flight without a file it says so rather
+// than showing another flight.
 TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
     FlightPreviewPane* pane = app.flightPreview()->pane();
@@ -197,7 +198,10 @@ TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
     ASSERT_TRUE(QFile::remove(inFolder(fileNameOf(2))));
     app.refreshSavedMarks();
     app.logEntriesCombo()->setCurrentIndex(1);
-    EXPECT_EQ(pane->titleText(), fileNameOf(1));
+    EXPECT_EQ(pane->titleText(), app.logEntriesCombo()->itemText(1));
+    EXPECT_TRUE(pane->flightView()->showingMessage());
+    EXPECT_EQ(pane->flightView()->messageText(), "not downloaded: Save Track, or Save New Flights");
+    EXPECT_FALSE(pane->flightView()->track());
 
     dialog_->path = inFolder("flight-2.igc");
     app.downloadTracklog();

@@ -51,7 +51,11 @@ public:
         std::function<std::int64_t()> clock;
         // Shows an IGC file of the folder in the preview.
         std::function<void(const QString& path)> preview;
+        // Says in the preview why the chosen flight is not shown.
+        std::function<void(const QString& title, const QString& why)> previewNone;
     };
+
+    static constexpr const char* kNotDownloaded = "not downloaded: Save Track, or Save New Flights";
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;

@@ -131,7 +131,8 @@ AppDelegate::AppDelegate(QObject* parent)
          [this](const QString& path) { flightPreview_->openIgcFile(path); },
          [this](const QString& title, const QString& why) {
              flightPreview_->pane()->showMessage(title, why);
-         }},
+         },
+         [this] { applyMapPreference(); }},
         prompt_, this);
     firmware_ = new FirmwareController(
         window_.get(), *updateWC_, *network, *connection_, prompt_, activity,

@@ -8,6 +8,8 @@
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
 #include "app/flightview/FlightView.h"
+#include "app/flightview/MapTiles.h"
+#include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileWriter.h"
@@ -327,6 +329,52 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(app.flightsPane()->selectedRow(), 1);
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_TRUE(app.logEntriesCombo()->currentText().startsWith("100: "));
+}
+
+TEST_F(FlightsTest, PreferencesChooseTheMapUnderTheFlight) {
+    // The tests' own tile address stands aside for this one.
+    const QByteArray tests = qgetenv("TDL_TILE_URL");
+    qunsetenv("TDL_TILE_URL");
+    launch();
+    const auto map = [&] { return app.flightView()->tiles()->source(); };
+    struct Case {
+        int choice; // in the sheet's pop-up
+        QString typed;
+        TileSource::Kind kind;
+        QString urlTemplate;
+    };
+    const Case cases[] = {
+        {1, {}, TileSource::Kind::server, TileSource::kOpenTopoMapTemplate},
+        {2, " https://tiles.example.org/{z}/{x}/{y}.png ", TileSource::Kind::server,
+         "https://tiles.example.org/{z}/{x}/{y}.png"},
+        // A template without the tile's numbers is no map server: the default.
+        {2, "https://tiles.example.org/map.png", TileSource::Kind::server,
+         TileSource::kOpenStreetMapTemplate},
+        // A file that is no MBTiles file: no tiles, the track alone.
+        {3, inFolder("missing.mbtiles"), TileSource::Kind::none, {}},
+        {4, {}, TileSource::Kind::none, {}},
+        {0, {}, TileSource::Kind::server, TileSource::kOpenStreetMapTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        app.preferencesAction()->trigger();
+        PreferencesWindowController* sheet = app.preferencesWC();
+        sheet->mapSourceCombo()->setCurrentIndex(c.choice);
+        QMetaObject::invokeMethod(sheet->mapSourceCombo(), "activated", Q_ARG(int, c.choice));
+        EXPECT_EQ(sheet->mapLocationEdit()->isEnabled(), c.choice == 2 || c.choice == 3);
+        if (!c.typed.isEmpty()) {
+            sheet->mapLocationEdit()->setText(c.typed);
+        }
+        sheet->okPushButton()->click();
+        EXPECT_EQ(map().kind, c.kind);
+        EXPECT_EQ(map().urlTemplate, c.urlTemplate);
+    }
+    EXPECT_EQ(map().attribution, "© OpenStreetMap contributors");
+    // The sheet shows what was stored.
+    app.preferencesAction()->trigger();
+    EXPECT_EQ(app.preferencesWC()->mapSourceCombo()->currentIndex(), 0);
+    app.preferencesWC()->cancelPushButton()->click();
+    qputenv("TDL_TILE_URL", tests);
 }
 
 TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {

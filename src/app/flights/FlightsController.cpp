@@ -185,6 +185,9 @@ void FlightsController::editPreferences() {
         Log::writef("Flights folder: %s", qPrintable(Preferences::flightsFolder()));
         watchFlightsFolder();
         refreshSavedMarks();
+        if (needs_.preferencesStored) {
+            needs_.preferencesStored();
+        }
     });
 }
 

@@ -53,6 +53,8 @@ public:
         std::function<void(const QString& path)> preview;
         // Says in the preview why the chosen flight is not shown.
         std::function<void(const QString& title, const QString& why)> previewNone;
+        // The preferences have been stored (OK in their sheet).
+        std::function<void()> preferencesStored;
     };
 
     static constexpr const char* kNotDownloaded = "not downloaded: Save Track, or Save New Flights";

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdl: the application window.
 #include "app/AppDelegate.h"
-#include "app/preview/FlightPreviewController.h"
 #include "support/Log.h"
 #include "support/ProductInfo.h"
 #include "support/qt/ProgramCommandLine.h"
@@ -133,7 +132,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &delegate, [&delegate, files] {
         delegate.applicationDidFinishLaunching();
         for (const QString& file : files) {
-            delegate.flightPreview()->openIgcFile(file);
+            delegate.openIgcFile(file);
         }
     });
     return QApplication::exec();

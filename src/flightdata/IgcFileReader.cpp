@@ -140,9 +140,11 @@ double minutes(int thousandths, std::string_view line, const std::optional<Exten
     return value + *extra / scale;
 }
 
-// The fix of a B record, its time still the second of the day.
+// The fix of a B record, its time still the second of the day, and the
+// digits of its position.
 std::optional<IgcFlight::Point> parseB(std::string_view line, const Extensions& extensions,
-                                       std::size_t lineNumber, std::string& error) {
+                                       std::size_t lineNumber, std::string& error,
+                                       IgcFileReader::FixDigits& digitsOut) {
     const auto fail = [&](const std::string& reason) {
         error = lineText(lineNumber) + reason;
         return std::nullopt;
@@ -192,6 +194,12 @@ std::optional<IgcFlight::Point> parseB(std::string_view line, const Extensions& 
     point.pressureAltitude = *pressure;
     point.gpsAltitude = *gnss;
     point.valid = validity == 'A';
+    digitsOut = {static_cast<std::uint16_t>(*latMinutes),
+                 static_cast<std::uint16_t>(*lonMinutes),
+                 static_cast<std::uint8_t>(*latDegrees),
+                 static_cast<std::uint8_t>(*lonDegrees),
+                 ns == 'S',
+                 ew == 'W'};
     return point;
 }
 
@@ -277,9 +285,11 @@ template <class Each> bool forEachLine(std::string_view text, Each each) {
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        // A plain scan: a library search for either of two characters costs
+        // a call per byte.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+            ++end;
         }
         if (!each(text.substr(start, end - start), ++lineNumber)) {
             return false;
@@ -290,6 +300,14 @@ template <class Each> bool forEachLine(std::string_view text, Each each) {
         }
     }
     return true;
+}
+
+// True when nothing but line ends, blanks or zero bytes follow `line`
+// (a view into `text`).
+bool isLastLine(std::string_view text, std::string_view line) {
+    const auto after = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(after), text.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\0'; });
 }
 
 class FileDescriptor {
@@ -316,6 +334,27 @@ std::string tooLarge() {
 } // namespace
 
 std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string& error) {
+    return parseText(text, error, nullptr);
+}
+
+std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string& error,
+                                              std::vector<FixDigits>& digits) {
+    digits.clear();
+    return parseText(text, error, &digits);
+}
+
+std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error) {
+    return readText(path, error, nullptr);
+}
+
+std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error,
+                                                 std::vector<FixDigits>& digits) {
+    digits.clear();
+    return readText(path, error, &digits);
+}
+
+std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::string& error,
+                                                  std::vector<FixDigits>* allDigits) {
     IgcFlight flight;
     Extensions extensions;
     bool first = true;
@@ -351,18 +390,31 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
             return declared.has_value();
         }
         case 'B': {
-            const std::optional<IgcFlight::Point> point =
-                parseB(line, extensions, lineNumber, error);
-            if (point) {
-                flight.points.push_back(*point);
+            const std::string_view written = line.substr(0, line.find('\0'));
+            if (written.size() < kBRecordLength && isLastLine(text, written) &&
+                !flight.points.empty()) {
+                // A logger that lost power ends in the middle of a fix: the
+                // fixes before it are the flight.
+                flight.cutAtLine = lineNumber;
+                return false;
             }
-            return point.has_value();
+            FixDigits fixDigits;
+            const std::optional<IgcFlight::Point> point =
+                parseB(line, extensions, lineNumber, error, fixDigits);
+            if (!point) {
+                return false;
+            }
+            flight.points.push_back(*point);
+            if (allDigits != nullptr) {
+                allDigits->push_back(fixDigits);
+            }
+            return true;
         }
         default:
             return true;
         }
     });
-    if (!read) {
+    if (!read && !flight.cutAtLine) {
         return std::nullopt;
     }
     if (flight.points.empty()) {
@@ -373,7 +425,8 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
     return flight;
 }
 
-std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error) {
+std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::string& error,
+                                                 std::vector<FixDigits>* allDigits) {
     // Non-blocking, so that a pipe does not hold the caller at open.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
@@ -418,7 +471,7 @@ std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::s
         }
     }
     text.resize(filled);
-    return parse(text, error);
+    return parseText(text, error, allDigits);
 }
 
 } // namespace tdl

@@ -176,7 +176,8 @@ TEST(BarogramView, DrawsBothAltitudesAndTheClimbWithEveryPeak) {
         }
         EXPECT_TRUE(view.gpsSeries()->isVisible());
         EXPECT_EQ(highest(view.gpsSeries()), 2630);
-        const FlightFigures figures = FlightFigures::of(c.flight);
+        // The chart draws every fix as the file has it, the spike too.
+        const FlightFigures figures = FlightFigures::ofFixes(c.flight);
         EXPECT_DOUBLE_EQ(highest(view.climbSeries()), *figures.bestClimb);
         // UTC clock labels every two hours from 10:00 (the last fix is at
         // 19:59:59).
@@ -399,33 +400,22 @@ TEST_F(PreviewControllerTest, OpenIgcJoinsTheFileMenu) {
 
 // The application's window: File ▸ Open IGC… through its open dialog, and
 // alerts through its prompt.
-class ScriptedIgcOpenDialog final : public OpenDialog {
-public:
-    std::optional<QString> run(const QString&, const QString& extension) override {
-        extensions.push_back(extension);
-        return path;
-    }
-    std::optional<QString> path;
-    std::vector<QString> extensions;
-};
-
 TEST(AppDelegatePreview, OpensThroughTheWindowsDialogAndPrompt) {
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.igc");
     std::ofstream(broken.toStdString(), std::ios::binary) << "HFDTE140721\nB10\n";
     TestAppDelegate app;
     auto prompt = std::make_unique<ScriptedPrompt>();
-    auto dialog = std::make_unique<ScriptedIgcOpenDialog>();
+    auto dialog = std::make_unique<ScriptedOpenDialog>();
     ScriptedPrompt* asked = prompt.get();
-    ScriptedIgcOpenDialog* opened = dialog.get();
+    ScriptedOpenDialog* opened = dialog.get();
     app.setPrompt(std::move(prompt));
     app.setOpenDialog(std::move(dialog));
     opened->path = broken;
 
-    FlightPreviewController* preview = app.flightPreview();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(app.window()->centralWidget(), preview->pane());
-    preview->openAction()->trigger();
+    const WindowPage page(app.window());
+    EXPECT_EQ(app.window()->centralWidget(), page.previewPane());
+    page.action("openIgcFileAction")->trigger();
     EXPECT_EQ(opened->extensions, std::vector<QString>{"igc"});
     ASSERT_EQ(asked->questions.size(), 1u);
     EXPECT_EQ(asked->questions[0].title, "The IGC file could not be read");

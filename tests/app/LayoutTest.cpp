@@ -5,6 +5,7 @@
 // screen and keeps its size when a flight is shown; no label is cut or
 // elided; the flight view has room.
 #include "AppFixture.h"
+#include "WindowPage.h"
 #include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightView.h"
 #include "app/flightview/MapView.h"
@@ -74,13 +75,14 @@ TEST(WindowLayout, OpensWithinTheScreenAndGivesTheFlightTheRoom) {
         << window->height() << " at " << window->geometry().x() << "," << window->geometry().y()
         << " on " << screen.x() << "," << screen.y();
 
-    app.flightPreview()->previewFlight(circlingFlight(), "flight.igc");
+    const WindowPage page(window);
+    page.previewPane()->showFlight(circlingFlight(), "flight.igc");
     QTest::qWait(50);
     EXPECT_EQ(window->size(), opened);
     EXPECT_TRUE(screen.contains(window->frameGeometry()));
 
-    FlightView* view = app.flightView();
-    EXPECT_EQ(window->centralWidget(), app.flightPreview()->pane());
+    FlightView* view = page.flightView();
+    EXPECT_EQ(window->centralWidget(), page.previewPane());
     // The flight has the room the instrument panel leaves.
     EXPECT_GE(view->width(), 400);
     EXPECT_GE(view->map()->height(), view->map()->minimumSizeHint().height());

@@ -200,8 +200,10 @@ TEST(IgcFileReader, NamesTheLineThatDoesNotParse) {
         const char* error;
     };
     const Case cases[] = {
-        {head + good + "B1015004612345N008123\r\n",
+        {head + good + "B1015004612345N008123\r\n" + good,
          "line 4: a B record needs 35 characters, this one has 21"},
+        {head + "B1015004612345N008123\r\n",
+         "line 3: a B record needs 35 characters, this one has 21"},
         {head + "B2415004612345N00812345EA0123401250\r\n",
          "line 3: a B record's time must be hhmmss, from 000000 to 235959"},
         {head + "B1060004612345N00812345EA0123401250\r\n",
@@ -248,6 +250,73 @@ TEST(IgcFileReader, NamesTheLineThatDoesNotParse) {
         std::string error;
         EXPECT_FALSE(IgcFileReader::parse(c.text, error));
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// A logger that loses power ends its file in the middle of a fix: the fixes
+// before it are the flight, and the reader says where the file was cut.
+TEST(IgcFileReader, ReadsAFileCutInAFixUpToTheCut) {
+    const std::string head = "AXTR1A2\r\nHFDTE140721\r\n";
+    const std::string fixes =
+        "B1015004612345N00812345EA0123401250\r\nB1015014612346N00812346EA0123501251\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no line end after the cut", head + fixes + "B10150246123"},
+        {"a line end after the cut", head + fixes + "B1015024612347N0081\r\n"},
+        {"zero bytes after the cut", head + fixes + "B101502461" + std::string(40, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const std::optional<IgcFlight> flight = IgcFileReader::parse(c.text, error);
+        ASSERT_TRUE(flight) << error;
+        EXPECT_EQ(flight->points.size(), 2u);
+        EXPECT_EQ(flight->cutAtLine, std::optional<std::size_t>(5));
+    }
+    std::string error;
+    const std::optional<IgcFlight> whole = IgcFileReader::parse(head + fixes, error);
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(whole->cutAtLine);
+}
+
+// The digits of each fix's position as its B record has them, whatever the
+// extra decimals of an extension: one entry per point read, a cut fix none.
+TEST(IgcFileReader, GivesTheDigitsOfEachFixAsTheyStand) {
+    const std::string text = "AXTR1A2\r\nHFDTE140721\r\nI023636LAD3737LOD\r\n"
+                             "B1015004612345N00812345EA012340125047\r\n"
+                             "B1015013359999S17900001WV-001200000\r\n"
+                             "B10150246123";
+    std::string error;
+    std::vector<IgcFileReader::FixDigits> digits = {{}, {}, {}, {}};
+    const std::optional<IgcFlight> flight = IgcFileReader::parse(text, error, digits);
+    ASSERT_TRUE(flight) << error;
+    const std::optional<IgcFlight> plain = IgcFileReader::parse(text, error);
+    ASSERT_TRUE(plain) << error;
+    ASSERT_EQ(flight->points.size(), 2u);
+    ASSERT_EQ(digits.size(), flight->points.size());
+    ASSERT_EQ(plain->points.size(), flight->points.size());
+    EXPECT_EQ(plain->points[0].latitude, flight->points[0].latitude);
+    EXPECT_NEAR(flight->points[0].latitude, 46 + 12.3454 / 60, 1e-12) << "with LAD";
+
+    struct Expected {
+        int latitudeDegrees, latitudeMilliminutes;
+        bool south;
+        int longitudeDegrees, longitudeMilliminutes;
+        bool west;
+    };
+    const Expected expected[] = {{46, 12345, false, 8, 12345, false},
+                                 {33, 59999, true, 179, 1, true}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(digits[i].latitudeDegrees, expected[i].latitudeDegrees);
+        EXPECT_EQ(digits[i].latitudeMilliminutes, expected[i].latitudeMilliminutes);
+        EXPECT_EQ(digits[i].south, expected[i].south);
+        EXPECT_EQ(digits[i].longitudeDegrees, expected[i].longitudeDegrees);
+        EXPECT_EQ(digits[i].longitudeMilliminutes, expected[i].longitudeMilliminutes);
+        EXPECT_EQ(digits[i].west, expected[i].west);
     }
 }
 

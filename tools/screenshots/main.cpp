@@ -6,10 +6,11 @@
 // screen, frames and all; offscreen, the sheets are drawn over the window.
 // The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
+#include "ScriptedPrompt.h"
+#include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadSheet.h"
-#include "app/dialogs/Prompt.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -18,7 +19,7 @@
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
 #include "app/pilotdata/PilotDataWindowController.h"
-#include "app/preview/FlightPreviewController.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QAbstractButton>
@@ -117,7 +118,8 @@ void launch(tdl::AppDelegate& delegate, bool simulate) {
     tdl::Preferences::setWindowState({});
     tdl::Preferences::setFlightViewSplit({});
     tdl::Preferences::setWindowGeometry(QRect(QPoint(40, 40), kWindowSize));
-    tdl::WindowLayout::restore(delegate.window(), delegate.flightView()->splitter());
+    tdl::WindowLayout::restore(delegate.window(),
+                               tdl::test::WindowPage(delegate.window()).flightView()->splitter());
     delegate.window()->show();
     settle();
     delegate.applicationDidFinishLaunching();
@@ -147,8 +149,9 @@ bool render(const QDir& folder, const QString& name, bool simulate) {
     tdl::AppDelegate delegate;
     launch(delegate, simulate);
     if (simulate) {
-        delegate.flightPreview()->previewFlight(demoFlight(), "2021-07-14-XTR-1B2C3-01.igc");
-        tdl::FlightView* view = delegate.flightView();
+        const tdl::test::WindowPage page(delegate.window());
+        page.previewPane()->showFlight(demoFlight(), "2021-07-14-XTR-1B2C3-01.igc");
+        tdl::FlightView* view = page.flightView();
         view->cursor()->setIndex(5000);
         settle();
     }
@@ -199,7 +202,8 @@ bool renderSheets(const QDir& folder, const QString& end) {
     launch(delegate, true);
 
     delegate.editPilotData();
-    tdl::PilotDataWindowController* editor = delegate.pilotDataWC();
+    tdl::PilotDataWindowController* editor =
+        tdl::test::WindowPage(delegate.window()).pilotDataSheet();
     editor->pilotInfoEdit()->setFocus();
     settle();
     bool ok = savePicture(editor->grab(), folder, "pilot-data-editor" + end) &&
@@ -231,15 +235,6 @@ bool renderSheets(const QDir& folder, const QString& end) {
     return ok;
 }
 
-// Alerts are answered at once, unseen.
-class SilentPrompt final : public tdl::Prompt {
-public:
-    using Prompt::ask;
-    int ask(const QString&, const QStringList& buttons, const QString&, const QString&) override {
-        return static_cast<int>(buttons.size()) - 1;
-    }
-};
-
 // The window connected to the built-in instrument, its flights saved into
 // a folder but for one, so that the table shows both kinds of row.
 bool renderFlightsTable(const QDir& folder, const QString& end) {
@@ -248,10 +243,12 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     flights.removeRecursively();
     tdl::Preferences::setFlightsFolder(flights.path());
     tdl::AppDelegate delegate;
-    delegate.setPrompt(std::make_unique<SilentPrompt>());
+    // Alerts are answered at once, unseen.
+    delegate.setPrompt(std::make_unique<tdl::test::ScriptedPrompt>());
+    const tdl::test::WindowPage page(delegate.window());
     launch(delegate, true);
     delegate.saveNewFlights();
-    tdl::FlightsTableModel* model = delegate.flightsPane()->model();
+    tdl::FlightsTableModel* model = page.flightsPane()->model();
     if (model->rowCount() == 0) {
         std::fprintf(stderr, "tdl-screenshots: the built-in instrument lists no flights\n");
         return false;
@@ -263,15 +260,15 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
                                    .remove(0, QString("Saved as ").size());
     QFile::remove(flights.filePath(newestFile));
     delegate.refreshSavedMarks();
-    delegate.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
+    page.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
     settle();
     const bool unmarked = !model->isSaved(newest);
     bool ok = unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
 
     delegate.editPreferences();
     settle();
-    ok = ok && savePicture(delegate.preferencesWC()->grab(), folder, "preferences" + end);
-    delegate.preferencesWC()->cancelButton();
+    ok = ok && savePicture(page.preferencesSheet()->grab(), folder, "preferences" + end);
+    page.preferencesSheet()->cancelButton();
 
     tdl::FlightsProgressSheet progress(delegate.window());
     progress.showFlight(2, 3, model->flights()[1].flightNumber);

@@ -18,33 +18,47 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace tdl {
 namespace {
 
-constexpr std::chrono::milliseconds kProgressPaintInterval{100};
+// Piece `index` of the log form of a list, one element per line in
+// parentheses, after `lead`.
+template <class Element>
+void appendListPiece(const char* lead, const std::vector<Element>& elements, std::size_t index,
+                     std::string& out) {
+    const std::size_t count = elements.size();
+    if (index == 0) {
+        out.append(lead).append("(");
+    } else if (index <= count) {
+        out.append("\n    ").append(elements[index - 1].description());
+        if (index < count) {
+            out.push_back(',');
+        }
+    } else {
+        out.append("\n)");
+    }
+}
 
-// Logs `lead` and the log form of a list, one element per line in
-// parentheses, as one line written piece by piece: the sample list of a long
-// flight runs to hundreds of megabytes.
+// Logs `lead` and the log form of a list as one line written piece by piece.
 template <class Element>
 void logListDescription(const char* lead, const std::vector<Element>& elements) {
-    const std::size_t count = elements.size();
-    Log::writePieces(count + 2, [&](std::size_t index, std::string& out) {
-        if (index == 0) {
-            out.append(lead).append("(");
-        } else if (index <= count) {
-            out.append("\n    ").append(elements[index - 1].description());
-            if (index < count) {
-                out.push_back(',');
-            }
-        } else {
-            out.append("\n)");
-        }
+    Log::writePieces(elements.size() + 2, [&](std::size_t index, std::string& out) {
+        appendListPiece(lead, elements, index, out);
     });
+}
+
+// The sample list of a long flight runs to hundreds of megabytes: it is made
+// on the log's own thread, which holds the flight until then.
+void logSampleList(const std::shared_ptr<const DownloadedFlight>& flight) {
+    const std::vector<LocationSample>* samples = &flight->samples;
+    Log::writePiecesLater(flight, samples->size() + 2,
+                          [samples](std::size_t index, std::string& out) {
+                              appendListPiece("", *samples, index, out);
+                          });
 }
 
 // A busy pointer while the instrument is read.
@@ -92,20 +106,16 @@ void ExportController::downloadTracklog() {
     }
     Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
 
-    std::optional<DownloadedFlight> flight;
+    // Shared with the log's thread while it writes the sample list.
+    std::shared_ptr<const DownloadedFlight> flight;
     if (device) {
         const BusyCursor busy;
         needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
-        // Repainting after every sector would hold up the exchange.
-        QElapsedTimer sincePaint;
-        sincePaint.start();
+        // The busy guard tells the bytes at its rate: repainting after
+        // every sector would hold up the exchange.
         const QMetaObject::Connection received = connect(
             trackDownload_, &TrackDownloadController::bytesReceived, this,
-            [this, flightNumber, sincePaint](qulonglong bytesSoFar) mutable {
-                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
-                    return;
-                }
-                sincePaint.start();
+            [this, flightNumber](qulonglong bytesSoFar) {
                 needs_.activity(QString("Downloading the track of flight %1: %L2 bytes received…")
                                     .arg(flightNumber)
                                     .arg(bytesSoFar));
@@ -121,10 +131,12 @@ void ExportController::downloadTracklog() {
             needs_.quit();
             return;
         }
-        flight = std::move(result.flight);
+        if (result.flight) {
+            flight = std::make_shared<const DownloadedFlight>(std::move(*result.flight));
+        }
     }
     if (flight) {
-        logListDescription("", flight->samples);
+        logSampleList(flight);
     } else {
         Log::write("(null)");
     }

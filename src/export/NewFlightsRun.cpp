@@ -18,12 +18,15 @@ namespace tdl {
 namespace {
 
 // One flight's download within the run: its progress told to the observer,
-// its waits the run's; it is not stopped halfway.
+// its waits the run's; it is stopped halfway only when the run says so.
 class FlightDownload final : public LongOperation {
 public:
     FlightDownload(const FlightRecord& flight, const NewFlightsTally& tally,
-                   NewFlightsObserver& observer, LongOperation& run)
-        : progress_(flight.duration), tally_(tally), observer_(observer), run_(run) {}
+                   NewFlightsObserver& observer, LongOperation& run, bool stoppable)
+        : progress_(flight.duration), tally_(tally), observer_(observer), run_(run),
+          stoppable_(stoppable) {}
+
+    [[nodiscard]] bool cancelled() const override { return stoppable_ && run_.cancelled(); }
 
     void progressed(const OperationProgress& progress) override {
         progress_.advance(progress.data);
@@ -36,6 +39,7 @@ private:
     const NewFlightsTally& tally_;
     NewFlightsObserver& observer_;
     LongOperation& run_;
+    const bool stoppable_;
 };
 
 } // namespace
@@ -72,10 +76,14 @@ NewFlightsTally NewFlightsRun::run(NewFlightsObserver& observer, LongOperation& 
         }
         std::optional<DownloadedFlight> track;
         {
-            FlightDownload download(flight, tally, observer, operation);
+            FlightDownload download(flight, tally, observer, operation, settings_.stopWithinFlight);
             track = DownloadedFlight::download(device_, flight.flightNumber, *pilotData, download);
         }
         observer.downloadEnded(track.has_value(), tally);
+        if (!track && settings_.stopWithinFlight && operation.cancelled()) {
+            tally.stopped = true;
+            break;
+        }
         if (!track) {
             ++tally.failed;
             observer.downloadFailed();

@@ -30,6 +30,10 @@ public:
         // The IGC text's program version and download time, asked for at
         // each save.
         std::function<IgcFileWriter::Environment()> environment;
+        // A stop asked for stops the track download under way too (an
+        // interrupted command), not only the run between flights (Cancel on
+        // a progress sheet).
+        bool stopWithinFlight = false;
     };
 
     NewFlightsRun(TovrinDevice& device, FlightFolder& folder, FlightFileSaver& files,

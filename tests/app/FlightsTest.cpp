@@ -246,7 +246,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
     // At the line rate each track takes long enough for the window to be
     // painted during it.
-    instrument.setBytesPerSecond(11520);
+    instrument.post([](sim::SimLink& link) { link.setBytesPerSecond(11520); });
     dialog_->path = inFolder("never");
     std::vector<int> percents;
     bool cancelled = false;

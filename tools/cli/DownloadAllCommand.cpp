@@ -4,6 +4,7 @@
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "FlightProgress.h"
+#include "Interruption.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
 #include "export/FlightFileSaver.h"
@@ -50,6 +51,13 @@ public:
 
 private:
     QDir folder_;
+};
+
+// Ctrl-C or TERM stops the run, within the flight under way (whose track
+// download first lets the instrument finish its run of sectors).
+class InterruptibleRun final : public LongOperation {
+public:
+    [[nodiscard]] bool cancelled() const override { return Interruption::requested(); }
 };
 
 // The run told on standard error: a line per step of each flight, and on a
@@ -145,10 +153,18 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
     FolderFiles files(folder);
     RunReport report(session, saved, files);
     NewFlightsRun run(session.device(), saved, files,
-                      {kind, overwrite, [] { return CliSession::igcEnvironment(); }});
-    LongOperation uninterrupted;
-    const NewFlightsTally tally = run.run(report, uninterrupted);
+                      {kind, overwrite, [] { return CliSession::igcEnvironment(); }, true});
+    NewFlightsTally tally;
+    {
+        const Interruption interruption;
+        InterruptibleRun operation;
+        tally = run.run(report, operation);
+    }
     report.summary(tally);
+    if (Interruption::requested()) {
+        CliSession::fail("download-all was interrupted");
+        return Interruption::exitStatus();
+    }
     return tally.failed == 0 ? kSuccess : kFailure;
 }
 
@@ -210,7 +226,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         report.note(
             QString("download-all: the instrument on %1 is plugged in").arg(session.port()));
         const int status = saveNewFlights(session, folder, *kind, overwrite);
-        if (!parser.isSet(watch)) {
+        if (!parser.isSet(watch) || Interruption::requested()) {
             return status;
         }
         session.waitForRemoval();

@@ -154,7 +154,7 @@ ConnectionController::SetUp ConnectionController::setUp(const FirmwareCheck& che
     result.pilotData = device_->downloadPilotData();
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(result.firmware));
-    result.logbook = exchange::downloadLogbook(*device_);
+    result.logbook = device_->downloadLogbook();
     result.outcome = Outcome::Ready;
     return result;
 }

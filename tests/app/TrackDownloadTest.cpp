@@ -69,7 +69,7 @@ protected:
         instrument.logbook().setFlights({flight_});
         launch();
         plugIn();
-        ASSERT_EQ(app.logEntriesCombo()->count(), 1);
+        ASSERT_EQ(page.logEntriesCombo()->count(), 1);
         prompt_->questions.clear();
         app.window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window()));
@@ -82,7 +82,7 @@ protected:
     bool folderIsEmpty() const {
         return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
     }
-    TrackDownloadSheet* sheet() const { return app.trackDownload()->sheet(); }
+    TrackDownloadSheet* sheet() const { return page.trackDownloadSheet(); }
     bool sheetShown() const { return sheet() != nullptr && sheet()->isVisible(); }
 
     // `action` after `ms` of the download, from the events it processes.
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(TrackDownloadTest, TheWindowPaintsAndTheSheetShowsTheShareAndTheTimeLeft) {
     ASSERT_GT(sectors(), 120) << "long enough to take seconds";
-    PaintCounter painted(app.backgroundView());
+    PaintCounter painted(page.backgroundView());
     struct Sample {
         int percent = -1;
         int secondsLeft = -1;
@@ -158,7 +158,7 @@ TEST_F(TrackDownloadTest, TheWindowPaintsAndTheSheetShowsTheShareAndTheTimeLeft)
     at(1200, sample);
     at(2000, sample);
     // Other commands of the window wait: a click on Save Logbook is dropped.
-    at(1400, [&] { QTest::mouseClick(app.downloadLogbookButton(), Qt::LeftButton); });
+    at(1400, [&] { QTest::mouseClick(page.downloadLogbookButton(), Qt::LeftButton); });
 
     clock.start();
     app.downloadTracklog();
@@ -200,7 +200,7 @@ TEST_F(TrackDownloadTest, CancelStopsAfterTheSectorUnderWayAndSavesNothing) {
     EXPECT_TRUE(prompt_->questions.empty());
     EXPECT_TRUE(folderIsEmpty());
     EXPECT_FALSE(sheetShown());
-    EXPECT_EQ(app.activityLabel()->text(), "");
+    EXPECT_EQ(page.activityLabel()->text(), "");
     EXPECT_TRUE(log.contains("Save Track of flight 1 cancelled"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(TrackDownloadTest, SaveTrackAfterACancelSavesTheWholeFlightOnEitherKindOf
 
         setLineRate(kLineRate);
         dialog_->path = QDir(folder.path()).filePath(name + "cancelled");
-        PaintCounter painted(app.backgroundView());
+        PaintCounter painted(page.backgroundView());
         QString stoppingText;
         int paintsAtCancel = 0;
         int paintsLater = 0;

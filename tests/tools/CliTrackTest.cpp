@@ -380,6 +380,42 @@ TEST(CliTrack, AnInterruptedDownloadLeavesTheNextOneWhole) {
     }
 }
 
+// Ctrl-C during download-all stops the flight under way once the instrument
+// has sent the rest of its run: no file of it, the exit status says so, and
+// the next run saves every flight whole.
+TEST(CliDownloadAll, AnInterruptedRunLeavesTheNextOneWhole) {
+    const test::SimProcess sim(
+        {"--flights", "2", "--flight-minutes", "20", "--bytes-per-second", "20000"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    QTemporaryDir folder;
+    const auto run = [&](const QString& dir) {
+        return QStringList{"--port", sim.port(), "download-all", "--dir", folder.filePath(dir)};
+    };
+    const test::ProgramResult reference = test::runProgram("tdl-cli", run("reference"));
+    ASSERT_EQ(reference.exitCode, 0) << reference.err;
+    test::ChildProcess stopped(test::programPath("tdl-cli"), test::words(run("flights")));
+    ASSERT_TRUE(stopped.waitUntil([&] { return test::contains(stopped.err(), "downloading"); },
+                                  std::chrono::seconds(20)))
+        << stopped.err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(stopped.pid(), SIGINT);
+    ASSERT_TRUE(stopped.wait(std::chrono::seconds(20)));
+    EXPECT_EQ(stopped.exitCode(), 128 + SIGINT) << stopped.err();
+    EXPECT_TRUE(test::contains(stopped.err(), "download-all was interrupted")) << stopped.err();
+    EXPECT_EQ(QDir(folder.filePath("flights")).entryList(QDir::Files).size(), 0);
+
+    const test::ProgramResult next = test::runProgram("tdl-cli", run("flights"));
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    const QStringList names = QDir(folder.filePath("reference")).entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(QDir(folder.filePath("flights")).entryList(QDir::Files), names);
+    for (const QString& name : names) {
+        EXPECT_EQ(withoutDownloadTime(readAll(folder.filePath("flights/" + name))),
+                  withoutDownloadTime(readAll(folder.filePath("reference/" + name))))
+            << name.toStdString();
+    }
+}
+
 // A logger identifier that looks like a path still names a file inside the
 // chosen folder.
 TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {

@@ -227,6 +227,28 @@ TEST(BarogramView, ThinningKeepsEachSlicesExtremesInOrder) {
     EXPECT_EQ(BarogramView::thinned(points, 5), points);
 }
 
+// A GPS spike is left out of the figures and marked; a file cut in a fix
+// says so.
+TEST(FlightPreviewPane, SaysWhatItLeftOutAndWhereTheFileWasCut) {
+    QLocale::setDefault(QLocale::c());
+    IgcFlight flight = straightFlight(0, 10, 0, 10.1, 3721);
+    for (const std::size_t spike : {50u, 51u}) {
+        flight.points[spike].pressureAltitude += 2762;
+        flight.points[spike].gpsAltitude += 2762;
+    }
+    flight.cutAtLine = 3725;
+    FlightPreviewPane pane;
+    pane.showFlight(flight, "spike.igc");
+    EXPECT_EQ(pane.figureText(FlightPreviewPane::Figure::highest), "4720 m");
+    const QString details = pane.detailsText();
+    EXPECT_TRUE(details.contains("fixes no glider can fly, left out of the figures: 2"))
+        << details.toStdString();
+    EXPECT_TRUE(details.contains("the file ends inside a fix, read up to line 3725"))
+        << details.toStdString();
+    ASSERT_TRUE(pane.flightView()->track());
+    EXPECT_EQ(pane.flightView()->track()->glitches(), (std::vector<std::size_t>{50, 51}));
+}
+
 TEST(FlightPreviewPane, ShowsTheFiguresAndTexts) {
     QLocale::setDefault(QLocale::c());
     IgcFlight flight = straightFlight(0, 10, 0, 10.1, 3721);

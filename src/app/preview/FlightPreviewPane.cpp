@@ -3,6 +3,7 @@
 
 #include "app/flightview/FlightView.h"
 #include "app/flightview/PairGrid.h"
+#include "flightdata/GlitchFixes.h"
 #include "support/UtcTime.h"
 
 #include <QLabel>
@@ -128,6 +129,14 @@ void FlightPreviewPane::showFlight(IgcFlight&& flight, const QString& name) {
     }
     details << tr("%L1 fixes").arg(static_cast<qulonglong>(flight.points.size()));
     details << sourceText(figures.altitudeSource);
+    if (figures.glitchFixes > 0) {
+        details << tr("fixes no glider can fly, left out of the figures: %L1")
+                       .arg(static_cast<qulonglong>(figures.glitchFixes));
+    }
+    if (flight.cutAtLine) {
+        details << tr("the file ends inside a fix, read up to line %L1")
+                       .arg(static_cast<qulonglong>(*flight.cutAtLine));
+    }
     details_->setText(details.join(" · "));
 
     const auto altitude = [](const std::optional<std::int32_t>& metres) {
@@ -148,7 +157,16 @@ void FlightPreviewPane::showFlight(IgcFlight&& flight, const QString& name) {
     for (std::size_t i = 0; i < kFigures; ++i) {
         figures_[i]->setText(texts[i]);
     }
-    flightView_->showFlight(std::move(flight), {});
+    std::vector<std::size_t> glitches;
+    if (figures.glitchFixes > 0) {
+        const std::vector<bool> flags = GlitchFixes::of(flight);
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (flags[i]) {
+                glitches.push_back(i);
+            }
+        }
+    }
+    flightView_->showFlight(std::move(flight), {}, std::move(glitches));
 }
 
 QString FlightPreviewPane::durationText(std::int64_t seconds) {

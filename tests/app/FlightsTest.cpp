@@ -390,6 +390,15 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(model()->index(2, FlightsTableModel::kMaxAltitude).data().toString(),
               QString::number(MeasurementUnits::metresToFeet(10400)));
 
+    // One date form for a flight: the table's date is the pop-up's, with the
+    // year written out.
+    for (int row = 0; row < 3; ++row) {
+        const QString date = model()->index(row, FlightsTableModel::kDate).data().toString();
+        EXPECT_TRUE(date.startsWith("20") && date.size() == 10) << date.toStdString();
+        EXPECT_TRUE(page.logEntriesCombo()->itemText(row).contains(date.mid(2)))
+            << date.toStdString();
+    }
+
     // Newest first; numbers sort as numbers, not as texts.
     EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{100, 10, 9}));
     table->sortByColumn(FlightsTableModel::kMaxAltitude, Qt::AscendingOrder);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -83,8 +84,14 @@ TEST_F(PilotDataEditorTest, LettersOutsideSevenBitTextAreSpelledInItInEveryField
         QLineEdit* edit = (editor.*field.edit)();
         QTest::keyClicks(edit, "ab");
         typeText(edit, QString::fromUtf8("\u00e9")); // é
-        typeText(edit, QString::fromUtf8("\u20ac")); // €: no spelling, refused
+        const QSignalSpy refused(MaxLengthFormatter::installedOn(edit),
+                                 &MaxLengthFormatter::characterRefused);
+        typeText(edit, QString::fromUtf8("\u20ac")); // €: no spelling, refused, visibly
         EXPECT_EQ(edit->text(), "abe");
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_TRUE(refused.at(0).at(0).toString().startsWith(
+            QString::fromUtf8("\u201c\u20ac\u201d cannot be stored")));
+        EXPECT_EQ(QToolTip::text(), refused.at(0).at(0).toString());
         edit->setCursorPosition(1);
         edit->insert(QString::fromUtf8("\u00fc")); // ü, in the middle, where it fits
         EXPECT_EQ(edit->text(), field.limit >= 5 ? "auebe" : "abe");

@@ -4,6 +4,8 @@
 #include "support/SevenBitText.h"
 
 #include <QLineEdit>
+#include <QPoint>
+#include <QToolTip>
 #include <algorithm>
 #include <iterator>
 
@@ -67,6 +69,10 @@ MaxLengthFormatter* MaxLengthFormatter::formatterWithLength(std::uint32_t length
     formatter->fieldText_ = field->text();
     connect(field, &QLineEdit::textChanged, formatter,
             [formatter](const QString& text) { formatter->fieldText_ = text; });
+    connect(formatter, &MaxLengthFormatter::characterRefused, field,
+            [field](const QString& message) {
+                QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
+            });
     return formatter;
 }
 
@@ -147,9 +153,19 @@ QValidator::State MaxLengthFormatter::validate(QString& input, int& pos) const {
            before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix]) {
         ++suffix;
     }
-    const std::optional<QString> spelled =
-        asciiSpelling(input.mid(prefix, input.size() - prefix - suffix));
+    const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+    const std::optional<QString> spelled = asciiSpelling(inserted);
     if (!spelled) {
+        // Refused, but never silently.
+        const auto unstored = std::find_if(inserted.cbegin(), inserted.cend(), [](QChar c) {
+            return c.unicode() > 0x7F && !asciiSpelling(QString(c));
+        });
+        if (unstored != inserted.cend()) {
+            emit characterRefused(
+                tr("“%1” cannot be stored: the instrument keeps letters without accents, "
+                   "digits and common signs only")
+                    .arg(*unstored));
+        }
         return Invalid;
     }
     const QString candidate = input.left(prefix) + *spelled + input.right(suffix);

@@ -65,6 +65,11 @@ public:
     // none when a character has no such spelling (€, a Greek letter).
     [[nodiscard]] static std::optional<QString> asciiSpelling(const QString& text);
 
+signals:
+    // An edit was refused for a character the instrument cannot store and
+    // that has no spelling in 7-bit text; `message` says which.
+    void characterRefused(const QString& message) const;
+
 private:
     // True when `proposed` differs from the field's present text only by a
     // run that is removed and a run, valid on its own, that is inserted.

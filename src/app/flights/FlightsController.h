@@ -46,9 +46,15 @@ public:
         std::function<std::int64_t()> clock;
         // Shows an IGC file of the folder in the preview.
         std::function<void(const QString& path)> preview;
+        // Says in the preview why the chosen flight is not shown.
+        std::function<void(const QString& title, const QString& why)> previewNone;
+        // The preferences have been stored (OK in their sheet).
+        std::function<void()> preferencesStored;
         // Save New Flights has written an IGC file.
         std::function<void(const QString& path)> savedIgc;
     };
+
+    static constexpr const char* kNotDownloaded = "not downloaded: Save Track, or Save New Flights";
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;
@@ -74,10 +80,6 @@ public slots:
     // not hold yet and saves it there under its proposed name, in the
     // chosen format, under a progress sheet; ends with a summary alert.
     void saveNewFlights();
-
-signals:
-    // OK in the Preferences sheet has stored what it shows.
-    void preferencesChanged();
 
 private:
     void installFlightsPane();

@@ -3,9 +3,14 @@
 .PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check package package-check clean
 
 JOBS ?= $(shell nproc)
+# INSTALL_DEPS=no: the packages of scripts/packages are installed already
+# (another distribution's package manager installed them).
+INSTALL_DEPS ?= yes
 
 deps:
+ifeq ($(INSTALL_DEPS),yes)
 	./scripts/install-deps
+endif
 
 build: deps
 	cmake --preset release

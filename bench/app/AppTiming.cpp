@@ -4,7 +4,7 @@
 // set-up against the simulated instrument with 100 flights at full speed.
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
-#include "app/BackgroundView.h"
+#include "app/widgets/BackgroundView.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/PilotDataResponder.h"

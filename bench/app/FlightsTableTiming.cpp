@@ -4,9 +4,9 @@
 // against a folder that holds every flight's file, and the table's first
 // paint. Reports the median, the fastest and the slowest of 20 fills, and
 // each stage's median.
-#include "app/FlightsPane.h"
-#include "app/FlightsTableModel.h"
-#include "app/SavedFlightFiles.h"
+#include "app/flights/FlightsPane.h"
+#include "app/flights/FlightsTableModel.h"
+#include "app/flights/SavedFlightFiles.h"
 #include "export/FlightFolder.h"
 #include "protocol/MeasurementUnits.h"
 #include "records/FlightRecord.h"

@@ -4,7 +4,7 @@
 // offscreen unless a display is set. Reports the first run and the median
 // and slowest of the following ones, stage by stage. --runs N (default 30).
 #include "SyntheticTrack.h"
-#include "app/FlightPreviewPane.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileReader.h"
 #include "flightdata/IgcFileWriter.h"
 

@@ -8,7 +8,7 @@
 // --listening-log the log's lines go to a socket of this process that a
 // thread reads and drops, as a system log daemon would take them.
 #include "app/AppDelegate.h"
-#include "app/SaveDialog.h"
+#include "app/dialogs/SaveDialog.h"
 #include "support/Log.h"
 
 #include <QApplication>

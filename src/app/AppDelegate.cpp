@@ -1,43 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
-#include "app/BackgroundView.h"
-#include "app/BuiltInInstrument.h"
-#include "app/DeviceNotificationPump.h"
-#include "app/ExportRefusal.h"
-#include "app/FlightListDelegate.h"
-#include "app/FlightPreviewController.h"
-#include "app/PortHangUpWatch.h"
-#include "app/TrackDownloadController.h"
+#include "app/busy/TrackDownloadController.h"
+#include "app/flights/FlightListDelegate.h"
+#include "app/flights/FlightsPane.h"
+#include "app/preview/FlightPreviewController.h"
+#include "app/widgets/BackgroundView.h"
 #include "export/DownloadedFlight.h"
-#include "export/LogbookCsv.h"
-#include "protocol/FlightListExchange.h"
-#include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
-#include "records/LocationSample.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
-#include "support/SevenBitText.h"
 #include "support/VisibleText.h"
-#include "support/qt/TextFileSaver.h"
 #include "ui_MainWindow.h"
-#include "update/VersionComparison.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 
 // The window's images live in the static library; their registration
@@ -49,9 +37,7 @@ static void initialiseResources() {
 namespace tdl {
 namespace {
 
-constexpr const char* kMinimumFirmwareText = "1.301";
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
-constexpr std::chrono::milliseconds kProgressPaintInterval{100};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText = "Checking for updates…";
@@ -59,26 +45,6 @@ constexpr const char* kCheckingText = "Checking for updates…";
 std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
     const auto found = info.find(key);
     return found == info.end() ? 0 : found->second;
-}
-
-// Logs `lead` and the log form of a list, one element per line in
-// parentheses, as one line written piece by piece: the sample list of a long
-// flight runs to hundreds of megabytes.
-template <class Element>
-void logListDescription(const char* lead, const std::vector<Element>& elements) {
-    const std::size_t count = elements.size();
-    Log::writePieces(count + 2, [&](std::size_t index, std::string& out) {
-        if (index == 0) {
-            out.append(lead).append("(");
-        } else if (index <= count) {
-            out.append("\n    ").append(elements[index - 1].description());
-            if (index < count) {
-                out.push_back(',');
-            }
-        } else {
-            out.append("\n)");
-        }
-    });
 }
 
 // A text of the manifest as the alerts show it: characters that would steer
@@ -92,15 +58,6 @@ void runEventLoopFor(std::chrono::milliseconds duration) {
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// A busy pointer while the instrument is read.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The controls sit on a translucent panel in the window's own colours, so
 // they read well on the sky in light and dark themes alike.
@@ -122,16 +79,18 @@ void stylePanel(QWidget* panel) {
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent), window_(std::make_unique<QMainWindow>()),
-      ui_(std::make_unique<Ui::MainWindow>()), network_(new QNetworkAccessManager(this)),
-      updateWC_(new UpdateWindowController(*network_, window_.get(), this)),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      prompt_(std::make_unique<MessageBoxPrompt>(window_.get())),
+      saveDialog_(std::make_unique<FileSaveDialog>(window_.get())),
+      openDialog_(std::make_unique<FileOpenDialog>(window_.get())),
       clock_([] { return static_cast<std::int64_t>(std::time(nullptr)); }) {
+    // The one network manager, for the manifest checks and the downloads:
+    // a child of this object, so that no transfer outlives the application.
+    auto* network = new QNetworkAccessManager(this);
+    updateWC_ = new UpdateWindowController(*network, window_.get(), this);
     initialiseResources();
     ui_->setupUi(window_.get());
     window_->setWindowTitle(QString("TDL %1").arg(TDL_VERSION_TEXT));
-    prompt_ = std::make_unique<MessageBoxPrompt>(window_.get());
-    saveDialog_ = std::make_unique<FileSaveDialog>(window_.get());
-    openDialog_ = std::make_unique<FileOpenDialog>(window_.get());
-    portChooser_ = std::make_unique<PortDialog>(window_.get());
     stylePanel(ui_->panel);
     window_->installEventFilter(this);
     QFont serialFont = ui_->serialLabel->font();
@@ -152,16 +111,50 @@ AppDelegate::AppDelegate(QObject* parent)
         connect(radio, &QRadioButton::toggled, this, &AppDelegate::focusOnCheckedFormat);
     }
     focusOnCheckedFormat();
-    connect(ui_->downloadTracklogButton, &QPushButton::clicked, this,
-            &AppDelegate::downloadTracklog);
-    connect(ui_->downloadLogbookButton, &QPushButton::clicked, this, &AppDelegate::downloadLogbook);
     connect(ui_->editPilotDataButton, &QPushButton::clicked, this, &AppDelegate::editPilotData);
-    installFileMenu();
-    installFlightsPane();
+
+    const ActivitySink activity = [this](const QString& text) { setActivity(text); };
+    connection_ = std::make_unique<ConnectionController>(
+        *this, prompt_, activity, [this] { return export_->trackDownload()->isRunning(); },
+        nullptr);
+    connection_->setPortChooser(std::make_unique<PortDialog>(window_.get()));
+    menus_ =
+        new MainMenus(window_.get(), ui_->downloadTracklogButton, ui_->downloadLogbookButton, this);
+    flights_ = new FlightsController(
+        {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
+         [this] { return connection_->device(); }, [this] { return clock_(); },
+         [this](const QString& path) { flightPreview_->openIgcFile(path); }},
+        prompt_, this);
+    firmware_ = new FirmwareController(
+        window_.get(), *updateWC_, *network, *connection_, prompt_, activity,
+        [this](const QString& title, const QString& extension) {
+            return openDialog_->run(title, extension);
+        },
+        this);
     installDeviceMenu();
-    installHelpMenu();
-    trackDownload_ = new TrackDownloadController(window_.get(), this);
-    trackDownload_->allowDuringDownload(quitAction_);
+    menus_->installHelpMenu();
+    connect(menus_->checkForUpdatesAction(), &QAction::triggered, this,
+            &AppDelegate::checkForUpdates);
+    connect(menus_->aboutAction(), &QAction::triggered, this, &AppDelegate::showAbout);
+    export_ = new ExportController(
+        {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
+         [this] { return connection_->device(); }, [this] { return clock_(); },
+         [this](const QString& title, const QString& name, const QString& extension) {
+             return saveDialog_->run(title, name, extension);
+         },
+         activity,
+         [this](const DownloadedFlight& flight) { flights_->learnLoggerId(flight.hRecord); },
+         [this](const DownloadedFlight& flight) {
+             flights_->refreshSavedMarks();
+             flightPreview_->previewDownloadedFlight(flight);
+         },
+         [this] { quitApplication(); }},
+        prompt_, this);
+    connect(ui_->downloadTracklogButton, &QPushButton::clicked, export_,
+            &ExportController::downloadTracklog);
+    connect(ui_->downloadLogbookButton, &QPushButton::clicked, export_,
+            &ExportController::downloadLogbook);
+    export_->trackDownload()->allowDuringDownload(menus_->quitAction());
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
@@ -170,18 +163,33 @@ AppDelegate::AppDelegate(QObject* parent)
 
 AppDelegate::~AppDelegate() = default;
 
+void AppDelegate::setLaunchOptions(LaunchOptions options) {
+    connection_->setLaunchOptions(std::move(options));
+}
+
+void AppDelegate::setPortChooser(std::unique_ptr<PortChooser> chooser) {
+    connection_->setPortChooser(std::move(chooser));
+}
+
+void AppDelegate::installDeviceMenu() {
+    QMenu* menu = window_->menuBar()->addMenu("&Device");
+    connection_->installCommands(menu);
+    menu->addSeparator();
+    firmware_->installCommand(menu);
+}
+
+QAction* AppDelegate::flightsPaneAction() const {
+    return flights_->pane()->toggleViewAction();
+}
+
+void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
+    firmware_->download(firmwareUrl);
+}
+
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     // A theme change recolours the panel behind the controls.
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
-    }
-    // The File menu's export commands are enabled with their buttons.
-    if (event->type() == QEvent::EnabledChange) {
-        if (watched == ui_->downloadTracklogButton && saveTrackAction_ != nullptr) {
-            saveTrackAction_->setEnabled(ui_->downloadTracklogButton->isEnabled());
-        } else if (watched == ui_->downloadLogbookButton && saveLogbookAction_ != nullptr) {
-            saveLogbookAction_->setEnabled(ui_->downloadLogbookButton->isEnabled());
-        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -190,14 +198,6 @@ void AppDelegate::focusOnCheckedFormat() {
     for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
         radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
-}
-
-void AppDelegate::setPrompt(std::unique_ptr<Prompt> prompt) {
-    prompt_ = std::move(prompt);
-}
-
-void AppDelegate::setSaveDialog(std::unique_ptr<SaveDialog> dialog) {
-    saveDialog_ = std::move(dialog);
 }
 
 QLabel* AppDelegate::serialLabel() const {
@@ -253,7 +253,7 @@ int AppDelegate::selectedLogTypeColumn() const {
 
 int AppDelegate::alert(const QString& title, const QStringList& buttons,
                        const QString& informativeText, const QString& detailedText) {
-    return prompt_->ask(title, buttons, informativeText, detailedText);
+    return prompt_.ask(title, buttons, informativeText, detailedText);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -271,49 +271,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         return;
     }
 
-    device_ = std::make_unique<TovrinDevice>(this);
-    device_->setAlertHook(
-        [this](std::string_view title, std::string_view button, std::string_view text) {
-            // The port that could not be opened, and why, for whoever looks
-            // further than the advice.
-            const std::optional<std::string>& path = device_->deviceBsdPath();
-            const QString detail =
-                QString("%1: %2").arg(QString::fromStdString(path.value_or("(no path)")),
-                                      QString::fromStdString(device_->lastOpenError()));
-            alert(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                  {QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()))},
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), detail);
-        });
-    device_->registerForSerialDeviceNotifications();
-    if (launchOptions_.simulate) {
-        builtInInstrument_ = std::make_unique<BuiltInInstrument>(*device_);
-        device_->addNotificationSource(*builtInInstrument_);
-    }
-    notificationPump_ = std::make_unique<DeviceNotificationPump>(*device_);
-    // A port that hangs up while the window is idle ends the connection as
-    // an unplugging would, also where no hot-plug notice comes.
-    new PortHangUpWatch(
-        [this] {
-            // A hang-up found during a download ends it when it returns.
-            if (trackDownload_->isRunning()) {
-                return -1;
-            }
-            const ByteChannel* port = device_ ? device_->deviceFile() : nullptr;
-            return port == nullptr ? -1 : port->fileDescriptor();
-        },
-        [this] {
-            Log::write("The port has hung up");
-            device_->tovrinDeviceTerminatedAtBsdPath(device_->deviceBsdPath());
-        },
-        this);
-
-    if (builtInInstrument_) {
-        connectBuiltInInstrument();
-    } else if (!launchOptions_.port.isEmpty()) {
-        lastPortPath_ = launchOptions_.port.toStdString();
-        userPortPath_ = lastPortPath_;
-        device_->tovrinDeviceMatchedAtBsdPath(*lastPortPath_, {});
-    }
+    connection_->start();
 }
 
 bool AppDelegate::offerSoftwareUpdate(const QUrl& url, const QString& newVersion) {
@@ -358,81 +316,62 @@ bool AppDelegate::offerFirmwareUpdate(const QString& firmwareText, const QUrl& u
     return true;
 }
 
-void AppDelegate::connectBuiltInInstrument() {
-    if (!builtInInstrument_->start()) {
-        Log::writef("The simulated instrument could not be started: %s",
-                    builtInInstrument_->error().c_str());
-    }
-}
-
-void AppDelegate::deviceConnected() {
-    ui_->logEntriesCombo->clear();
-    if (device_ && device_->deviceBsdPath()) {
-        lastPortPath_ = device_->deviceBsdPath();
-    }
-    ui_->firmwareHintLabel->hide();
-    clearLogbook();
-
-    if (!device_ || !device_->initializeDevice()) {
-        alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
-        return;
-    }
-    const std::optional<DeviceInfo> info = device_->getDeviceInfo();
-    if (!info) {
-        alert("Error", {"Ok"}, "Error getting device info");
-        return;
-    }
-    instrumentInfo_ = info;
-    const std::uint32_t firmware = infoValue(*info, kFirmwareVerKey);
-    const std::uint32_t serial = infoValue(*info, kDeviceIdKey);
-    const std::string firmwareText = cformat("%0.3f", firmware / 1000.0);
-
+bool AppDelegate::checkFirmwareAtSetUp(std::uint32_t firmware, const QString& firmwareText) {
     QUrl firmwareUrl;
     QString firmwareVersion;
     setActivity(kCheckingText);
-    updateWC_->areUpdatesAvailableForCurrentFwVer(QString::fromStdString(firmwareText),
-                                                  &firmwareUrl, &firmwareVersion);
+    updateWC_->areUpdatesAvailableForCurrentFwVer(firmwareText, &firmwareUrl, &firmwareVersion);
     setActivity(QString());
-    if (!firmwareUrl.isEmpty() &&
-        offerFirmwareUpdate(QString::fromStdString(firmwareText), firmwareUrl, firmwareVersion)) {
-        return;
+    if (!firmwareUrl.isEmpty() && offerFirmwareUpdate(firmwareText, firmwareUrl, firmwareVersion)) {
+        return true;
     }
-    // The first set-up after a programming says whether it took.
-    if (firmwareBeforeProgramming_) {
-        if (firmware > *firmwareBeforeProgramming_) {
-            setActivity(
-                QString("Firmware updated to %1").arg(QString::fromStdString(firmwareText)));
-        }
-        firmwareBeforeProgramming_.reset();
-    }
+    firmware_->noteSetUp(firmware, firmwareText);
+    return false;
+}
 
-    if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
-        Log::write("This firmware is too old! We can't use it");
+void AppDelegate::deviceConnected() {
+    using Outcome = ConnectionController::SetUp::Outcome;
+    ui_->logEntriesCombo->clear();
+    ui_->firmwareHintLabel->hide();
+    flights_->clearLogbook();
+    const ConnectionController::SetUp setUp =
+        connection_->setUp([this](std::uint32_t firmware, const QString& firmwareText) {
+            return checkFirmwareAtSetUp(firmware, firmwareText);
+        });
+    switch (setUp.outcome) {
+    case Outcome::NotInitialised:
+        alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
+        return;
+    case Outcome::NoInformation:
+        alert("Error", {"Ok"}, "Error getting device info");
+        return;
+    case Outcome::HandedOver:
+        return;
+    case Outcome::FirmwareTooOld:
         ui_->serialLabel->setText(
             QString("The firmware your device has installed (%1) is too old. Please update it.")
-                .arg(firmware));
+                .arg(setUp.firmware));
         ui_->firmwareHintLabel->show();
         return;
+    case Outcome::Ready:
+        showConnected(setUp);
+        return;
     }
+}
 
-    const PilotData pilotData = device_->downloadPilotData();
-    ui_->pilotNameLabel->setText("Pilot: " + pilotNameText(pilotData));
+void AppDelegate::showConnected(const ConnectionController::SetUp& setUp) {
+    ui_->pilotNameLabel->setText("Pilot: " + pilotNameText(setUp.pilotData));
     ui_->editPilotDataButton->show();
     ui_->serialLabel->setText(QString::fromStdString(
-        cformat("Serial Number: %X\nDevice Firmware: %u", static_cast<unsigned>(serial),
-                static_cast<unsigned>(firmware))));
-    Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
-                static_cast<unsigned>(firmware));
-
-    const std::optional<exchange::Logbook> logbook = exchange::downloadLogbook(*device_);
-    if (!logbook) {
+        cformat("Serial Number: %X\nDevice Firmware: %u", static_cast<unsigned>(setUp.serial),
+                static_cast<unsigned>(setUp.firmware))));
+    if (!setUp.logbook) {
         alert("Error downloading flights list", {"Ok"},
               "Make sure device has the latest firmware version");
-    }
-    if (logbook) {
+    } else {
         // The table first: the pop-up's first entry selects its row.
-        showLogbook(logbook->flights, logbook->unitsBitfield, serial);
-        for (const FlightRecord& flight : logbook->flights) {
+        flights_->showLogbook(setUp.logbook->flights, setUp.logbook->unitsBitfield, setUp.serial);
+        for (const FlightRecord& flight : setUp.logbook->flights) {
             // The duration tells a track download how far it has come.
             ui_->logEntriesCombo->addItem(QString::fromStdString(flight.recordStringTitle()),
                                           flight.duration);
@@ -449,7 +388,7 @@ void AppDelegate::deviceConnected() {
 }
 
 void AppDelegate::deviceDisconnected() {
-    instrumentInfo_.reset();
+    connection_->forget();
     ui_->firmwareHintLabel->hide();
     ui_->serialLabel->setText("Device is not connected");
     ui_->pilotNameLabel->setText(QString());
@@ -463,11 +402,12 @@ void AppDelegate::deviceDisconnected() {
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
-    clearLogbook();
+    flights_->clearLogbook();
 }
 
 void AppDelegate::updateBatteryIndicator() {
-    const std::optional<DeviceInfo> info = device_ ? device_->getDeviceInfo() : std::nullopt;
+    TovrinDevice* device = connection_->device();
+    const std::optional<DeviceInfo> info = device ? device->getDeviceInfo() : std::nullopt;
     if (!info) {
         return;
     }
@@ -498,131 +438,9 @@ QString AppDelegate::pilotNameText(const PilotData& pilotData) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-std::optional<QString>
-AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(const std::optional<QString>& title) {
-    if (!title || title->isEmpty()) {
-        return std::nullopt;
-    }
-    const qsizetype colon = title->indexOf(':');
-    return colon < 0 ? *title : title->left(colon);
-}
-
-std::int64_t AppDelegate::flightNumberFromTitle(const QString& title) {
-    const std::string text = title.toStdString();
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
 void AppDelegate::setActivity(const QString& text) {
     ui_->activityLabel->setText(text);
     ui_->activityLabel->repaint();
-}
-
-void AppDelegate::downloadTracklog() {
-    QComboBox* combo = ui_->logEntriesCombo;
-    if (combo->count() == 0 || trackDownload_->isRunning()) {
-        return;
-    }
-    const PilotDataRead pilotData = device_ ? exchange::readPilotData(*device_) : PilotDataRead();
-    const QString title = combo->currentText();
-    const std::optional<QString> numberPart = getPartOfComboBoxTitleThatContainsFlightNumber(title);
-    Log::writef("%s", numberPart ? qPrintable(*numberPart) : "(null)");
-    const std::int64_t flightNumber = flightNumberFromTitle(title);
-    if (flightNumber == 0) {
-        return;
-    }
-    Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
-
-    std::optional<DownloadedFlight> flight;
-    if (device_) {
-        const BusyCursor busy;
-        setActivity(QString("Downloading the track of flight %1…").arg(flightNumber));
-        // Repainting after every sector would hold up the exchange.
-        QElapsedTimer sincePaint;
-        sincePaint.start();
-        device_->setSectorProgressCallback(
-            [this, flightNumber, sincePaint](std::size_t bytesSoFar) mutable {
-                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
-                    return;
-                }
-                sincePaint.start();
-                setActivity(QString("Downloading the track of flight %1: %L2 bytes received…")
-                                .arg(flightNumber)
-                                .arg(static_cast<qulonglong>(bytesSoFar)));
-            });
-        TrackDownloadController::Result result =
-            trackDownload_->run(*device_, flightNumber, combo->currentData().toDouble(), pilotData);
-        device_->setSectorProgressCallback({});
-        setActivity(QString());
-        if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
-            return;
-        }
-        if (result.outcome == TrackDownloadController::Outcome::Quit) {
-            quitApplication();
-            return;
-        }
-        flight = std::move(result.flight);
-    }
-    if (flight) {
-        logListDescription("", flight->samples);
-    } else {
-        Log::write("(null)");
-    }
-    if (!flight) {
-        alert("Error dowloading track log", {"Ok"},
-              "Make sure device has the latest firmware version");
-        return;
-    }
-
-    learnLoggerId(flight->hRecord);
-    {
-        const QString proposedName = QString::fromStdString(flight->proposedName());
-        const bool igc = selectedLogTypeColumn() != 0;
-        const std::string text =
-            flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml, {TDL_VERSION_TEXT, clock_()});
-        Log::write(text);
-        saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
-                   igc ? "igc" : "kml", text);
-    }
-    refreshSavedMarks();
-    // Once the file text has gone: a long flight's text and its fixes for
-    // the preview need not be held at once.
-    previewDownloadedFlight(*flight);
-}
-
-void AppDelegate::downloadLogbook() {
-    const std::optional<std::vector<FlightRecord>> flights =
-        device_ ? device_->listFlights() : std::nullopt;
-    if (!flights) {
-        alert("Error dowloading logbook", {"Ok"},
-              "Make sure device has the latest firmware version");
-        return;
-    }
-    logListDescription("\n\n\n", *flights);
-    saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
-               LogbookCsv::text(*flights));
-}
-
-void AppDelegate::saveExport(const QString& title, const QString& proposedName,
-                             const QString& extension, const std::string& text) {
-    // Files are 7-bit text: a text that cannot be written is refused before
-    // the user picks a place for it, naming what to change.
-    if (!SevenBitText::isSevenBit(text)) {
-        Log::writef("Not saved, not 7-bit text: %s", qPrintable(proposedName));
-        alert("The file could not be saved", {"Ok"}, ExportRefusal::describe(text));
-        return;
-    }
-    const std::optional<QString> path = saveDialog_->run(title, proposedName, extension);
-    if (!path) {
-        return;
-    }
-    QString reason;
-    if (TextFileSaver::save(*path, text, &reason)) {
-        setActivity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
-        return;
-    }
-    Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
-    alert("The file could not be saved", {"Ok"},
-          QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
 }
 
 bool AppDelegate::openUrlInBrowser(const QUrl& url) {

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The File and Help menus of the application controller: the export
-// commands by key, quitting, the program's particulars and the update check
-// on demand.
+// The Help menu's commands of the application controller: the program's
+// particulars and the update check on demand.
 #include "app/AppDelegate.h"
 #include "records/DeviceInfo.h"
 #include "support/CFormat.h"
 #include "support/ProductInfo.h"
-#include "ui_MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QEvent>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 
 namespace tdl {
 namespace {
@@ -30,41 +22,6 @@ QString firmwareVersionText(std::uint32_t firmware) {
 
 } // namespace
 
-void AppDelegate::installFileMenu() {
-    fileMenu_ = window_->menuBar()->addMenu("&File");
-    saveTrackAction_ = fileMenu_->addAction("Save &Track…");
-    saveTrackAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    followButton(saveTrackAction_, ui_->downloadTracklogButton);
-    saveLogbookAction_ = fileMenu_->addAction("Save &Logbook…");
-    followButton(saveLogbookAction_, ui_->downloadLogbookButton);
-    fileMenu_->addSeparator();
-    quitAction_ = fileMenu_->addAction("&Quit");
-    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quitAction_->setMenuRole(QAction::QuitRole);
-    connect(quitAction_, &QAction::triggered, window_.get(), &QWidget::close);
-}
-
-void AppDelegate::followButton(QAction* action, QPushButton* button) {
-    action->setEnabled(button->isEnabled());
-    // The button's own enabling, by whichever state the window is in, is the
-    // command's.
-    button->installEventFilter(this);
-    connect(action, &QAction::triggered, button, [button] {
-        if (button->isEnabled()) {
-            button->click();
-        }
-    });
-}
-
-void AppDelegate::installHelpMenu() {
-    QMenu* menu = window_->menuBar()->addMenu("&Help");
-    checkForUpdatesAction_ = menu->addAction("Check for &Updates…");
-    connect(checkForUpdatesAction_, &QAction::triggered, this, &AppDelegate::checkForUpdates);
-    aboutAction_ = menu->addAction("&About TDL");
-    aboutAction_->setMenuRole(QAction::AboutRole);
-    connect(aboutAction_, &QAction::triggered, this, &AppDelegate::showAbout);
-}
-
 QString AppDelegate::aboutText() const {
     QString text =
         QString("TDL %1, the desktop companion of the Tovrin GPS flight instrument.\n\n"
@@ -74,10 +31,10 @@ QString AppDelegate::aboutText() const {
             .arg(TDL_VERSION_TEXT,
                  QString::fromUtf8(ProductInfo::kLicence.data(),
                                    static_cast<qsizetype>(ProductInfo::kLicence.size())));
-    if (instrumentInfo_) {
+    if (const std::optional<DeviceInfo>& info = connection_->instrumentInfo()) {
         text += QString("\n\nInstrument: serial number %1, firmware %2")
-                    .arg(QString::number(infoValue(*instrumentInfo_, kDeviceIdKey), 16).toUpper())
-                    .arg(infoValue(*instrumentInfo_, kFirmwareVerKey));
+                    .arg(QString::number(infoValue(*info, kDeviceIdKey), 16).toUpper())
+                    .arg(infoValue(*info, kFirmwareVerKey));
     } else {
         text += "\n\nNo instrument is connected.";
     }
@@ -85,7 +42,7 @@ QString AppDelegate::aboutText() const {
 }
 
 void AppDelegate::showAbout() {
-    prompt_->tell("About TDL", aboutText());
+    prompt_.tell("About TDL", aboutText());
 }
 
 void AppDelegate::checkForUpdates() {
@@ -108,11 +65,12 @@ void AppDelegate::checkForUpdates() {
         failed = true;
     }
 
-    if (!instrumentInfo_ || !device_ || !device_->deviceIsConnected()) {
+    const std::optional<DeviceInfo>& info = connection_->instrumentInfo();
+    const TovrinDevice* device = connection_->device();
+    if (!info || device == nullptr || !device->deviceIsConnected()) {
         findings << "Connect the instrument to check its firmware.";
     } else {
-        const QString firmwareText =
-            firmwareVersionText(infoValue(*instrumentInfo_, kFirmwareVerKey));
+        const QString firmwareText = firmwareVersionText(infoValue(*info, kFirmwareVerKey));
         QUrl firmwareUrl;
         QString firmwareVersion;
         setActivity("Checking for updates…");
@@ -138,8 +96,8 @@ void AppDelegate::checkForUpdates() {
         findings.prepend("The published versions could not be read: the update server did not "
                          "answer as expected. Try again later.");
     }
-    prompt_->tell(failed ? "Updates could not be checked" : "No updates are available",
-                  findings.join("\n\n"));
+    prompt_.tell(failed ? "Updates could not be checked" : "No updates are available",
+                 findings.join("\n\n"));
 }
 
 } // namespace tdl

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data editor of the application controller.
 #include "app/AppDelegate.h"
-#include "app/PilotDataWindowController.h"
+#include "app/pilotdata/PilotDataWindowController.h"
 #include "protocol/PilotDataExchange.h"
 #include "support/Log.h"
 
@@ -14,7 +14,8 @@ PilotDataWindowController* AppDelegate::pilotDataWC() const {
 }
 
 void AppDelegate::editPilotData() {
-    const PilotDataRead read = device_ ? exchange::readPilotData(*device_) : PilotDataRead{};
+    TovrinDevice* device = connection_->device();
+    const PilotDataRead read = device ? exchange::readPilotData(*device) : PilotDataRead{};
     // A form built from a failed read is blank: OK would write empty fields
     // over the record the instrument holds.
     if (read.outcome == PilotDataReadOutcome::Failed) {
@@ -41,9 +42,10 @@ void AppDelegate::didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCo
     } else if (returnCode == PilotDataWindowController::kOkReturnCode) {
         Log::write("Ok button");
         const PilotData edited = pilotDataWC_ ? pilotDataWC_->getPilotDataFromForm() : PilotData();
-        const bool stored = device_ && device_->uploadPilotData(edited);
+        TovrinDevice* device = connection_->device();
+        const bool stored = device && device->uploadPilotData(edited);
         // The label shows what the instrument holds, stored or not.
-        const PilotData pilotData = device_ ? device_->downloadPilotData() : PilotData();
+        const PilotData pilotData = device ? device->downloadPilotData() : PilotData();
         pilotNameLabel()->setText("Pilot: " + pilotNameText(pilotData));
         if (!stored) {
             alert("The pilot data could not be stored", {"Ok"},

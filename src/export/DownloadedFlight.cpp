@@ -4,22 +4,32 @@
 #include "flightdata/KmlFileWriter.h"
 #include "flightdata/TrackFileName.h"
 #include "protocol/TovrinDevice.h"
+#include "support/LongOperation.h"
 
 namespace tdl {
 
 std::optional<DownloadedFlight> DownloadedFlight::download(TovrinDevice& device,
                                                            std::int64_t flightNumber,
-                                                           PilotDataRead pilotData) {
+                                                           PilotDataRead pilotData,
+                                                           LongOperation& operation) {
     DownloadedFlight flight;
     flight.flightNumber = flightNumber;
     flight.pilotData = std::move(pilotData);
     std::optional<std::vector<LocationSample>> samples =
-        device.downloadLocationSamplesForFlightNumber(flightNumber, flight.hRecord, flight.gRecord);
+        device.downloadLocationSamplesForFlightNumber(flightNumber, flight.hRecord, flight.gRecord,
+                                                      operation);
     if (!samples) {
         return std::nullopt;
     }
     flight.samples = std::move(*samples);
     return flight;
+}
+
+std::optional<DownloadedFlight> DownloadedFlight::download(TovrinDevice& device,
+                                                           std::int64_t flightNumber,
+                                                           PilotDataRead pilotData) {
+    LongOperation unobserved;
+    return download(device, flightNumber, std::move(pilotData), unobserved);
 }
 
 std::string DownloadedFlight::text(TrackFormat format,

@@ -16,6 +16,7 @@
 
 namespace tdl {
 
+class LongOperation;
 class TovrinDevice;
 
 // One flight as downloaded for export: its track, its two IGC records and
@@ -30,7 +31,12 @@ struct DownloadedFlight {
 
     // The track of `flightNumber`, with the pilot data the caller read (once
     // per export, or once for a run of exports); none when the track download
-    // fails. The device's sector progress callback is told as usual.
+    // fails or `operation` stops it. `operation` is told the download's
+    // progress (see TovrinDevice).
+    [[nodiscard]] static std::optional<DownloadedFlight> download(TovrinDevice& device,
+                                                                  std::int64_t flightNumber,
+                                                                  PilotDataRead pilotData,
+                                                                  LongOperation& operation);
     [[nodiscard]] static std::optional<DownloadedFlight>
     download(TovrinDevice& device, std::int64_t flightNumber, PilotDataRead pilotData);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightdata/FlightFigures.h"
 
+#include "flightdata/GlitchFixes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -116,6 +118,27 @@ double FlightFigures::distance(double latitude1, double longitude1, double latit
 }
 
 FlightFigures FlightFigures::of(const IgcFlight& flight) {
+    const std::vector<bool> glitches = GlitchFixes::of(flight);
+    if (std::find(glitches.begin(), glitches.end(), true) == glitches.end()) {
+        return ofFixes(flight);
+    }
+    IgcFlight kept;
+    kept.header = flight.header;
+    kept.points.reserve(flight.points.size());
+    for (std::size_t i = 0; i < flight.points.size(); ++i) {
+        if (!glitches[i]) {
+            kept.points.push_back(flight.points[i]);
+        }
+    }
+    FlightFigures figures = ofFixes(kept);
+    figures.duration =
+        std::max<std::int64_t>(0, flight.points.back().time - flight.points.front().time);
+    figures.glitchFixes =
+        static_cast<std::size_t>(std::count(glitches.begin(), glitches.end(), true));
+    return figures;
+}
+
+FlightFigures FlightFigures::ofFixes(const IgcFlight& flight) {
     FlightFigures figures;
     if (flight.points.empty()) {
         return figures;

@@ -3,6 +3,7 @@
 
 #include "flightdata/IgcFlight.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,8 +39,13 @@ public:
     double launchToLanding = 0;                  // metres
     double greatestDistanceFromLaunch = 0;       // metres
     double trackLength = 0;                      // metres
+    // Fixes left out of the figures as no glider can fly them (GlitchFixes).
+    std::size_t glitchFixes = 0;
 
+    // The figures of every fix but the glitches; the duration is the file's.
     [[nodiscard]] static FlightFigures of(const IgcFlight& flight);
+    // The figures of every fix as it stands.
+    [[nodiscard]] static FlightFigures ofFixes(const IgcFlight& flight);
 
     [[nodiscard]] static AltitudeSource altitudeSourceOf(const IgcFlight& flight);
     // The point's altitude from `source`; none for a fix that has none.

@@ -277,9 +277,11 @@ template <class Each> bool forEachLine(std::string_view text, Each each) {
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        // A plain scan: a library search for either of two characters costs
+        // a call per byte.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+            ++end;
         }
         if (!each(text.substr(start, end - start), ++lineNumber)) {
             return false;
@@ -290,6 +292,14 @@ template <class Each> bool forEachLine(std::string_view text, Each each) {
         }
     }
     return true;
+}
+
+// True when nothing but line ends, blanks or zero bytes follow `line`
+// (a view into `text`).
+bool isLastLine(std::string_view text, std::string_view line) {
+    const auto after = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(after), text.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\0'; });
 }
 
 class FileDescriptor {
@@ -351,6 +361,14 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
             return declared.has_value();
         }
         case 'B': {
+            const std::string_view written = line.substr(0, line.find('\0'));
+            if (written.size() < kBRecordLength && isLastLine(text, written) &&
+                !flight.points.empty()) {
+                // A logger that lost power ends in the middle of a fix: the
+                // fixes before it are the flight.
+                flight.cutAtLine = lineNumber;
+                return false;
+            }
             const std::optional<IgcFlight::Point> point =
                 parseB(line, extensions, lineNumber, error);
             if (point) {
@@ -362,7 +380,7 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
             return true;
         }
     });
-    if (!read) {
+    if (!read && !flight.cutAtLine) {
         return std::nullopt;
     }
     if (flight.points.empty()) {

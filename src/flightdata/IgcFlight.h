@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ struct IgcFlight {
 
     Header header;
     std::vector<Point> points;
+    // The line of a B record the file ends in the middle of (a logger that
+    // lost power); the fixes before it were read. None for a whole file.
+    std::optional<std::size_t> cutAtLine;
 };
 
 } // namespace tdl

@@ -8,8 +8,7 @@
 #include "protocol/TrackLogExchange.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
-
-#include <thread>
+#include "support/LongOperation.h"
 
 namespace tdl {
 namespace {
@@ -32,25 +31,32 @@ std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
     return exchange::listFlights(*this);
 }
 
-std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
-    std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
+std::optional<std::vector<LocationSample>>
+TovrinDevice::downloadLocationSamplesForFlightNumber(std::int64_t flightNumber,
+                                                     HRecord& returnHRecord, GRecord& returnGRecord,
+                                                     LongOperation& operation) {
     if (stopped_ && stopped_->flightNumber == flightNumber) {
         const auto since = std::chrono::steady_clock::now() - stopped_->when;
         if (since < kStoppedDownloadEnds) {
-            std::this_thread::sleep_for(kStoppedDownloadEnds - since);
+            operation.wait(
+                std::chrono::ceil<std::chrono::milliseconds>(kStoppedDownloadEnds - since));
         }
     }
     stopped_.reset();
-    stopRequested_ = false;
     std::optional<std::vector<LocationSample>> samples =
-        exchange::downloadLocationSamplesForFlightNumber(
-            *this, flightNumber, returnHRecord, returnGRecord, sectorProgress_, sectorData_,
-            [this] { return stopRequested_; });
-    if (stopRequested_ && !samples) {
+        exchange::downloadLocationSamplesForFlightNumber(*this, flightNumber, returnHRecord,
+                                                         returnGRecord, operation);
+    if (!samples && operation.cancelled()) {
         stopped_ = StoppedDownload{flightNumber, std::chrono::steady_clock::now()};
     }
-    stopRequested_ = false;
     return samples;
+}
+
+std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(
+    std::int64_t flightNumber, HRecord& returnHRecord, GRecord& returnGRecord) {
+    LongOperation unobserved;
+    return downloadLocationSamplesForFlightNumber(flightNumber, returnHRecord, returnGRecord,
+                                                  unobserved);
 }
 
 std::int64_t TovrinDevice::uploadFirmwareLine(std::string_view line, std::uint64_t number) {

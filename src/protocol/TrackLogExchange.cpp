@@ -21,22 +21,14 @@ constexpr std::size_t kMaximumSectors = 262144;
 std::optional<std::vector<LocationSample>>
 downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t flightNumber,
                                        HRecord& returnHRecord, GRecord& returnGRecord,
-                                       const SectorProgress& progress, const SectorData& data,
-                                       const StopRequest& stop) {
+                                       LongOperation& operation) {
     if (!device.deviceFile()) {
         Log::write("deviceFile is nil");
         return std::nullopt;
     }
     const auto request = UploadSectorMessage::request(flightNumber);
     Bytes flightData;
-    const auto report = [&] {
-        if (progress) {
-            progress(flightData.size());
-        }
-        if (data) {
-            data(flightData);
-        }
-    };
+    const auto report = [&] { operation.progressed({flightData.size(), 0, flightData}); };
     device.deviceWriteData(request);
     for (std::size_t sectors = 1;; ++sectors) {
         const std::optional<Bytes> uploadSectorHeaderData =
@@ -62,7 +54,7 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
             report();
             break;
         }
-        if (stop && stop()) {
+        if (operation.cancelled()) {
             Log::writef("The track download was stopped after %zu sectors", sectors);
             return std::nullopt;
         }
@@ -70,8 +62,8 @@ downloadLocationSamplesForFlightNumber(DeviceConnection& device, std::int64_t fl
             Log::write("The track data does not end, giving up");
             return std::nullopt;
         }
-        // The next request goes out before the callbacks run, so that what
-        // they do (a window painting) overlaps the instrument's answer
+        // The next request goes out before the progress is told, so that
+        // what its receiver does (a window painting) overlaps the instrument's answer
         // instead of holding up the line.
         device.deviceWriteData(request);
         report();

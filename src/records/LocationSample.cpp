@@ -5,6 +5,11 @@
 #include "support/CFormat.h"
 #include "support/UtcTime.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
 namespace tdl {
 namespace {
 
@@ -24,6 +29,52 @@ bool isNorth(std::uint8_t recordType) {
 }
 bool isEast(std::uint8_t recordType) {
     return (recordType & 0x02) != 0;
+}
+
+// printf's "%0.5f". Positions have at most a few digits before the point:
+// scaled and rounded, they give printf's digits unless the value lies within
+// rounding error of a halfway point, which to_chars (which rounds the exact
+// binary value, as printf does) decides; values too long for the buffer go
+// through printf.
+void appendFixed5(std::string& out, double value) {
+    const double scaled = std::fabs(value) * 1e5;
+    if (scaled < 1e12) {
+        const double below = std::floor(scaled);
+        if (std::fabs(scaled - below - 0.5) > 1e-4) {
+            auto units = static_cast<std::uint64_t>(scaled - below > 0.5 ? below + 1 : below);
+            // Digits from the right: five decimals, the point, the rest.
+            char text[24];
+            char* at = text + sizeof text;
+            for (int i = 0; i < 5; ++i) {
+                *--at = static_cast<char>('0' + units % 10);
+                units /= 10;
+            }
+            *--at = '.';
+            do {
+                *--at = static_cast<char>('0' + units % 10);
+                units /= 10;
+            } while (units > 0);
+            if (std::signbit(value)) {
+                *--at = '-';
+            }
+            out.append(at, text + sizeof text);
+            return;
+        }
+    }
+    char buffer[48];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    if (written.ec != std::errc{}) {
+        cformatAppend(out, "%0.5f", value);
+        return;
+    }
+    out.append(buffer, written.ptr);
+}
+
+template <class Integer> void appendInteger(std::string& out, Integer value) {
+    char buffer[24];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
 }
 
 } // namespace
@@ -68,9 +119,26 @@ LocationSample LocationSample::initWithLogRecord(ByteView logRecord,
 }
 
 std::string LocationSample::description() const {
-    const std::string time = sampleDate ? UtcTime::dateTimeText(*sampleDate) : "(none)";
-    return cformat("time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d, gpsElevation: %d",
-                   time.c_str(), latitude, longitude, barometerElevation, gpsElevation);
+    // The text of "time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d,
+    // gpsElevation: %d", written without printf: the sample list of a long
+    // flight is millions of these.
+    std::string out;
+    out.reserve(128);
+    out.append("time: ");
+    if (sampleDate) {
+        UtcTime::appendDateTimeText(out, *sampleDate);
+    } else {
+        out.append("(none)");
+    }
+    out.append(", lat: ");
+    appendFixed5(out, latitude);
+    out.append(", lon: ");
+    appendFixed5(out, longitude);
+    out.append(", barometerElevation: ");
+    appendInteger(out, barometerElevation);
+    out.append(", gpsElevation: ");
+    appendInteger(out, gpsElevation);
+    return out;
 }
 
 } // namespace tdl

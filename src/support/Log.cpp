@@ -2,6 +2,7 @@
 #include "support/Log.h"
 
 #include "support/CFormat.h"
+#include "support/SystemLogWriter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,141 +13,29 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
-#include <sys/socket.h>
 #include <sys/time.h>
-#include <sys/un.h>
-#include <syslog.h>
 #include <unistd.h>
 
 namespace tdl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kRetryInterval = std::chrono::seconds(1);
-constexpr int kPriority = LOG_USER | LOG_NOTICE;
-constexpr const char* kIdentifier = "tdl";
 // The mirror goes to standard error in writes of about this size.
 constexpr std::size_t kMirrorChunk = 64 * 1024;
 
-// The connection to the system log: a datagram socket connected once and
-// kept. Without a listener it stays closed, and connecting is tried again at
-// most once per retry interval, so that a machine without a log daemon pays
-// nothing per line.
-class SystemLogSocket {
-public:
-    SystemLogSocket() = default;
-    ~SystemLogSocket() { close(); }
-    SystemLogSocket(const SystemLogSocket&) = delete;
-    SystemLogSocket& operator=(const SystemLogSocket&) = delete;
-
-    void setPath(std::string path) {
-        close();
-        path_ = std::move(path);
-        attempted_ = false;
-    }
-
-    // Connected now, connecting first when a retry is due.
-    bool ready() { return fd_ >= 0 || connect(); }
-
-    pid_t pid() const { return pid_; }
-
-    void send(std::string_view datagram) {
-        if (fd_ < 0 || sendOnce(datagram)) {
-            return;
-        }
-        if (errno == EMSGSIZE) {
-            return;
-        }
-        // The daemon went away or was restarted: connect afresh once.
-        close();
-        attempted_ = false;
-        if (connect()) {
-            [[maybe_unused]] const bool sent = sendOnce(datagram);
-        }
-    }
-
-private:
-    bool connect() {
-        const Clock::time_point now = Clock::now();
-        if (attempted_ && now < nextAttempt_) {
-            return false;
-        }
-        attempted_ = true;
-        nextAttempt_ = now + kRetryInterval;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (path_.size() >= sizeof address.sun_path) {
-            return false;
-        }
-        std::copy(path_.begin(), path_.end(), address.sun_path);
-        fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        if (fd_ < 0) {
-            return false;
-        }
-        if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            close();
-            return false;
-        }
-        // Room for the longest part whatever the machine's default.
-        const int size = static_cast<int>(Log::kDatagramLimit);
-        ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
-        pid_ = ::getpid();
-        return true;
-    }
-
-    bool sendOnce(std::string_view datagram) {
-        for (;;) {
-            if (::send(fd_, datagram.data(), datagram.size(), MSG_NOSIGNAL) >= 0) {
-                return true;
-            }
-            if (errno != EINTR) {
-                return false;
-            }
-        }
-    }
-
-    void close() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-    std::string path_ = "/dev/log";
-    int fd_ = -1;
-    pid_t pid_ = 0;
-    bool attempted_ = false;
-    Clock::time_point nextAttempt_;
-};
-
-// "<13>Dec 21 12:13:05 tdl[4242]: ", the head the system log expects, with
-// the month in English whatever the process's locale.
-std::string systemLogHeader(pid_t pid) {
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t now = std::time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    return cformat("<%d>%s %2d %02d:%02d:%02d %s[%d]: ", kPriority, kMonths[local.tm_mon % 12],
-                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, kIdentifier,
-                   static_cast<int>(pid));
-}
-
 // Cuts a line's text into datagrams of at most kPartTextLimit bytes of text
-// each, built in one reused buffer.
+// each, and hands each to `send`; once one is dropped, the rest of the line
+// is not made.
 class PartWriter {
 public:
-    PartWriter(SystemLogSocket& socket, std::string& buffer, std::string header,
-               std::size_t totalSize)
-        : socket_(socket), buffer_(buffer), header_(std::move(header)),
+    PartWriter(SystemLogWriter::Send send, std::string header, std::size_t totalSize)
+        : send_(std::move(send)), header_(std::move(header)),
           parts_(std::max<std::size_t>(1, (totalSize + Log::kPartTextLimit - 1) /
                                               Log::kPartTextLimit)) {
         start();
     }
 
     void add(std::string_view chunk) {
-        while (!chunk.empty()) {
+        while (!chunk.empty() && !dropped_) {
             if (textSize_ == Log::kPartTextLimit) {
                 send();
                 start();
@@ -171,11 +60,14 @@ private:
         if (parts_ > 1) {
             cformatAppend(buffer_, " (part %zu of %zu)", part_, std::max(part_, parts_));
         }
-        socket_.send(buffer_);
+        if (!dropped_) {
+            dropped_ = !send_(std::move(buffer_));
+        }
     }
 
-    SystemLogSocket& socket_;
-    std::string& buffer_;
+    const SystemLogWriter::Send send_;
+    bool dropped_ = false;
+    std::string buffer_;
     const std::string header_;
     const std::size_t parts_;
     std::size_t part_ = 0;
@@ -223,9 +115,11 @@ private:
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
-    SystemLogSocket socket;
-    std::string datagram;
+    std::uint64_t lines = 0;
     std::string mirrorBuffer;
+    // Last, so that it is the first to go at exit: its thread sends what is
+    // queued.
+    SystemLogWriter writer;
 };
 
 LogState& state() {
@@ -249,7 +143,7 @@ std::string timestamp() {
 // `consume` in consecutive chunks, the same chunks every time it is called;
 // `size` is the text's length when known without a pass over it.
 template <class Feed> void emit(LogState& s, const Feed& feed, std::optional<std::size_t> size) {
-    const bool toSystem = s.socket.ready();
+    const bool toSystem = s.writer.ready();
     const bool toMirror = mirror.load();
     const bool toSink = static_cast<bool>(s.sink);
     if (!toSystem && !toMirror && !toSink) {
@@ -262,7 +156,12 @@ template <class Feed> void emit(LogState& s, const Feed& feed, std::optional<std
     }
     std::optional<PartWriter> parts;
     if (toSystem) {
-        parts.emplace(s.socket, s.datagram, systemLogHeader(s.socket.pid()), size.value_or(0));
+        parts.emplace(
+            [&s, line = ++s.lines](std::string datagram) {
+                s.writer.push(std::move(datagram), line);
+                return true;
+            },
+            SystemLogWriter::header(), size.value_or(0));
     }
     std::optional<MirrorWriter> mirrored;
     if (toMirror) {
@@ -316,6 +215,40 @@ void Log::writePieces(std::size_t count, const AppendPiece& appendPiece) {
         std::nullopt);
 }
 
+void Log::writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
+                           AppendPiece appendPiece) {
+    LogState& s = state();
+    {
+        const std::lock_guard lock(s.mutex);
+        if (!mirror.load() && !s.sink) {
+            if (!s.writer.ready()) {
+                return;
+            }
+            s.writer.pushJob(
+                [keep = std::move(keep), count,
+                 appendPiece = std::move(appendPiece)](const SystemLogWriter::Send& send) {
+                    std::string piece;
+                    std::size_t size = 0;
+                    for (std::size_t i = 0; i < count; ++i) {
+                        piece.clear();
+                        appendPiece(i, piece);
+                        size += piece.size();
+                    }
+                    PartWriter parts(send, SystemLogWriter::header(), size);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        piece.clear();
+                        appendPiece(i, piece);
+                        parts.add(piece);
+                    }
+                    parts.finish();
+                },
+                ++s.lines);
+            return;
+        }
+    }
+    writePieces(count, appendPiece);
+}
+
 void Log::writef(const char* format, ...) {
     std::string text;
     va_list args;
@@ -342,7 +275,7 @@ void Log::setSink(Sink sink) {
 void Log::setSystemLogPath(std::string path) {
     LogState& s = state();
     const std::lock_guard lock(s.mutex);
-    s.socket.setPath(std::move(path));
+    s.writer.setPath(std::move(path));
 }
 
 } // namespace tdl

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/SystemLogWriter.h"
+
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +16,10 @@ namespace tdl {
 // standard error, and a sink lets tests read them.
 //
 // The system log socket is opened once and kept. While none exists nothing is
-// sent, and the connection is tried again at most once a second. A line too
+// sent, and the connection is tried again at most once a second. Datagrams
+// go out from a thread of their own and never hold up the caller: a reader
+// that falls far behind or stops gets lines dropped, counted and reported
+// (SystemLogWriter). A line too
 // long for one datagram goes as numbered parts that each fit, "... (part 3 of
 // 20)"; joined, the parts give the line's text exactly.
 class Log {
@@ -25,7 +31,7 @@ public:
 
     // The longest datagram the system log socket takes by default; longer
     // lines are split so that each part with its header stays below it.
-    static constexpr std::size_t kDatagramLimit = 212'992;
+    static constexpr std::size_t kDatagramLimit = SystemLogWriter::kDatagramLimit;
     static constexpr std::size_t kPartTextLimit = kDatagramLimit - 4'096;
 
     static void write(std::string_view line);
@@ -34,6 +40,12 @@ public:
     // One line made of `count` pieces, written part by part without ever
     // holding the whole text (but for the test sink, which gets it whole).
     static void writePieces(std::size_t count, const AppendPiece& appendPiece);
+    // The same line made on the system log's own thread when only the system
+    // log takes it, so that a long list costs the caller nothing; `keep`
+    // holds what `appendPiece` reads until the line is made. Lines keep their
+    // order. With the mirror or the test sink on, the line is written at once.
+    static void writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
+                                 AppendPiece appendPiece);
 
     static void setMirrorToStandardError(bool mirror);
     static bool mirrorsToStandardError();

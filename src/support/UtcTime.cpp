@@ -82,9 +82,33 @@ UtcTime::Components UtcTime::components(std::int64_t utcSeconds) {
 }
 
 std::string UtcTime::dateTimeText(std::int64_t utcSeconds) {
+    std::string text;
+    appendDateTimeText(text, utcSeconds);
+    return text;
+}
+
+void UtcTime::appendDateTimeText(std::string& out, std::int64_t utcSeconds) {
     const Components c = components(utcSeconds);
-    return cformat("%04" PRId64 "-%02d-%02d %02d:%02d:%02d +0000", c.year, c.month, c.day, c.hour,
-                   c.minute, c.second);
+    if (c.year < 0 || c.year > 9999) {
+        cformatAppend(out, "%04" PRId64 "-%02d-%02d %02d:%02d:%02d +0000", c.year, c.month, c.day,
+                      c.hour, c.minute, c.second);
+        return;
+    }
+    // The same text without printf: sample lists print millions of these.
+    char text[] = "0000-00-00 00:00:00 +0000";
+    const auto put = [&text](std::size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, static_cast<int>(c.year), 4);
+    put(5, c.month, 2);
+    put(8, c.day, 2);
+    put(11, c.hour, 2);
+    put(14, c.minute, 2);
+    put(17, c.second, 2);
+    out.append(text, sizeof text - 1);
 }
 
 void UtcTime::writeTimeOfDay(std::int64_t utcSeconds, char* out) {

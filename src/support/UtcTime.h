@@ -35,6 +35,8 @@ public:
 
     // "2013-05-02 09:05:00 +0000"
     static std::string dateTimeText(std::int64_t utcSeconds);
+    // The same text appended to `out`.
+    static void appendDateTimeText(std::string& out, std::int64_t utcSeconds);
     // "090500": hours, minutes and seconds of the day in UTC.
     static std::string timeOfDayText(std::int64_t utcSeconds);
     // The six characters of timeOfDayText written to `out`.

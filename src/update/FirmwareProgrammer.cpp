@@ -3,6 +3,7 @@
 
 #include "protocol/FirmwareLineMessage.h"
 #include "protocol/TovrinDevice.h"
+#include "support/LongOperation.h"
 
 #include <algorithm>
 
@@ -17,6 +18,12 @@ int FirmwareProgrammer::progressPercent(std::size_t done, std::size_t total) {
 }
 
 FirmwareProgrammingResult FirmwareProgrammer::program(const FirmwareImage& image) {
+    LongOperation unobserved;
+    return program(image, unobserved);
+}
+
+FirmwareProgrammingResult FirmwareProgrammer::program(const FirmwareImage& image,
+                                                      LongOperation& operation) {
     const std::vector<std::string>& lines = image.lines();
     FirmwareProgrammingResult result;
     result.total = lines.size();
@@ -30,8 +37,8 @@ FirmwareProgrammingResult FirmwareProgrammer::program(const FirmwareImage& image
             result.closingNumber = i;
             break;
         }
-        if ((i + 1) % step == 0 && progress_) {
-            progress_(progressPercent(i + 1, lines.size()));
+        if ((i + 1) % step == 0) {
+            operation.progressed({i + 1, lines.size(), {}});
         }
     }
     device_.rebootDeviceAfterFirmwareUpdate(FirmwareLineMessage::kClosingRecord,

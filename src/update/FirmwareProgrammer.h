@@ -5,11 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace tdl {
 
+class LongOperation;
 class TovrinDevice;
 
 // How a programming run ended.
@@ -31,25 +31,23 @@ struct FirmwareProgrammingResult {
 // closing record on which the instrument restarts. Blocks until done.
 class FirmwareProgrammer {
 public:
-    // Receives the progress in whole percent (0 to 100).
-    using Progress = std::function<void(int percent)>;
-
-    FirmwareProgrammer(TovrinDevice& device, Progress progress = {})
-        : device_(device), progress_(std::move(progress)) {}
+    explicit FirmwareProgrammer(TovrinDevice& device) : device_(device) {}
 
     // Sends every line with its index as number and stops at the first
-    // line not accepted. The closing record goes in every case.
+    // line not accepted. The closing record goes in every case: a
+    // programming once begun is not stopped halfway, so `operation` is told
+    // the lines accepted of the image's lines and never asked to stop.
+    FirmwareProgrammingResult program(const FirmwareImage& image, LongOperation& operation);
     FirmwareProgrammingResult program(const FirmwareImage& image);
 
     // Progress is reported after every `progressStep(total)` lines:
     // total / 100, and every line for images of fewer than 100 lines.
     static std::size_t progressStep(std::size_t total);
-    // The percentage after `done` of `total` lines, truncated.
+    // The percentage after `done` of `total` lines, truncated (0 to 100).
     static int progressPercent(std::size_t done, std::size_t total);
 
 private:
     TovrinDevice& device_;
-    Progress progress_;
 };
 
 } // namespace tdl

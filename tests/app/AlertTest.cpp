@@ -2,7 +2,7 @@
 // The real alerts, measured as a 1920-pixel-wide screen shows them (the
 // test program runs at a scale of 1 and of 2): texts wrap at their spaces,
 // fit the box whole, and the box stays well within the screen.
-#include "app/Prompt.h"
+#include "app/dialogs/Prompt.h"
 
 #include <QApplication>
 #include <QLabel>

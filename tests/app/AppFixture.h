@@ -5,7 +5,7 @@
 #include "LoopbackHttpServer.h"
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
-#include "app/BackgroundView.h"
+#include "app/widgets/BackgroundView.h"
 #include "sim/PilotDataResponder.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/Log.h"

@@ -289,14 +289,14 @@ TEST_F(AppFixture, DisconnectionReturnsEveryStateToDisconnected) {
 
 TEST(FlightTitle, NumberPartAndFlightNumber) {
     using Part = std::optional<QString>;
-    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(
+    EXPECT_EQ(ExportController::getPartOfComboBoxTitleThatContainsFlightNumber(
                   QString("12: 13-05-02    09:05")),
               Part("12"));
-    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(QString("no colon")),
+    EXPECT_EQ(ExportController::getPartOfComboBoxTitleThatContainsFlightNumber(QString("no colon")),
               Part("no colon"));
-    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(QString("")),
+    EXPECT_EQ(ExportController::getPartOfComboBoxTitleThatContainsFlightNumber(QString("")),
               std::nullopt);
-    EXPECT_EQ(AppDelegate::getPartOfComboBoxTitleThatContainsFlightNumber(std::nullopt),
+    EXPECT_EQ(ExportController::getPartOfComboBoxTitleThatContainsFlightNumber(std::nullopt),
               std::nullopt);
 
     struct Case {
@@ -305,7 +305,7 @@ TEST(FlightTitle, NumberPartAndFlightNumber) {
     };
     for (const Case c : {Case{"12: 13-05-02    09:05", 12}, Case{"  7:x", 7}, Case{"+5: a", 5},
                          Case{"-3: a", -3}, Case{"abc: 4", 0}, Case{"", 0}, Case{"0: x", 0}}) {
-        EXPECT_EQ(AppDelegate::flightNumberFromTitle(c.title), c.number) << c.title;
+        EXPECT_EQ(ExportController::flightNumberFromTitle(c.title), c.number) << c.title;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "BarWatch.h"
 #include "SRecords.h"
-#include "app/BuiltInInstrument.h"
+#include "app/connection/BuiltInInstrument.h"
 #include "protocol/FirmwareLineMessage.h"
 #include "sim/FirmwareResponder.h"
 #include "sim/SimLink.h"

@@ -2,10 +2,10 @@
 // The flight preview: the plan view and the barogram rendered offscreen,
 // the figures as the pane shows them, and opening files by menu and drop.
 #include "AppFixture.h"
-#include "app/BarogramView.h"
-#include "app/FlightPreviewController.h"
-#include "app/FlightPreviewPane.h"
-#include "app/TrackPlanView.h"
+#include "app/preview/BarogramView.h"
+#include "app/preview/FlightPreviewController.h"
+#include "app/preview/FlightPreviewPane.h"
+#include "app/preview/TrackPlanView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,7 +173,8 @@ TEST(BarogramView, DrawsBothAltitudesAndTheClimbWithEveryPeak) {
         }
         EXPECT_TRUE(view.gpsSeries()->isVisible());
         EXPECT_EQ(highest(view.gpsSeries()), 2630);
-        const FlightFigures figures = FlightFigures::of(c.flight);
+        // The chart draws every fix as the file has it, the spike too.
+        const FlightFigures figures = FlightFigures::ofFixes(c.flight);
         EXPECT_DOUBLE_EQ(highest(view.climbSeries()), *figures.bestClimb);
         // UTC clock labels every two hours from 10:00 (the last fix is at
         // 19:59:59).

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot data editor on its own: the edit rule of its fields, the form
 // and the record, and how the sheet ends.
-#include "app/MaxLengthFormatter.h"
-#include "app/PilotDataWindowController.h"
+#include "app/pilotdata/MaxLengthFormatter.h"
+#include "app/pilotdata/PilotDataWindowController.h"
 #include "records/PilotData.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The pilot data editor opened from the main window: what goes to the
 // instrument and what the pilot name label shows afterwards.
 #include "AppFixture.h"
-#include "app/PilotDataWindowController.h"
+#include "app/pilotdata/PilotDataWindowController.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests need an application object; they run offscreen, with
 // the window's settings in a file of their own.
-#include "app/Preferences.h"
+#include "app/flights/Preferences.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 // stop it between sectors, and nothing else runs in the middle of it.
 #include "AppFixture.h"
 #include "PaintCounter.h"
-#include "app/TrackDownloadController.h"
-#include "app/TrackDownloadSheet.h"
+#include "app/busy/TrackDownloadController.h"
+#include "app/busy/TrackDownloadSheet.h"
 #include "device/DeviceNotificationSource.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"

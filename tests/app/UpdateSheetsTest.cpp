@@ -2,7 +2,7 @@
 // The update progress sheets: one window, three views, bars that keep their
 // values and repaint at once when asked.
 #include "BarWatch.h"
-#include "app/UpdateWindowController.h"
+#include "app/firmware/UpdateWindowController.h"
 
 #include <QDialog>
 #include <QNetworkAccessManager>

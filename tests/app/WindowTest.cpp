@@ -2,9 +2,9 @@
 // The main window as a desktop application: its status texts, menus, keys
 // and the small signs of what it is doing.
 #include "AppFixture.h"
-#include "app/ElidingLabel.h"
-#include "app/PortChooser.h"
-#include "app/SaveDialog.h"
+#include "app/connection/PortChooser.h"
+#include "app/dialogs/SaveDialog.h"
+#include "app/widgets/ElidingLabel.h"
 
 #include <QAction>
 #include <QApplication>

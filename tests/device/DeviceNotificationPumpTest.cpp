@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DeviceNotificationPump.h"
+#include "app/connection/DeviceNotificationPump.h"
 
 #include "DiscoveryFixture.h"
 #include "device/DeviceNotificationSource.h"

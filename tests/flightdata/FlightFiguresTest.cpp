@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightdata/FlightFigures.h"
 
+#include "flightdata/GlitchFixes.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace tdl {
 namespace {
@@ -129,6 +133,71 @@ TEST(FlightFigures, KnownAnswersOfSmallTracks) {
         EXPECT_NEAR(f.launchToLanding, e.launchToLanding, 1e-3);
         EXPECT_NEAR(f.greatestDistanceFromLaunch, e.greatestDistanceFromLaunch, 1e-3);
         EXPECT_NEAR(f.trackLength, e.trackLength, 1e-3);
+    }
+}
+
+// A level glide at 10 m/s north with the fixes at `spikes` moved: a GPS
+// altitude spike, or a position thrown kilometres away.
+IgcFlight glideWith(const std::vector<std::pair<int, IgcFlight::Point>>& changed) {
+    IgcFlight flight;
+    for (int t = 0; t <= 60; ++t) {
+        flight.points.push_back(fix(t, 45 + t * 10.0 / 111195, 7, 0, 2700));
+    }
+    for (const auto& [index, point] : changed) {
+        flight.points[static_cast<std::size_t>(index)] = point;
+    }
+    return flight;
+}
+
+TEST(GlitchFixes, FixesNoGliderCanFlyAreLeftOutOfTheFigures) {
+    const auto up = [](int t, int metres) {
+        return fix(t, 45 + t * 10.0 / 111195, 7, 0, 2700 + metres);
+    };
+    const auto away = [](int t) { return fix(t, 45.5, 7, 0, 2700); };
+    struct Case {
+        const char* name;
+        IgcFlight flight;
+        std::vector<int> glitches;
+        int highest;
+    };
+    const Case cases[] = {
+        {"clean", glideWith({}), {}, 2700},
+        {"a two-fix GPS spike of 2,762 m",
+         glideWith({{20, up(20, 2762)}, {21, up(21, 2762)}}),
+         {20, 21},
+         2700},
+        {"one fix 55 km away", glideWith({{30, away(30)}}), {30}, 2700},
+        {"a spike at the last fix", glideWith({{60, up(60, 3000)}}), {60}, 2700},
+        // The altitude set anew for good: the flight goes on at the new level.
+        {"a lasting step",
+         [&] {
+             IgcFlight f = glideWith({});
+             for (int t = 40; t <= 60; ++t) {
+                 f.points[static_cast<std::size_t>(t)] = up(t, 1000);
+             }
+             return f;
+         }(),
+         {},
+         3700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<bool> flags = GlitchFixes::of(c.flight);
+        std::vector<int> found;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (flags[i]) {
+                found.push_back(static_cast<int>(i));
+            }
+        }
+        EXPECT_EQ(found, c.glitches);
+        const FlightFigures figures = FlightFigures::of(c.flight);
+        EXPECT_EQ(figures.highestAltitude, c.highest);
+        EXPECT_EQ(figures.glitchFixes, c.glitches.size());
+        EXPECT_EQ(figures.duration, 60);
+        if (c.highest == 2700) {
+            EXPECT_LT(figures.bestClimb.value_or(0), 1.0);
+        }
+        EXPECT_LT(figures.greatestDistanceFromLaunch, 700.0);
     }
 }
 

@@ -200,8 +200,10 @@ TEST(IgcFileReader, NamesTheLineThatDoesNotParse) {
         const char* error;
     };
     const Case cases[] = {
-        {head + good + "B1015004612345N008123\r\n",
+        {head + good + "B1015004612345N008123\r\n" + good,
          "line 4: a B record needs 35 characters, this one has 21"},
+        {head + "B1015004612345N008123\r\n",
+         "line 3: a B record needs 35 characters, this one has 21"},
         {head + "B2415004612345N00812345EA0123401250\r\n",
          "line 3: a B record's time must be hhmmss, from 000000 to 235959"},
         {head + "B1060004612345N00812345EA0123401250\r\n",
@@ -249,6 +251,35 @@ TEST(IgcFileReader, NamesTheLineThatDoesNotParse) {
         EXPECT_FALSE(IgcFileReader::parse(c.text, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A logger that loses power ends its file in the middle of a fix: the fixes
+// before it are the flight, and the reader says where the file was cut.
+TEST(IgcFileReader, ReadsAFileCutInAFixUpToTheCut) {
+    const std::string head = "AXTR1A2\r\nHFDTE140721\r\n";
+    const std::string fixes =
+        "B1015004612345N00812345EA0123401250\r\nB1015014612346N00812346EA0123501251\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no line end after the cut", head + fixes + "B10150246123"},
+        {"a line end after the cut", head + fixes + "B1015024612347N0081\r\n"},
+        {"zero bytes after the cut", head + fixes + "B101502461" + std::string(40, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const std::optional<IgcFlight> flight = IgcFileReader::parse(c.text, error);
+        ASSERT_TRUE(flight) << error;
+        EXPECT_EQ(flight->points.size(), 2u);
+        EXPECT_EQ(flight->cutAtLine, std::optional<std::size_t>(5));
+    }
+    std::string error;
+    const std::optional<IgcFlight> whole = IgcFileReader::parse(head + fixes, error);
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(whole->cutAtLine);
 }
 
 class TemporaryFolder {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/LocationSample.h"
 
+#include "support/CFormat.h"
 #include "support/UtcTime.h"
 
+#include <cinttypes>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,56 @@ TEST(LocationSample, ShortRecordIsNotRead) {
         ByteView(record).first(LocationSample::kLogRecordSize - 1), k20130502At0900);
     EXPECT_FALSE(s.sampleDate.has_value());
     EXPECT_EQ(s.deviceLatitudeInt, 0);
+}
+
+// The description is written without printf; it must be printf's text for
+// every value, the rounding of halfway decimals and negative zero included.
+TEST(LocationSample, DescriptionIsThePrintfText) {
+    const double positions[] = {0.0,       -0.0,       46.5,      7.2020566666666666, 0.000005,
+                                0.000015,  -0.0000049, 89.999995, 179.999999,         -180.0,
+                                12.345675, 1e-300,     1e300,     46.49999999999999};
+    const std::int64_t times[] = {0, 1367485260, -62135596800, 253402300799, 253402300800};
+    for (const double latitude : positions) {
+        for (const std::int64_t time : times) {
+            LocationSample s;
+            s.sampleDate = time;
+            s.latitude = latitude;
+            s.longitude = -latitude;
+            s.barometerElevation = -32768;
+            s.gpsElevation = 32767;
+            const std::string expected = cformat(
+                "time: %s, lat: %0.5f, lon: %0.5f, barometerElevation: %d, gpsElevation: %d",
+                cformat("%04" PRId64 "-%02d-%02d %02d:%02d:%02d +0000",
+                        UtcTime::components(time).year, UtcTime::components(time).month,
+                        UtcTime::components(time).day, UtcTime::components(time).hour,
+                        UtcTime::components(time).minute, UtcTime::components(time).second)
+                    .c_str(),
+                latitude, -latitude, -32768, 32767);
+            EXPECT_EQ(s.description(), expected);
+        }
+    }
+}
+
+// The same over many positions as the instrument's records give them
+// (degrees and thousandths of minutes) and arbitrary doubles.
+TEST(LocationSample, DescriptionIsThePrintfTextForManyPositions) {
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    LocationSample s;
+    for (int i = 0; i < 50000; ++i) {
+        const double recordLike =
+            static_cast<double>(next() % 181) + static_cast<double>(next() % 60000) / 60000.0;
+        const double arbitrary = static_cast<double>(next()) / 9007199254740992.0 * 360.0 - 180.0;
+        s.latitude = (i % 2 ? -1 : 1) * recordLike;
+        s.longitude = arbitrary;
+        const std::string expected =
+            cformat("time: (none), lat: %0.5f, lon: %0.5f, barometerElevation: 0, gpsElevation: 0",
+                    s.latitude, s.longitude);
+        ASSERT_EQ(s.description(), expected);
+    }
 }
 
 } // namespace

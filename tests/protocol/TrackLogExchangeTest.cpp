@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogCapture.h"
+#include "RecordingOperation.h"
 #include "SimConnection.h"
 #include "protocol/TrackDataSplitter.h"
 #include "sim/FlightGenerator.h"
@@ -146,10 +147,12 @@ TEST(TrackDownload, EmptyTrackIsASuccess) {
     EXPECT_TRUE(d.h.isAllZero());
 }
 
-// A stop asked for from a sector's callbacks ends the download once the
-// sector already asked for has come, with no further request; a download of
-// the same flight right after it gets the whole track, from the first sector.
-// When the sector asked for is the last, the download is complete.
+// A stop asked for while a sector is told ends the download once the sector
+// already asked for has come, with no further request; a download of the
+// same flight right after it waits, through its operation, for the
+// instrument to take the stopped one as ended, and gets the whole track from
+// the first sector. When the sector asked for is the last, the download is
+// complete and the next one does not wait.
 TEST(TrackDownload, AStopEndsTheDownloadAfterTheSectorUnderWayAndTheNextStartsOver) {
     const auto points = generated(8, false, false);
     const SimFlight flight = SimFlight::fromPoints(4, points, {});
@@ -160,16 +163,14 @@ TEST(TrackDownload, AStopEndsTheDownloadAfterTheSectorUnderWayAndTheNextStartsOv
         test::SimConnection link;
         link.instrument.logbook().setFlights({flight});
         link.connect();
-        int received = 0;
-        link.device.setSectorDataCallback([&](ByteView) {
-            if (++received == stopAt) {
-                link.device.stopTrackDownload();
-            }
-        });
+        test::RecordingOperation stopping;
+        stopping.cancelWhen = [&](std::size_t told) { return told == std::size_t(stopAt); };
         const LogCapture log;
-        const Download stopped = download(link, 4);
-        link.device.setSectorDataCallback({});
-        if (stopAt < sectors - 1) {
+        Download stopped;
+        stopped.samples =
+            link.device.downloadLocationSamplesForFlightNumber(4, stopped.h, stopped.g, stopping);
+        const bool completed = stopAt >= sectors - 1;
+        if (!completed) {
             EXPECT_FALSE(stopped.samples);
             EXPECT_TRUE(log.contains("The track download was stopped after 4 sectors"));
             EXPECT_EQ(link.instrument.logbook().sectorRequests(), stopAt + 1);
@@ -178,15 +179,49 @@ TEST(TrackDownload, AStopEndsTheDownloadAfterTheSectorUnderWayAndTheNextStartsOv
             EXPECT_EQ(stopped.samples->size(), points.size());
             EXPECT_EQ(link.instrument.logbook().sectorRequests(), sectors);
         }
+        EXPECT_TRUE(stopping.waits.empty());
         const int before = link.instrument.logbook().sectorRequests();
 
-        const Download again = download(link, 4);
+        test::RecordingOperation next;
+        Download again;
+        again.samples =
+            link.device.downloadLocationSamplesForFlightNumber(4, again.h, again.g, next);
         ASSERT_TRUE(again.samples);
         ASSERT_EQ(again.samples->size(), points.size());
         EXPECT_EQ(again.samples->front().sampleDate, points.front().time);
         EXPECT_EQ(again.samples->back().sampleDate, points.back().time);
         EXPECT_EQ(link.instrument.logbook().sectorRequests(), before + sectors);
+        if (completed) {
+            EXPECT_TRUE(next.waits.empty());
+        } else {
+            ASSERT_EQ(next.waits.size(), 1u);
+            EXPECT_GT(next.waits.front(), std::chrono::milliseconds(0));
+            EXPECT_LE(next.waits.front(), std::chrono::milliseconds(1100));
+        }
     }
+}
+
+// The operation is told, after each sector, the bytes so far and the data
+// they are, growing to the whole track; the size is not known in advance.
+TEST(TrackDownload, TheOperationIsToldEverySectorWithTheDataSoFar) {
+    const SimFlight flight = SimFlight::fromPoints(5, generated(8, false, false), {});
+    const std::size_t sectors = (flight.trackData.size() + 254) / 255;
+    test::SimConnection link;
+    link.instrument.logbook().setFlights({flight});
+    link.connect();
+    test::RecordingOperation told;
+    HRecord h;
+    GRecord g;
+    ASSERT_TRUE(link.device.downloadLocationSamplesForFlightNumber(5, h, g, told));
+    ASSERT_EQ(told.steps.size(), sectors);
+    std::size_t previous = 0;
+    for (const test::RecordingOperation::Step& step : told.steps) {
+        EXPECT_GT(step.done, previous);
+        EXPECT_EQ(step.dataSize, step.done);
+        EXPECT_EQ(step.total, 0u);
+        previous = step.done;
+    }
+    EXPECT_EQ(told.steps.back().done, flight.trackData.size());
 }
 } // namespace
 } // namespace tdl

@@ -3,12 +3,14 @@
 
 #include "LogCapture.h"
 #include "support/CFormat.h"
+#include "support/SystemLogWriter.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <regex>
@@ -31,18 +33,31 @@ std::string socketPath() {
 // collects (a long line's parts only go out as fast as they are read).
 class ListeningLog {
 public:
-    explicit ListeningLog(const std::string& path) : path_(path) {
+    enum class Reading { atOnce, notYet };
+
+    // Reading::notYet gives a daemon that has stopped reading: a small
+    // queue that fills at once, until startReading().
+    explicit ListeningLog(const std::string& path, Reading reading = Reading::atOnce)
+        : path_(path) {
         std::filesystem::remove(path_);
         fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (reading == Reading::notYet) {
+            const int small = 4096;
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::copy(path_.begin(), path_.end(), address.sun_path);
         bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        reader_ = std::thread([this] { read(); });
+        if (reading == Reading::atOnce) {
+            startReading();
+        }
     }
     ~ListeningLog() {
         stop_ = true;
-        reader_.join();
+        if (reader_.joinable()) {
+            reader_.join();
+        }
         ::close(fd_);
         std::filesystem::remove(path_);
     }
@@ -50,6 +65,10 @@ public:
     ListeningLog& operator=(const ListeningLog&) = delete;
 
     bool bound() const { return bound_; }
+
+    void startReading() {
+        reader_ = std::thread([this] { read(); });
+    }
 
     // The datagrams received once `count` have come, or after two seconds.
     std::vector<std::string> waitFor(std::size_t count) {
@@ -204,6 +223,74 @@ TEST_F(LogTest, WithoutAListenerLinesAreDroppedUntilTheRetryFindsOne) {
     const std::vector<std::string> received = daemon.waitFor(1);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(message(received[0]), "found");
+}
+
+// A daemon that stops reading must not hold up the program: lines that
+// cannot go are dropped, and once the daemon reads again the next line is
+// preceded by the count of those dropped.
+TEST_F(LogTest, AStuckSystemLogHoldsNothingUpAndTheDroppedLinesAreReported) {
+    ListeningLog daemon(path, ListeningLog::Reading::notYet);
+    ASSERT_TRUE(daemon.bound());
+    std::atomic<bool> written{false};
+    std::thread work([&] {
+        for (int i = 0; i < 300; ++i) {
+            Log::write(cformat("line %d ", i) + std::string(1000, 'x'));
+        }
+        written = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!written && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(written) << "a line waited for the stuck system log";
+    // Wait out the stall so that the queue has been given up on.
+    std::this_thread::sleep_for(SystemLogWriter::kStall + std::chrono::milliseconds(500));
+    daemon.startReading();
+    work.join();
+    // What the daemon's small queue held.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::size_t taken = daemon.waitFor(0).size();
+    Log::write("after");
+    const std::vector<std::string> received = daemon.waitFor(taken + 2);
+    ASSERT_EQ(received.size(), taken + 2);
+    const std::regex report(
+        R"(^(\d+) log lines were dropped: the system log did not take them in time$)");
+    std::smatch match;
+    const std::string reported = message(received[taken]);
+    ASSERT_TRUE(std::regex_match(reported, match, report)) << reported;
+    EXPECT_EQ(std::stoul(match[1].str()) + taken, 300u);
+    EXPECT_EQ(message(received[taken + 1]), "after");
+}
+
+// A long list is made on the log's own thread from what the caller hands
+// over (and may drop at once): it arrives whole, in its place between the
+// lines written before and after it.
+TEST_F(LogTest, AListMadeLaterArrivesWholeInItsPlace) {
+    ListeningLog daemon(path);
+    ASSERT_TRUE(daemon.bound());
+    const std::size_t size = 2 * Log::kPartTextLimit + 1000;
+    auto text = std::make_shared<const std::string>(numberedText(size));
+    const std::string expected = *text;
+    const std::size_t pieceSize = 37;
+    Log::write("before");
+    Log::writePiecesLater(text, (size + pieceSize - 1) / pieceSize,
+                          [raw = text.get()](std::size_t i, std::string& out) {
+                              out.append(*raw, i * pieceSize, pieceSize);
+                          });
+    text.reset();
+    Log::write("after");
+    const std::vector<std::string> received = daemon.waitFor(5);
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_EQ(message(received[0]), "before");
+    std::string joined;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        std::string part = message(received[k]);
+        const std::string suffix = cformat(" (part %zu of 3)", k);
+        ASSERT_TRUE(part.ends_with(suffix));
+        joined += part.substr(0, part.size() - suffix.size());
+    }
+    EXPECT_TRUE(joined == expected);
+    EXPECT_EQ(message(received[4]), "after");
 }
 
 } // namespace

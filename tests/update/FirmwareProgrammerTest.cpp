@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/FirmwareProgrammer.h"
 
+#include "common/RecordingOperation.h"
 #include "common/SRecords.h"
 #include "common/ScriptedDevice.h"
 #include "protocol/FirmwareLineMessage.h"
@@ -48,8 +49,14 @@ protected:
 
     FirmwareProgrammingResult program(std::size_t lines) {
         const FirmwareImage image = imageOf(lines);
-        FirmwareProgrammer programmer(device, [this](int percent) { progress.push_back(percent); });
-        return programmer.program(image);
+        test::RecordingOperation operation;
+        const FirmwareProgrammingResult result =
+            FirmwareProgrammer(device).program(image, operation);
+        for (const test::RecordingOperation::Step& step : operation.steps) {
+            EXPECT_EQ(step.total, lines);
+            progress.push_back(FirmwareProgrammer::progressPercent(step.done, step.total));
+        }
+        return result;
     }
 
     // The number that went with the closing record, from the last write.

@@ -79,8 +79,9 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
         }
         std::optional<DownloadedFlight> track;
         {
-            FlightProgress progress(session.device(), trackReport, label, flight.duration);
-            track = DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData);
+            FlightProgress progress(trackReport, label, flight.duration);
+            track = DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData,
+                                               progress.operation());
             if (track) {
                 progress.finish();
             }

@@ -2,6 +2,7 @@
 // tdl-cli firmware FILE.s19: programs a firmware image.
 #include "Commands.h"
 #include "ProgressReport.h"
+#include "ReportedOperation.h"
 #include "update/FirmwareImage.h"
 #include "update/FirmwareProgrammer.h"
 
@@ -71,13 +72,16 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
     report.begin();
     int shown = 0;
     drawBar(report, shown);
-    FirmwareProgrammer programmer(session.device(), [&shown, &report](int percent) {
-        if (percent != shown) {
-            shown = percent;
-            drawBar(report, percent);
-        }
-    });
-    const FirmwareProgrammingResult result = programmer.program(*image);
+    ReportedOperation programming(
+        report, [&shown](const OperationProgress& progress, ProgressReport& bar) {
+            const int percent = FirmwareProgrammer::progressPercent(progress.done, progress.total);
+            if (percent != shown) {
+                shown = percent;
+                drawBar(bar, percent);
+            }
+        });
+    const FirmwareProgrammingResult result =
+        FirmwareProgrammer(session.device()).program(*image, programming);
     // The last step can fall short of the last line (99 % after 250 of 251).
     if (result.succeeded() && shown != 100) {
         drawBar(report, 100);

@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FlightProgress.h"
 
-#include "protocol/TovrinDevice.h"
-
 namespace tdl::cli {
 
-FlightProgress::FlightProgress(TovrinDevice& device, ProgressReport& report, QString label,
-                               double durationSeconds)
-    : device_(device), report_(report), label_(std::move(label)), progress_(durationSeconds) {
+FlightProgress::FlightProgress(ProgressReport& report, QString label, double durationSeconds)
+    : report_(report), label_(std::move(label)), progress_(durationSeconds),
+      operation_(report, [this](const OperationProgress& progress, ProgressReport&) {
+          advance(progress);
+      }) {
     report_.begin();
-    if (report_.style() == ProgressReport::Style::Quiet) {
-        return;
-    }
-    device_.setSectorDataCallback([this](ByteView dataSoFar) {
-        progress_.advance(dataSoFar);
-        show(progress_.bytes(), progress_.percentDone());
-    });
 }
 
 FlightProgress::~FlightProgress() {
-    device_.setSectorDataCallback({});
     report_.end();
 }
 
 void FlightProgress::finish() {
     show(progress_.bytes(), 100);
     report_.end();
+}
+
+void FlightProgress::advance(const OperationProgress& progress) {
+    if (report_.style() == ProgressReport::Style::Quiet) {
+        return;
+    }
+    progress_.advance(progress.data);
+    show(progress_.bytes(), progress_.percentDone());
 }
 
 void FlightProgress::show(std::size_t bytes, std::optional<int> percent) {

@@ -2,37 +2,35 @@
 #pragma once
 
 #include "ProgressReport.h"
+#include "ReportedOperation.h"
 #include "protocol/TrackDownloadProgress.h"
 
 #include <QString>
 
-namespace tdl {
-class TovrinDevice;
-}
-
 namespace tdl::cli {
 
-// Shows a track download progressing for as long as it lives: the share of
-// the flight's logbook duration that the latest sample so far has reached,
-// the bytes received and the time left.
+// Shows a track download progressing: the share of the flight's logbook
+// duration that the latest sample so far has reached, the bytes received
+// and the time left. The download is given operation().
 class FlightProgress {
 public:
-    FlightProgress(TovrinDevice& device, ProgressReport& report, QString label,
-                   double durationSeconds);
+    FlightProgress(ProgressReport& report, QString label, double durationSeconds);
     ~FlightProgress();
     FlightProgress(const FlightProgress&) = delete;
     FlightProgress& operator=(const FlightProgress&) = delete;
 
+    LongOperation& operation() { return operation_; }
     // Shows the download complete.
     void finish();
 
 private:
+    void advance(const OperationProgress& progress);
     void show(std::size_t bytes, std::optional<int> percent);
 
-    TovrinDevice& device_;
     ProgressReport& report_;
     QString label_;
     TrackDownloadProgress progress_;
+    ReportedOperation operation_;
 };
 
 } // namespace tdl::cli

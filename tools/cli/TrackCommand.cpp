@@ -89,9 +89,9 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     ProgressReport report(ProgressReport::styleFor(session.quiet()));
     std::optional<DownloadedFlight> flight;
     {
-        FlightProgress progress(session.device(), report, QString("flight %1").arg(*flightNumber),
-                                entry->duration);
-        flight = DownloadedFlight::download(session.device(), *flightNumber, pilotData);
+        FlightProgress progress(report, QString("flight %1").arg(*flightNumber), entry->duration);
+        flight = DownloadedFlight::download(session.device(), *flightNumber, pilotData,
+                                            progress.operation());
         if (flight) {
             progress.finish();
         }

@@ -3,7 +3,7 @@
 // thermalling flight, read back from the IGC text this program writes for
 // it, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The
 // scale comes from QT_SCALE_FACTOR.
-#include "app/FlightPreviewPane.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileReader.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/TrackFileName.h"

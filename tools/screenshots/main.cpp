@@ -7,14 +7,14 @@
 // The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
 #include "app/AppDelegate.h"
-#include "app/FlightsPane.h"
-#include "app/FlightsProgressSheet.h"
-#include "app/FlightsTableModel.h"
-#include "app/PilotDataWindowController.h"
-#include "app/Preferences.h"
-#include "app/PreferencesWindowController.h"
-#include "app/Prompt.h"
-#include "app/TrackDownloadSheet.h"
+#include "app/busy/TrackDownloadSheet.h"
+#include "app/dialogs/Prompt.h"
+#include "app/flights/FlightsPane.h"
+#include "app/flights/FlightsProgressSheet.h"
+#include "app/flights/FlightsTableModel.h"
+#include "app/flights/Preferences.h"
+#include "app/flights/PreferencesWindowController.h"
+#include "app/pilotdata/PilotDataWindowController.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QAbstractButton>

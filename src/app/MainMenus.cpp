@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainMenus.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tdl {
+
+MainMenus::MainMenus(QMainWindow* window, QPushButton* saveTrack, QPushButton* saveLogbook,
+                     QObject* parent)
+    : QObject(parent), window_(window), saveTrackButton_(saveTrack),
+      saveLogbookButton_(saveLogbook) {
+    fileMenu_ = window_->menuBar()->addMenu("&File");
+    saveTrackAction_ = fileMenu_->addAction("Save &Track…");
+    saveTrackAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    followButton(saveTrackAction_, saveTrackButton_);
+    saveLogbookAction_ = fileMenu_->addAction("Save &Logbook…");
+    followButton(saveLogbookAction_, saveLogbookButton_);
+    fileMenu_->addSeparator();
+    quitAction_ = fileMenu_->addAction("&Quit");
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction_->setMenuRole(QAction::QuitRole);
+    connect(quitAction_, &QAction::triggered, window_, &QWidget::close);
+}
+
+void MainMenus::installHelpMenu() {
+    QMenu* menu = window_->menuBar()->addMenu("&Help");
+    checkForUpdatesAction_ = menu->addAction("Check for &Updates…");
+    aboutAction_ = menu->addAction("&About TDL");
+    aboutAction_->setMenuRole(QAction::AboutRole);
+}
+
+void MainMenus::followButton(QAction* action, QPushButton* button) {
+    action->setEnabled(button->isEnabled());
+    // The button's own enabling, by whichever state the window is in, is the
+    // command's.
+    button->installEventFilter(this);
+    connect(action, &QAction::triggered, button, [button] {
+        if (button->isEnabled()) {
+            button->click();
+        }
+    });
+}
+
+bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
+    // The File menu's export commands are enabled with their buttons.
+    if (event->type() == QEvent::EnabledChange) {
+        if (watched == saveTrackButton_) {
+            saveTrackAction_->setEnabled(saveTrackButton_->isEnabled());
+        } else if (watched == saveLogbookButton_) {
+            saveLogbookAction_->setEnabled(saveLogbookButton_->isEnabled());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tdl

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/export/ExportController.h"
+
+#include "app/busy/TrackDownloadController.h"
+#include "app/dialogs/ExportRefusal.h"
+#include "export/DownloadedFlight.h"
+#include "export/LogbookCsv.h"
+#include "protocol/PilotDataExchange.h"
+#include "protocol/TovrinDevice.h"
+#include "records/FlightRecord.h"
+#include "records/LocationSample.h"
+#include "support/Log.h"
+#include "support/SevenBitText.h"
+#include "support/qt/TextFileSaver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace tdl {
+namespace {
+
+constexpr std::chrono::milliseconds kProgressPaintInterval{100};
+
+// Piece `index` of the log form of a list, one element per line in
+// parentheses, after `lead`.
+template <class Element>
+void appendListPiece(const char* lead, const std::vector<Element>& elements, std::size_t index,
+                     std::string& out) {
+    const std::size_t count = elements.size();
+    if (index == 0) {
+        out.append(lead).append("(");
+    } else if (index <= count) {
+        out.append("\n    ").append(elements[index - 1].description());
+        if (index < count) {
+            out.push_back(',');
+        }
+    } else {
+        out.append("\n)");
+    }
+}
+
+// Logs `lead` and the log form of a list as one line written piece by piece.
+template <class Element>
+void logListDescription(const char* lead, const std::vector<Element>& elements) {
+    Log::writePieces(elements.size() + 2, [&](std::size_t index, std::string& out) {
+        appendListPiece(lead, elements, index, out);
+    });
+}
+
+// The sample list of a long flight runs to hundreds of megabytes: it is made
+// on the log's own thread, which holds the flight until then.
+void logSampleList(const std::shared_ptr<const DownloadedFlight>& flight) {
+    const std::vector<LocationSample>* samples = &flight->samples;
+    Log::writePiecesLater(flight, samples->size() + 2,
+                          [samples](std::size_t index, std::string& out) {
+                              appendListPiece("", *samples, index, out);
+                          });
+}
+
+// A busy pointer while the instrument is read.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+ExportController::ExportController(Needs needs, Prompt& prompt, QObject* parent)
+    : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
+      trackDownload_(new TrackDownloadController(needs_.window, this)) {}
+
+std::optional<QString> ExportController::getPartOfComboBoxTitleThatContainsFlightNumber(
+    const std::optional<QString>& title) {
+    if (!title || title->isEmpty()) {
+        return std::nullopt;
+    }
+    const qsizetype colon = title->indexOf(':');
+    return colon < 0 ? *title : title->left(colon);
+}
+
+std::int64_t ExportController::flightNumberFromTitle(const QString& title) {
+    const std::string text = title.toStdString();
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+void ExportController::downloadTracklog() {
+    QComboBox* combo = needs_.flightsCombo;
+    if (combo->count() == 0 || trackDownload_->isRunning()) {
+        return;
+    }
+    TovrinDevice* device = needs_.device();
+    const PilotDataRead pilotData = device ? exchange::readPilotData(*device) : PilotDataRead();
+    const QString title = combo->currentText();
+    const std::optional<QString> numberPart = getPartOfComboBoxTitleThatContainsFlightNumber(title);
+    Log::writef("%s", numberPart ? qPrintable(*numberPart) : "(null)");
+    const std::int64_t flightNumber = flightNumberFromTitle(title);
+    if (flightNumber == 0) {
+        return;
+    }
+    Log::writef("Selected record number: %lld", static_cast<long long>(flightNumber));
+
+    // Shared with the log's thread while it writes the sample list.
+    std::shared_ptr<const DownloadedFlight> flight;
+    if (device) {
+        const BusyCursor busy;
+        needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
+        // Repainting after every sector would hold up the exchange.
+        QElapsedTimer sincePaint;
+        sincePaint.start();
+        const QMetaObject::Connection received = connect(
+            trackDownload_, &TrackDownloadController::bytesReceived, this,
+            [this, flightNumber, sincePaint](qulonglong bytesSoFar) mutable {
+                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
+                    return;
+                }
+                sincePaint.start();
+                needs_.activity(QString("Downloading the track of flight %1: %L2 bytes received…")
+                                    .arg(flightNumber)
+                                    .arg(bytesSoFar));
+            });
+        TrackDownloadController::Result result =
+            trackDownload_->run(*device, flightNumber, combo->currentData().toDouble(), pilotData);
+        disconnect(received);
+        needs_.activity(QString());
+        if (result.outcome == TrackDownloadController::Outcome::Cancelled) {
+            return;
+        }
+        if (result.outcome == TrackDownloadController::Outcome::Quit) {
+            needs_.quit();
+            return;
+        }
+        if (result.flight) {
+            flight = std::make_shared<const DownloadedFlight>(std::move(*result.flight));
+        }
+    }
+    if (flight) {
+        logSampleList(flight);
+    } else {
+        Log::write("(null)");
+    }
+    if (!flight) {
+        prompt_.ask("Error dowloading track log", {"Ok"},
+                    "Make sure device has the latest firmware version");
+        return;
+    }
+
+    needs_.downloaded(*flight);
+    {
+        const QString proposedName = QString::fromStdString(flight->proposedName());
+        const bool igc = needs_.igcButton->isChecked();
+        const std::string text = flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml,
+                                              {TDL_VERSION_TEXT, needs_.clock()});
+        Log::write(text);
+        saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
+                   igc ? "igc" : "kml", text);
+    }
+    // Once the file text has gone: a long flight's text and its fixes for
+    // the preview need not be held at once.
+    needs_.offered(*flight);
+}
+
+void ExportController::downloadLogbook() {
+    TovrinDevice* device = needs_.device();
+    const std::optional<std::vector<FlightRecord>> flights =
+        device ? device->listFlights() : std::nullopt;
+    if (!flights) {
+        prompt_.ask("Error dowloading logbook", {"Ok"},
+                    "Make sure device has the latest firmware version");
+        return;
+    }
+    logListDescription("\n\n\n", *flights);
+    saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
+               LogbookCsv::text(*flights));
+}
+
+void ExportController::saveExport(const QString& title, const QString& proposedName,
+                                  const QString& extension, const std::string& text) {
+    // Files are 7-bit text: a text that cannot be written is refused before
+    // the user picks a place for it, naming what to change.
+    if (!SevenBitText::isSevenBit(text)) {
+        Log::writef("Not saved, not 7-bit text: %s", qPrintable(proposedName));
+        prompt_.ask("The file could not be saved", {"Ok"}, ExportRefusal::describe(text));
+        return;
+    }
+    const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
+    if (!path) {
+        return;
+    }
+    QString reason;
+    if (TextFileSaver::save(*path, text, &reason)) {
+        needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+        return;
+    }
+    Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
+    prompt_.ask("The file could not be saved", {"Ok"},
+                QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+}
+
+} // namespace tdl

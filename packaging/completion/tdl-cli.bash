@@ -5,7 +5,7 @@ _tdl_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="info check-updates devices flights logbook track download-all pilot firmware"
+    local commands="info check-updates devices flights logbook track download-all pilot firmware score"
     local global_options="--port --verbose --quiet --manifest-url --help --version"
     local command_options="--port --verbose --quiet --manifest-url --help"
 
@@ -24,6 +24,13 @@ _tdl_cli() {
             ;;
         --format)
             COMPREPLY=($(compgen -W "igc kml" -- "$cur"))
+            return
+            ;;
+        --rules)
+            COMPREPLY=($(compgen -W "xcontest ffvl fai xcleague" -- "$cur"))
+            return
+            ;;
+        --time-limit)
             return
             ;;
         --manifest-url | --software | --firmware | --pilot | --fr-serial | --glider-type | \
@@ -73,6 +80,13 @@ _tdl_cli() {
         firmware)
             if [[ $cur != -* ]]; then
                 _filedir s19
+                return
+            fi
+            ;;
+        score)
+            options="--rules --exact --time-limit --json"
+            if [[ $cur != -* ]]; then
+                _filedir igc
                 return
             fi
             ;;

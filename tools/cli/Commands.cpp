@@ -22,6 +22,8 @@ std::span<const CliCommand> allCommands() {
                    &runDownloadAll},
         CliCommand{"pilot", "show the pilot data; 'pilot set' changes fields", &runPilot},
         CliCommand{"firmware", "program a firmware image (FILE.s19)", &runFirmware},
+        CliCommand{"score", "a flight's contest score: score FILE.igc --rules LEAGUE [--json]",
+                   &runScore},
     };
     return commands;
 }

@@ -16,6 +16,7 @@ int runTrack(CliSession& session, const QStringList& arguments);
 int runDownloadAll(CliSession& session, const QStringList& arguments);
 int runPilot(CliSession& session, const QStringList& arguments);
 int runFirmware(CliSession& session, const QStringList& arguments);
+int runScore(CliSession& session, const QStringList& arguments);
 
 // Every command of tdl-cli, in the order the help lists them.
 std::span<const CliCommand> allCommands();

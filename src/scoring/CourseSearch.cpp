@@ -1,0 +1,583 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scoring/CourseSearch.h"
+
+#include "scoring/ScoreRounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <queue>
+#include <span>
+
+namespace tdl::scoring {
+namespace {
+
+// A leg or closing rounded to 0.01 km lies at most this far from its
+// distance.
+constexpr double kLegRounding = 0.005;
+// The search asks for the deadline and the stop this often.
+constexpr unsigned kCheckEvery = 1024;
+// The first candidates pair the stretches of the level that has at most this
+// many.
+constexpr std::size_t kFirstStretches = 64;
+// Candidates waiting at most; beyond, the search stops as if out of time.
+constexpr std::size_t kMaxCandidates = 8'000'000;
+constexpr double kNone = -std::numeric_limits<double>::infinity();
+
+double round2(double value) {
+    return roundToDecimals(value, 2);
+}
+
+// The slack that the rounding of the distance and of the score adds.
+double distanceRounding(const CourseRule& rule) {
+    return rule.roundsToTenths ? 0.05 : 0.0;
+}
+double scoreRounding(const CourseRule& rule) {
+    return rule.roundsToTenths ? 0.05 : 0.005;
+}
+
+double closingLimit(const CourseRule& rule, double perimeter) {
+    return std::max(rule.closingFixedKm, rule.closingRelative * perimeter);
+}
+
+double closingPenalty(const CourseRule& rule, double closingKm) {
+    return closingKm > rule.closingFreeKm ? closingKm : 0.0;
+}
+
+// The largest closing distance with which a course of `spare` kilometres
+// more than it needs still counts.
+double usefulClosing(const CourseRule& rule, double perimeter, double spare) {
+    return std::min(closingLimit(rule, perimeter), std::max(rule.closingFreeKm, spare)) +
+           kLegRounding;
+}
+
+bool isLeaf(Node node) {
+    return node.level == 0;
+}
+
+struct ByBound {
+    template <typename C> bool operator()(const C& a, const C& b) const {
+        return a.bound < b.bound;
+    }
+};
+
+} // namespace
+
+CourseSearch::CourseSearch(const FixTree& tree, const ScoringRules& rules,
+                           std::optional<std::chrono::steady_clock::time_point> deadline,
+                           StopCheck stop)
+    : tree_(tree), rules_(rules), deadline_(deadline), stop_(std::move(stop)) {}
+
+bool CourseSearch::shouldStop() {
+    if (stopped_) {
+        return true;
+    }
+    if (++checks_ % kCheckEvery != 0) {
+        return false;
+    }
+    if ((deadline_ && std::chrono::steady_clock::now() >= *deadline_) || (stop_ && stop_())) {
+        stopped_ = true;
+    }
+    return stopped_;
+}
+
+std::optional<CourseSearch::Scored>
+CourseSearch::scoreCourse(CourseKind kind, std::span<const double> legs, double closingKm) const {
+    double perimeter = 0;
+    for (const double leg : legs) {
+        perimeter += leg;
+    }
+    const auto [shortest, longest] = std::ranges::minmax(legs);
+    std::optional<Scored> best;
+    for (const CourseRule& rule : rules_.courses) {
+        if (rule.kind != kind) {
+            continue;
+        }
+        if (rule.minSideFraction > 0 && shortest < rule.minSideFraction * perimeter) {
+            continue;
+        }
+        if (rule.maxSideFraction > 0 && longest > rule.maxSideFraction * perimeter) {
+            continue;
+        }
+        double penalty = 0;
+        if (kind != CourseKind::FreeDistance) {
+            if (closingKm > closingLimit(rule, perimeter)) {
+                continue;
+            }
+            penalty = round2(closingPenalty(rule, closingKm));
+        }
+        const double route = rule.roundsToTenths ? roundToDecimals(perimeter, 1) : perimeter;
+        const double distance = route - penalty;
+        if (distance < rule.minDistanceKm || distance <= 0) {
+            continue;
+        }
+        const double score =
+            roundToDecimals(distance * rule.multiplier, rule.roundsToTenths ? 1 : 2);
+        if (!best || score > best->score) {
+            best = Scored{&rule, score, distance};
+        }
+    }
+    return best;
+}
+
+FoundCourse CourseSearch::foundCourse(const Scored& scored, std::span<const double> legs,
+                                      double closingKm) {
+    return FoundCourse{scored.rule,
+                       scored.score,
+                       scored.distanceKm,
+                       {},
+                       std::nullopt,
+                       closingKm,
+                       std::vector<double>(legs.begin(), legs.end())};
+}
+
+// Free distance ---------------------------------------------------------
+
+void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
+                                 const std::vector<std::vector<double>>& maxima,
+                                 const std::vector<double>& previous, double& best,
+                                 std::size_t& from) const {
+    if (bound <= best) {
+        return;
+    }
+    if (isLeaf(node)) {
+        const std::size_t i = node.index;
+        const double value = previous[i] + round2(tree_.distance(i, j));
+        if (value > best) {
+            best = value;
+            from = i;
+        }
+        return;
+    }
+    const Box& at = tree_.box(Node{0, static_cast<std::uint32_t>(j)});
+    const Node left{static_cast<std::uint8_t>(node.level - 1), node.index * 2};
+    const Node right{left.level, left.index + 1};
+    const double leftBound =
+        maxima[left.level][left.index] + tree_.upperBound(at, tree_.box(left)) + kLegRounding;
+    const bool hasRight = right.index < tree_.nodesAt(right.level) && tree_.first(right) <= j;
+    const double rightBound = hasRight ? maxima[right.level][right.index] +
+                                             tree_.upperBound(at, tree_.box(right)) + kLegRounding
+                                       : kNone;
+    if (rightBound > leftBound) {
+        searchEarlier(j, right, rightBound, maxima, previous, best, from);
+        searchEarlier(j, left, leftBound, maxima, previous, best, from);
+        return;
+    }
+    searchEarlier(j, left, leftBound, maxima, previous, best, from);
+    if (hasRight) {
+        searchEarlier(j, right, rightBound, maxima, previous, best, from);
+    }
+}
+
+std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
+    if (!rules_.has(CourseKind::FreeDistance)) {
+        return std::nullopt;
+    }
+    const std::size_t n = tree_.size();
+    const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
+    constexpr int kLegs = 4;
+    // best[k][j]: the longest route of k legs that ends at fix j, and the
+    // fix its last leg comes from.
+    std::vector<double> previous(n, 0.0);
+    std::vector<std::vector<std::size_t>> from(kLegs, std::vector<std::size_t>(n));
+    for (int leg = 0; leg < kLegs; ++leg) {
+        std::vector<std::vector<double>> maxima(tree_.levels());
+        maxima[0] = previous;
+        for (int level = 1; level < tree_.levels(); ++level) {
+            const std::vector<double>& below = maxima[level - 1];
+            maxima[level].resize(tree_.nodesAt(level));
+            for (std::size_t k = 0; k < maxima[level].size(); ++k) {
+                const std::size_t l = 2 * k;
+                maxima[level][k] =
+                    l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
+            }
+        }
+        std::vector<double> current(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (shouldStop()) {
+                // Whatever the earlier legs reached is a route, if a short one.
+                current[j] = previous[j];
+                from[leg][j] = j;
+                continue;
+            }
+            double best = previous[j];
+            std::size_t origin = j;
+            if (j > 0) {
+                const std::size_t hint = from[leg][j - 1];
+                const double value = previous[hint] + round2(tree_.distance(hint, j));
+                if (value > best) {
+                    best = value;
+                    origin = hint;
+                }
+            }
+            searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous, best,
+                          origin);
+            current[j] = best;
+            from[leg][j] = origin;
+        }
+        previous = std::move(current);
+    }
+    const auto last =
+        static_cast<std::size_t>(std::ranges::max_element(previous) - previous.begin());
+    std::vector<std::size_t> route(kLegs + 1);
+    route[kLegs] = last;
+    for (int leg = kLegs - 1; leg >= 0; --leg) {
+        route[leg] = from[leg][route[leg + 1]];
+    }
+    std::vector<double> legs;
+    for (int leg = 0; leg < kLegs; ++leg) {
+        legs.push_back(round2(tree_.distance(route[leg], route[leg + 1])));
+    }
+    const std::optional<Scored> scored = scoreCourse(CourseKind::FreeDistance, legs, 0);
+    if (!scored) {
+        return std::nullopt;
+    }
+    FoundCourse found = foundCourse(*scored, legs, 0);
+    found.turnpoints = route;
+    return found;
+}
+
+// Closing ----------------------------------------------------------------
+
+void CourseSearch::searchClosing(Node in, Node out, std::size_t x, std::size_t y,
+                                 Closing& best) const {
+    if (tree_.first(in) > x || tree_.last(out) < y) {
+        return;
+    }
+    if (tree_.lowerBound(tree_.box(in), tree_.box(out)) >= best.distance) {
+        return;
+    }
+    if (isLeaf(in) && isLeaf(out)) {
+        const double distance = tree_.distance(in.index, out.index);
+        if (distance < best.distance) {
+            best = {distance, in.index, out.index};
+        }
+        return;
+    }
+    const bool splitIn = !isLeaf(in) && (isLeaf(out) || in.level >= out.level);
+    const Node parent = splitIn ? in : out;
+    Node pairs[2][2];
+    double bounds[2];
+    int count = 0;
+    for (std::uint32_t c = 0; c < 2; ++c) {
+        const Node child{static_cast<std::uint8_t>(parent.level - 1), parent.index * 2 + c};
+        if (child.index >= tree_.nodesAt(child.level)) {
+            continue;
+        }
+        pairs[count][0] = splitIn ? child : in;
+        pairs[count][1] = splitIn ? out : child;
+        bounds[count] = tree_.lowerBound(tree_.box(pairs[count][0]), tree_.box(pairs[count][1]));
+        ++count;
+    }
+    if (count == 2 && bounds[1] < bounds[0]) {
+        std::swap(pairs[0], pairs[1]);
+    }
+    for (int p = 0; p < count; ++p) {
+        searchClosing(pairs[p][0], pairs[p][1], x, y, best);
+    }
+}
+
+std::optional<CourseSearch::Closing> CourseSearch::nearestClosing(std::size_t x, std::size_t y,
+                                                                  double cutoff) {
+    if (cutoff < 0) {
+        return std::nullopt;
+    }
+    if (x >= y) {
+        return Closing{0.0, y, y};
+    }
+    const std::uint64_t key = static_cast<std::uint64_t>(x) * (tree_.size() + 1) + y;
+    if (const auto cached = closings_.find(key); cached != closings_.end()) {
+        if (cached->second.found) {
+            if (cached->second.found->distance <= cutoff) {
+                return cached->second.found;
+            }
+            return std::nullopt;
+        }
+        if (cached->second.searchedTo >= cutoff) {
+            return std::nullopt;
+        }
+    }
+    const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
+    Closing best{std::nextafter(cutoff, std::numeric_limits<double>::infinity()), 0, 0};
+    searchClosing(root, root, x, y, best);
+    const bool found = best.distance <= cutoff;
+    closings_[key] = CachedClosing{found ? std::optional<Closing>(best) : std::nullopt, cutoff};
+    return found ? std::optional<Closing>(best) : std::nullopt;
+}
+
+// Triangles and out-and-returns -----------------------------------------
+
+double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate, double toBeat) {
+    const bool triangle = kind == CourseKind::Triangle;
+    const Box& a = tree_.box(candidate.nodes[0]);
+    const Box& b = tree_.box(candidate.nodes[1]);
+    double legs[3];
+    legs[0] = tree_.upperBound(a, b) + kLegRounding;
+    if (triangle) {
+        const Box& c = tree_.box(candidate.nodes[2]);
+        legs[1] = tree_.upperBound(b, c) + kLegRounding;
+        legs[2] = tree_.upperBound(c, a) + kLegRounding;
+    } else {
+        legs[1] = legs[0];
+        legs[2] = 0;
+    }
+    const double sum = legs[0] + legs[1] + legs[2];
+    // The longest perimeter each course allows, and the largest closing
+    // distance with which it could still beat `toBeat`.
+    double perimeters[16];
+    double cutoffs[16];
+    double cutoff = -1;
+    double best = kNone;
+    const std::size_t courses = std::min<std::size_t>(rules_.courses.size(), 16);
+    for (std::size_t t = 0; t < courses; ++t) {
+        const CourseRule& rule = rules_.courses[t];
+        cutoffs[t] = -1;
+        if (rule.kind != kind) {
+            continue;
+        }
+        double perimeter = sum;
+        if (triangle && rule.minSideFraction > 0) {
+            perimeter =
+                std::min(perimeter, std::min({legs[0], legs[1], legs[2]}) / rule.minSideFraction);
+        }
+        if (triangle && rule.maxSideFraction > 0) {
+            const double others =
+                std::min({legs[1] + legs[2], legs[0] + legs[2], legs[0] + legs[1]});
+            perimeter = std::min(perimeter, others / (1.0 - rule.maxSideFraction));
+        }
+        const double route = perimeter + distanceRounding(rule);
+        if (route < rule.minDistanceKm) {
+            continue;
+        }
+        const double spare = route - (toBeat - scoreRounding(rule)) / rule.multiplier;
+        if (spare <= 0) {
+            continue;
+        }
+        perimeters[t] = route;
+        cutoffs[t] = usefulClosing(rule, perimeter, spare);
+        cutoff = std::max(cutoff, cutoffs[t]);
+    }
+    if (cutoff < 0) {
+        return kNone;
+    }
+    const std::size_t x = tree_.last(candidate.nodes[0]);
+    const std::size_t y = tree_.first(candidate.nodes[triangle ? 2 : 1]);
+    const std::optional<Closing> closing = nearestClosing(x, y, cutoff);
+    if (!closing) {
+        return kNone;
+    }
+    for (std::size_t t = 0; t < courses; ++t) {
+        if (cutoffs[t] < closing->distance) {
+            continue;
+        }
+        const CourseRule& rule = rules_.courses[t];
+        const double penalty = closingPenalty(rule, closing->distance - kLegRounding);
+        const double distance = perimeters[t] - penalty;
+        if (distance < rule.minDistanceKm) {
+            continue;
+        }
+        best = std::max(best, distance * rule.multiplier + scoreRounding(rule));
+    }
+    return best;
+}
+
+std::optional<FoundCourse> CourseSearch::evaluate(CourseKind kind, std::size_t a, std::size_t b,
+                                                  std::size_t c, double toBeat) {
+    const bool triangle = kind == CourseKind::Triangle;
+    std::array<double, 3> legs{};
+    if (triangle) {
+        legs = {round2(tree_.distance(a, b)), round2(tree_.distance(b, c)),
+                round2(tree_.distance(c, a))};
+    } else {
+        legs[0] = round2(tree_.distance(a, b));
+        legs[1] = legs[0];
+    }
+    const std::span<const double> used(legs.data(), triangle ? 3 : 2);
+    double perimeter = 0;
+    for (const double leg : used) {
+        perimeter += leg;
+    }
+    double cutoff = -1;
+    for (const CourseRule& rule : rules_.courses) {
+        if (rule.kind == kind) {
+            const double spare = perimeter + distanceRounding(rule) -
+                                 (toBeat - scoreRounding(rule)) / rule.multiplier;
+            if (spare > 0) {
+                cutoff = std::max(cutoff, usefulClosing(rule, perimeter, spare));
+            }
+        }
+    }
+    const std::optional<Closing> closing = nearestClosing(a, triangle ? c : b, cutoff);
+    if (!closing) {
+        return std::nullopt;
+    }
+    const double closingKm = round2(closing->distance);
+    const std::optional<Scored> scored = scoreCourse(kind, used, closingKm);
+    if (!scored || scored->score <= toBeat) {
+        return std::nullopt;
+    }
+    FoundCourse found = foundCourse(*scored, used, closingKm);
+    found.turnpoints =
+        triangle ? std::vector<std::size_t>{a, b, c} : std::vector<std::size_t>{a, b};
+    found.closing = std::pair{closing->in, closing->out};
+    return found;
+}
+
+void CourseSearch::resolveMiddle(std::size_t a, Node middle, std::size_t c,
+                                 const std::function<double()>& threshold, double& best,
+                                 std::optional<FoundCourse>& found) {
+    if (stopped_) {
+        return;
+    }
+    if (isLeaf(middle)) {
+        if (middle.index < a || middle.index > c) {
+            return;
+        }
+        std::optional<FoundCourse> course =
+            evaluate(CourseKind::Triangle, a, middle.index, c, best);
+        if (course && course->score >= threshold()) {
+            best = course->score;
+            found = std::move(course);
+        }
+        return;
+    }
+    Node children[2];
+    double bounds[2];
+    int count = 0;
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        const Node child{static_cast<std::uint8_t>(middle.level - 1), middle.index * 2 + k};
+        if (child.index >= tree_.nodesAt(child.level) || tree_.first(child) > c ||
+            tree_.last(child) < a) {
+            continue;
+        }
+        const Candidate candidate{
+            0, {{0, static_cast<std::uint32_t>(a)}, child, {0, static_cast<std::uint32_t>(c)}}};
+        children[count] = child;
+        bounds[count] = candidateBound(CourseKind::Triangle, candidate, threshold());
+        ++count;
+    }
+    if (count == 2 && bounds[1] > bounds[0]) {
+        std::swap(children[0], children[1]);
+        std::swap(bounds[0], bounds[1]);
+    }
+    for (int k = 0; k < count; ++k) {
+        if (bounds[k] >= threshold()) {
+            resolveMiddle(a, children[k], c, threshold, best, found);
+        }
+    }
+}
+
+std::optional<FoundCourse> CourseSearch::bestClosedCourse(CourseKind kind, double toBeat) {
+    if (!rules_.has(kind) || tree_.size() < 2) {
+        return std::nullopt;
+    }
+    const bool triangle = kind == CourseKind::Triangle;
+    const int width = triangle ? 3 : 2;
+    std::priority_queue<Candidate, std::vector<Candidate>, ByBound> queue;
+    double best = toBeat;
+    std::optional<FoundCourse> found;
+    const auto valid = [this, triangle](const Candidate& c) {
+        if (tree_.first(c.nodes[0]) > tree_.last(c.nodes[1])) {
+            return false;
+        }
+        return !triangle || (tree_.first(c.nodes[1]) <= tree_.last(c.nodes[2]) &&
+                             tree_.first(c.nodes[0]) <= tree_.last(c.nodes[2]));
+    };
+    // A better course scores at least one unit of the rounding more.
+    const double unit =
+        std::ranges::all_of(rules_.courses, [](const CourseRule& r) { return r.roundsToTenths; })
+            ? 0.1
+            : 0.01;
+    const std::function<double()> threshold = [&best, unit] { return best + unit * (1.0 - 1e-6); };
+    const auto offer = [&](const Candidate& c) {
+        if (!valid(c)) {
+            return;
+        }
+        if (std::ranges::all_of(std::span(c.nodes, width), isLeaf)) {
+            std::optional<FoundCourse> course =
+                evaluate(kind, c.nodes[0].index, c.nodes[1].index, c.nodes[width - 1].index, best);
+            if (course && course->score >= threshold()) {
+                best = course->score;
+                found = std::move(course);
+            }
+            return;
+        }
+        Candidate bounded = c;
+        bounded.bound = candidateBound(kind, c, threshold());
+        if (bounded.bound >= threshold()) {
+            queue.push(bounded);
+        }
+    };
+    int start = 0;
+    while (tree_.nodesAt(start) > kFirstStretches) {
+        ++start;
+    }
+    const auto stretches = static_cast<std::uint32_t>(tree_.nodesAt(start));
+    const auto level = static_cast<std::uint8_t>(start);
+    for (std::uint32_t i = 0; i < stretches; ++i) {
+        for (std::uint32_t j = i; j < stretches; ++j) {
+            if (!triangle) {
+                offer(Candidate{0, {{level, i}, {level, j}, {level, j}}});
+                continue;
+            }
+            for (std::uint32_t k = j; k < stretches; ++k) {
+                offer(Candidate{0, {{level, i}, {level, j}, {level, k}}});
+            }
+        }
+    }
+    const double cosine = std::cos(tree_.fix(0).latitude * std::numbers::pi / 180.0);
+    while (!queue.empty()) {
+        const Candidate top = queue.top();
+        if (top.bound < threshold()) {
+            break;
+        }
+        queue.pop();
+        if (shouldStop() || queue.size() > kMaxCandidates) {
+            stopped_ = true;
+            break;
+        }
+        if (triangle && isLeaf(top.nodes[0]) && isLeaf(top.nodes[2])) {
+            // With both ends of the closing fixed, the middle turnpoint is a
+            // search of its own: the closing distance is known, and only
+            // the two legs to it vary.
+            resolveMiddle(top.nodes[0].index, top.nodes[1], top.nodes[2].index, threshold, best,
+                          found);
+            continue;
+        }
+        int split = -1;
+        double widest = -1;
+        for (int m = 0; m < width; ++m) {
+            if (isLeaf(top.nodes[m])) {
+                continue;
+            }
+            const Box& box = tree_.box(top.nodes[m]);
+            const double extent = (box.maxLatitude - box.minLatitude) +
+                                  (box.maxLongitude - box.minLongitude) * cosine;
+            if (extent > widest) {
+                widest = extent;
+                split = m;
+            }
+        }
+        if (split < 0) {
+            continue;
+        }
+        const Node parent = top.nodes[split];
+        for (std::uint32_t c = 0; c < 2; ++c) {
+            const Node child{static_cast<std::uint8_t>(parent.level - 1), parent.index * 2 + c};
+            if (child.index >= tree_.nodesAt(child.level)) {
+                continue;
+            }
+            Candidate next = top;
+            next.nodes[split] = child;
+            if (!triangle) {
+                next.nodes[2] = next.nodes[1];
+            }
+            offer(next);
+        }
+    }
+    return found;
+}
+
+} // namespace tdl::scoring

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scoring/Geodesy.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tdl::scoring {
+
+// A position in degrees; longitudes are unwrapped along the track (a flight
+// across the antimeridian goes on past 180 instead of jumping to -180), so
+// that the fixes of a stretch of track have a small box around them.
+struct Fix {
+    double latitude;
+    double longitude;
+};
+
+struct Box {
+    double minLatitude;
+    double maxLatitude;
+    double minLongitude;
+    double maxLongitude;
+};
+
+// A stretch of the track: the fixes from `first` to `last` (both included).
+struct Node {
+    std::uint8_t level = 0;
+    std::uint32_t index = 0;
+};
+
+// The fixes of a track and the boxes around them, level by level: level 0
+// holds one box per fix, and each box of level L + 1 covers two of level L
+// (fixes 2^L * k to 2^L * (k + 1) - 1). Gives the distances of the scoring
+// and bounds on them that never fall short (upper) or run over (lower) for
+// any two fixes inside two boxes.
+class FixTree {
+public:
+    FixTree(std::vector<Fix> fixes, DistanceFormula formula);
+
+    [[nodiscard]] std::size_t size() const { return fixes_.size(); }
+    [[nodiscard]] const Fix& fix(std::size_t i) const { return fixes_[i]; }
+    [[nodiscard]] int levels() const { return static_cast<int>(boxes_.size()); }
+    [[nodiscard]] std::size_t nodesAt(int level) const { return boxes_[level].size(); }
+    [[nodiscard]] const Box& box(Node node) const { return boxes_[node.level][node.index]; }
+    [[nodiscard]] std::size_t first(Node node) const {
+        return static_cast<std::size_t>(node.index) << node.level;
+    }
+    [[nodiscard]] std::size_t last(Node node) const;
+
+    [[nodiscard]] double distance(std::size_t i, std::size_t j) const;
+    [[nodiscard]] double upperBound(const Box& a, const Box& b) const;
+    [[nodiscard]] double lowerBound(const Box& a, const Box& b) const;
+
+private:
+    // The kilometres per degree at the far and near ends of a range of
+    // latitudes, rounded outwards so that no latitude inside beats them.
+    struct Scales {
+        double latitudeMax;
+        double longitudeMax;
+        double latitudeMin;
+        double longitudeMin;
+    };
+    [[nodiscard]] Scales scalesBetween(double lowLatitude, double highLatitude) const;
+
+    std::vector<Fix> fixes_;
+    DistanceFormula formula_;
+    std::vector<std::vector<Box>> boxes_;
+    std::vector<double> latitudeScale_;
+    std::vector<double> longitudeScale_;
+    double upperSlack_;
+    double lowerSlack_;
+};
+
+} // namespace tdl::scoring

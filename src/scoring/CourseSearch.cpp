@@ -227,6 +227,7 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
         route[leg] = from[leg][route[leg + 1]];
     }
     std::vector<double> legs;
+    legs.reserve(kLegs);
     for (int leg = 0; leg < kLegs; ++leg) {
         legs.push_back(round2(tree_.distance(route[leg], route[leg + 1])));
     }

@@ -12,13 +12,15 @@
 namespace tdl::cli {
 namespace {
 
-bool writeToStandardOutput(const std::string& text) {
-    if (!SevenBitText::isSevenBit(text)) {
+bool writeToStandardOutput(const TextSource& source) {
+    if (!source([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
         CliSession::fail("cannot write to standard output: the text is not 7-bit text");
         return false;
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
+    const bool written = source([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (!written || std::fflush(stdout) != 0) {
         CliSession::fail(QString("cannot write to standard output: %1").arg(std::strerror(errno)));
         return false;
     }
@@ -28,11 +30,15 @@ bool writeToStandardOutput(const std::string& text) {
 } // namespace
 
 bool OutputFile::save(const QString& path, const std::string& text) {
+    return save(path, [&text](const TextSink& sink) { return sink(text); });
+}
+
+bool OutputFile::save(const QString& path, const TextSource& source) {
     if (isStandardOutput(path)) {
-        return writeToStandardOutput(text);
+        return writeToStandardOutput(source);
     }
     QString error;
-    if (!TextFileSaver::save(path, text, &error)) {
+    if (!TextFileSaver::save(path, source, &error)) {
         CliSession::fail(QString("cannot save %1: %2").arg(path, error));
         return false;
     }

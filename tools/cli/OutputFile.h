@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include "support/TextPieces.h"
+
 #include <string>
 
 namespace tdl::cli {
@@ -15,6 +17,8 @@ public:
     // Writes `text` as 7-bit text; on refusal prints why and returns false,
     // leaving any existing file untouched.
     [[nodiscard]] static bool save(const QString& path, const std::string& text);
+    // The same for the text `source` writes, which is never held whole.
+    [[nodiscard]] static bool save(const QString& path, const TextSource& source);
 };
 
 } // namespace tdl::cli

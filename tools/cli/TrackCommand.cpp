@@ -118,7 +118,13 @@ int runTrack(CliSession& session, const QStringList& arguments) {
             QString("%1 exists, kept (--force overwrites it, -o names another file)").arg(path));
         return kFailure;
     }
-    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()))) {
+    // A long flight's text runs to tens of megabytes: it goes out piece by
+    // piece from the samples.
+    const IgcFileWriter::Environment environment = CliSession::igcEnvironment();
+    const TextSource text = [&](const TextSink& sink) {
+        return flight->writeText(*kind, environment, sink);
+    };
+    if (!OutputFile::save(path, text)) {
         return kFailure;
     }
     if (!OutputFile::isStandardOutput(path)) {

@@ -28,12 +28,7 @@ bool isStreamNode(const QString& path) {
     return S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
 }
 
-bool writeToStream(const QString& path, const std::string& text, QString& reason) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = systemReason(errno);
-        return false;
-    }
+bool writeAll(int fd, std::string_view text, QString& reason) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
@@ -42,10 +37,22 @@ bool writeToStream(const QString& path, const std::string& text, QString& reason
         }
         if (put <= 0) {
             reason = put < 0 ? systemReason(errno) : QStringLiteral("nothing could be written");
-            ::close(fd);
             return false;
         }
         done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool writeToStream(const QString& path, const TextSource& source, QString& reason) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = systemReason(errno);
+        return false;
+    }
+    if (!source([&](std::string_view piece) { return writeAll(fd, piece, reason); })) {
+        ::close(fd);
+        return false;
     }
     if (::close(fd) != 0) {
         reason = systemReason(errno);
@@ -54,7 +61,7 @@ bool writeToStream(const QString& path, const std::string& text, QString& reason
     return true;
 }
 
-bool replaceAtomically(const QString& path, const std::string& text, QString& reason) {
+bool replaceAtomically(const QString& path, const TextSource& source, QString& reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
@@ -65,9 +72,11 @@ bool replaceAtomically(const QString& path, const std::string& text, QString& re
     // reports a write cut short by a full disk as an unknown error; the
     // system's reason is still in errno then.
     errno = 0;
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
+    const bool written = source([&file](std::string_view piece) {
+        return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+               static_cast<qint64>(piece.size());
+    });
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
         reason = errno != 0 ? systemReason(errno) : file.errorString();
         file.cancelWriting();
         return false;
@@ -82,14 +91,18 @@ bool replaceAtomically(const QString& path, const std::string& text, QString& re
 } // namespace
 
 bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
+    return save(path, [&text](const TextSink& sink) { return sink(text); }, error);
+}
+
+bool TextFileSaver::save(const QString& path, const TextSource& source, QString* error) {
     QString reason;
     bool saved = false;
-    if (!SevenBitText::isSevenBit(text)) {
+    if (!source([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
         reason = QStringLiteral("the text holds characters outside 7-bit ASCII");
     } else if (isStreamNode(path)) {
-        saved = writeToStream(path, text, reason);
+        saved = writeToStream(path, source, reason);
     } else {
-        saved = replaceAtomically(path, text, reason);
+        saved = replaceAtomically(path, source, reason);
     }
     if (!saved && error) {
         *error = reason;

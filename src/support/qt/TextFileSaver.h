@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TextPieces.h"
+
 #include <QString>
 #include <string>
 
@@ -16,6 +18,10 @@ public:
     // cannot write, cannot commit): the system's, such as "No space left on
     // device", where it gave one.
     static bool save(const QString& path, const std::string& text, QString* error = nullptr);
+    // The text `source` writes, saved as the text joined would be, with the
+    // same refusals, never held whole: it is written once to be checked and
+    // once to go to the file.
+    static bool save(const QString& path, const TextSource& source, QString* error = nullptr);
 };
 
 } // namespace tdl

@@ -158,7 +158,8 @@ TEST_F(FullDisk, FailsWithTheSystemsReasonAndKeepsEveryFileAsItWas) {
         // No partial file, no temporary one left behind.
         EXPECT_EQ(entries(), before);
         reason.clear();
-        EXPECT_FALSE(TextFileSaver::save(path(name), inPieces(exportText(48 * 1024), 4096), &reason));
+        EXPECT_FALSE(
+            TextFileSaver::save(path(name), inPieces(exportText(48 * 1024), 4096), &reason));
         EXPECT_EQ(reason, "No space left on device");
         EXPECT_EQ(fileText(path("old.csv")), old);
         EXPECT_EQ(entries(), before);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include "support/TextPieces.h"
 
+#include <QString>
 #include <string>
 
 namespace tdl::cli {

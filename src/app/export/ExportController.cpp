@@ -168,10 +168,9 @@ void ExportController::downloadTracklog() {
         const TrackFormat format = igc ? TrackFormat::Igc : TrackFormat::Kml;
         const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
         logFileText(flight, format, environment);
-        saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
-                   igc ? "igc" : "kml", [&](const TextSink& sink) {
-                       return flight->writeText(format, environment, sink);
-                   });
+        saveExport(
+            igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
+            [&](const TextSink& sink) { return flight->writeText(format, environment, sink); });
     }
     // Once the file text has gone: a long flight's text and its fixes for
     // the preview need not be held at once.

@@ -3,7 +3,6 @@
 
 #include "app/dialogs/ActivitySink.h"
 #include "app/dialogs/Prompt.h"
-
 #include "support/TextPieces.h"
 
 #include <QObject>

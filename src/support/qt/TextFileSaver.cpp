@@ -91,7 +91,8 @@ bool replaceAtomically(const QString& path, const TextSource& source, QString& r
 } // namespace
 
 bool TextFileSaver::save(const QString& path, const std::string& text, QString* error) {
-    return save(path, [&text](const TextSink& sink) { return sink(text); }, error);
+    return save(
+        path, [&text](const TextSink& sink) { return sink(text); }, error);
 }
 
 bool TextFileSaver::save(const QString& path, const TextSource& source, QString* error) {

@@ -53,6 +53,11 @@ struct DownloadedFlight {
     // The same text to `sink` piece by piece; false when the sink stopped it.
     bool writeText(TrackFormat format, const IgcFileWriter::Environment& environment,
                    const TextSink& sink) const;
+    // Why the file of this flight cannot be written in `format`: a header
+    // text holds a control character, which would forge lines of the IGC
+    // file ("the pilot data field \"Pilot\" holds a control character…").
+    // None when it can.
+    [[nodiscard]] std::optional<std::string> unwritableBecause(TrackFormat format) const;
     // "2013-5-4-XTR-1A2-07": the proposed name, without extension.
     [[nodiscard]] std::string proposedName() const;
     // The proposed name with the format's extension.

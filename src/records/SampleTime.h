@@ -23,6 +23,8 @@ public:
     [[nodiscard]] constexpr bool has_value() const { return seconds_ != kNone; }
     constexpr explicit operator bool() const { return has_value(); }
     [[nodiscard]] constexpr std::int64_t operator*() const { return seconds_; }
+    // The time itself, to change; only of a time that has a value.
+    [[nodiscard]] constexpr std::int64_t& operator*() { return seconds_; }
     [[nodiscard]] constexpr std::int64_t value_or(std::int64_t other) const {
         return has_value() ? seconds_ : other;
     }

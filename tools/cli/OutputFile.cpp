@@ -3,7 +3,6 @@
 
 #include "CliSession.h"
 #include "support/SevenBitText.h"
-#include "support/qt/TextFileSaver.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,16 +28,17 @@ bool writeToStandardOutput(const TextSource& source) {
 
 } // namespace
 
-bool OutputFile::save(const QString& path, const std::string& text) {
-    return save(path, [&text](const TextSink& sink) { return sink(text); });
+bool OutputFile::save(const QString& path, const std::string& text, TextFileSaver::Target target) {
+    return save(
+        path, [&text](const TextSink& sink) { return sink(text); }, target);
 }
 
-bool OutputFile::save(const QString& path, const TextSource& source) {
+bool OutputFile::save(const QString& path, const TextSource& source, TextFileSaver::Target target) {
     if (isStandardOutput(path)) {
         return writeToStandardOutput(source);
     }
     QString error;
-    if (!TextFileSaver::save(path, source, &error)) {
+    if (!TextFileSaver::save(path, source, &error, target)) {
         CliSession::fail(QString("cannot save %1: %2").arg(path, error));
         return false;
     }

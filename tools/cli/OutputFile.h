@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/TextPieces.h"
+#include "support/qt/TextFileSaver.h"
 
 #include <QString>
 #include <string>
@@ -15,10 +16,15 @@ public:
     static bool isStandardOutput(const QString& path) { return path == "-"; }
 
     // Writes `text` as 7-bit text; on refusal prints why and returns false,
-    // leaving any existing file untouched.
-    [[nodiscard]] static bool save(const QString& path, const std::string& text);
+    // leaving any existing file untouched. A path the user gave follows a
+    // link, as other tools do; a name the program proposes never does.
+    [[nodiscard]] static bool
+    save(const QString& path, const std::string& text,
+         TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
     // The same for the text `source` writes, which is never held whole.
-    [[nodiscard]] static bool save(const QString& path, const TextSource& source);
+    [[nodiscard]] static bool
+    save(const QString& path, const TextSource& source,
+         TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
 };
 
 } // namespace tdl::cli

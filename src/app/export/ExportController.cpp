@@ -2,6 +2,7 @@
 #include "app/export/ExportController.h"
 
 #include "app/busy/TrackDownloadController.h"
+#include "app/dialogs/DisconnectionDetail.h"
 #include "app/dialogs/ExportRefusal.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
@@ -157,7 +158,8 @@ void ExportController::downloadTracklog() {
     }
     if (!flight) {
         prompt_.ask("Error dowloading track log", {"Ok"},
-                    "Make sure device has the latest firmware version");
+                    "Make sure device has the latest firmware version",
+                    disconnectionDetail(needs_.device(), "the download"));
         return;
     }
 
@@ -166,6 +168,13 @@ void ExportController::downloadTracklog() {
         const QString proposedName = QString::fromStdString(flight->proposedName());
         const bool igc = needs_.igcButton->isChecked();
         const TrackFormat format = igc ? TrackFormat::Igc : TrackFormat::Kml;
+        if (const std::optional<std::string> reason = flight->unwritableBecause(format)) {
+            Log::writef("Not saved: %s", reason->c_str());
+            prompt_.ask("The file could not be saved", {"Ok"},
+                        ExportRefusal::describeUnwritable(*reason));
+            needs_.offered(*flight);
+            return;
+        }
         const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
         logFileText(flight, format, environment);
         saveExport(
@@ -183,7 +192,8 @@ void ExportController::downloadLogbook() {
         device ? device->listFlights() : std::nullopt;
     if (!flights) {
         prompt_.ask("Error dowloading logbook", {"Ok"},
-                    "Make sure device has the latest firmware version");
+                    "Make sure device has the latest firmware version",
+                    disconnectionDetail(device, "the download"));
         return;
     }
     logListDescription("\n\n\n", *flights);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TextPieces.h"
 #include "support/qt/TextFileSaver.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ public:
     // link, as other tools do; a name the program proposes never does.
     [[nodiscard]] static bool
     save(const QString& path, const std::string& text,
+         TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
+    // The same for the text `source` writes, which is never held whole.
+    [[nodiscard]] static bool
+    save(const QString& path, const TextSource& source,
          TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
 };
 

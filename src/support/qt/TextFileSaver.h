@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TextPieces.h"
+
 #include <QString>
 #include <string>
 
@@ -29,6 +31,11 @@ public:
     // folder in the way, cannot create, cannot write, cannot commit): the
     // system's, such as "No space left on device", where it gave one.
     static bool save(const QString& path, const std::string& text, QString* error = nullptr,
+                     Target target = Target::ChosenPath);
+    // The text `source` writes, saved as the text joined would be, with the
+    // same refusals, never held whole: it is written once to be checked and
+    // once to go to the file.
+    static bool save(const QString& path, const TextSource& source, QString* error = nullptr,
                      Target target = Target::ChosenPath);
 };
 

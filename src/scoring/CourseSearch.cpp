@@ -53,6 +53,29 @@ double usefulClosing(const CourseRule& rule, double perimeter, double spare) {
            kLegRounding;
 }
 
+// Whether legs between `shortest` and `longest` can make a triangle of
+// perimeter `perimeter` whose sides keep the shares the rule asks. Each side
+// must lie between its least share and its greatest share of the perimeter;
+// the least sum of the sides' lowest values grows more slowly than the
+// perimeter, so if a perimeter fails, every shorter one fails as well, and
+// `perimeter`, the longest the upper bounds allow, is the one to check.
+bool sharesFit(const CourseRule& rule, const double (&shortest)[3], const double (&longest)[3],
+               double perimeter) {
+    if (rule.minSideFraction <= 0 && rule.maxSideFraction <= 0) {
+        return true;
+    }
+    const double least = rule.minSideFraction * perimeter;
+    const double most = rule.maxSideFraction > 0 ? rule.maxSideFraction * perimeter : perimeter;
+    double lowest = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (shortest[i] > most || longest[i] < least) {
+            return false;
+        }
+        lowest += std::max(shortest[i], least);
+    }
+    return lowest <= perimeter;
+}
+
 bool isLeaf(Node node) {
     return node.level == 0;
 }
@@ -68,7 +91,10 @@ struct ByBound {
 CourseSearch::CourseSearch(const FixTree& tree, const ScoringRules& rules,
                            std::optional<std::chrono::steady_clock::time_point> deadline,
                            StopCheck stop)
-    : tree_(tree), rules_(rules), deadline_(deadline), stop_(std::move(stop)) {}
+    : tree_(tree), rules_(rules), deadline_(deadline), stop_(std::move(stop)),
+      hasSideShares_(std::ranges::any_of(rules.courses, [](const CourseRule& rule) {
+          return rule.minSideFraction > 0 || rule.maxSideFraction > 0;
+      })) {}
 
 bool CourseSearch::shouldStop() {
     if (stopped_) {
@@ -323,6 +349,15 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
         legs[1] = legs[0];
         legs[2] = 0;
     }
+    // The shortest each leg can be, needed only where a course bounds the
+    // share of its sides.
+    double shortest[3] = {0, 0, 0};
+    if (triangle && hasSideShares_) {
+        const Box& c = tree_.box(candidate.nodes[2]);
+        shortest[0] = tree_.lowerBound(a, b) - kLegRounding;
+        shortest[1] = tree_.lowerBound(b, c) - kLegRounding;
+        shortest[2] = tree_.lowerBound(c, a) - kLegRounding;
+    }
     const double sum = legs[0] + legs[1] + legs[2];
     // The longest perimeter each course allows, and the largest closing
     // distance with which it could still beat `toBeat`.
@@ -346,6 +381,9 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
             const double others =
                 std::min({legs[1] + legs[2], legs[0] + legs[2], legs[0] + legs[1]});
             perimeter = std::min(perimeter, others / (1.0 - rule.maxSideFraction));
+        }
+        if (triangle && !sharesFit(rule, shortest, legs, perimeter)) {
+            continue;
         }
         const double route = perimeter + distanceRounding(rule);
         if (route < rule.minDistanceKm) {

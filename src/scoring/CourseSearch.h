@@ -91,6 +91,8 @@ private:
     StopCheck stop_;
     bool stopped_ = false;
     unsigned checks_ = 0;
+    // Whether any triangle of the rules bounds the share of its sides.
+    bool hasSideShares_ = false;
     // Nearest closings by (x, y): the distance found, or the cutoff beyond
     // which none lies.
     struct CachedClosing {

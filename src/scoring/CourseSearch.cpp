@@ -25,6 +25,12 @@ constexpr std::size_t kFirstStretches = 64;
 // Candidates waiting at most; beyond, the search stops as if out of time.
 constexpr std::size_t kMaxCandidates = 8'000'000;
 constexpr double kNone = -std::numeric_limits<double>::infinity();
+// The reach of a fix, the most the legs after it can add, is found to within
+// this (km), and a route is set aside only this much below what it needs.
+constexpr double kReachTolerance = 0.5;
+constexpr double kReachSlack = 1e-6;
+// The reach is bounded for stretches of 2^kReachLevel fixes at once.
+constexpr int kReachLevel = 4;
 
 double round2(double value) {
     return roundToDecimals(value, 2);
@@ -197,29 +203,99 @@ void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
     }
 }
 
-std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
+void CourseSearch::searchLater(Node origin, Node node, double bound,
+                               const std::vector<std::vector<double>>& maxima,
+                               const std::vector<double>& values, double& found) const {
+    if (bound <= found + kReachTolerance) {
+        return;
+    }
+    const Box& at = tree_.box(origin);
+    if (isLeaf(node)) {
+        found = std::max(found,
+                         values[node.index] + tree_.upperBound(at, tree_.box(node)) + kLegRounding);
+        return;
+    }
+    const std::size_t j = tree_.first(origin);
+    Node children[2];
+    double bounds[2];
+    int count = 0;
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        const Node child{static_cast<std::uint8_t>(node.level - 1), node.index * 2 + k};
+        if (child.index >= tree_.nodesAt(child.level) || tree_.last(child) < j) {
+            continue;
+        }
+        children[count] = child;
+        bounds[count] = maxima[child.level][child.index] + tree_.upperBound(at, tree_.box(child)) +
+                        kLegRounding;
+        ++count;
+    }
+    if (count == 2 && bounds[1] > bounds[0]) {
+        std::swap(children[0], children[1]);
+        std::swap(bounds[0], bounds[1]);
+    }
+    for (int k = 0; k < count; ++k) {
+        searchLater(origin, children[k], bounds[k], maxima, values, found);
+    }
+}
+
+std::vector<std::vector<double>> CourseSearch::maximaOf(const std::vector<double>& values) const {
+    std::vector<std::vector<double>> maxima(tree_.levels());
+    maxima[0] = values;
+    for (int level = 1; level < tree_.levels(); ++level) {
+        const std::vector<double>& below = maxima[level - 1];
+        maxima[level].resize(tree_.nodesAt(level));
+        for (std::size_t k = 0; k < maxima[level].size(); ++k) {
+            const std::size_t l = 2 * k;
+            maxima[level][k] = l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
+        }
+    }
+    return maxima;
+}
+
+std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
     if (!rules_.has(CourseKind::FreeDistance)) {
         return std::nullopt;
     }
     const std::size_t n = tree_.size();
     const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
     constexpr int kLegs = 4;
+    // A route must be at least this long to score more than `toBeat`.
+    double needed = kNone;
+    if (toBeat > 0) {
+        needed = std::numeric_limits<double>::infinity();
+        for (const CourseRule& rule : rules_.courses) {
+            if (rule.kind == CourseKind::FreeDistance) {
+                needed = std::min(needed, (toBeat - scoreRounding(rule)) / rule.multiplier -
+                                              distanceRounding(rule) - kReachSlack);
+            }
+        }
+    }
+    // reach[r][j]: at least the longest r legs can reach from fix j on. A
+    // fix whose route so far plus its reach falls short of `needed` is on
+    // no route worth finding, and its search stops at once.
+    std::vector<std::vector<double>> reach(kLegs, std::vector<double>(n, 0.0));
+    if (needed > kNone) {
+        for (int r = 1; r < kLegs && !stopped_; ++r) {
+            const std::vector<std::vector<double>> maxima = maximaOf(reach[r - 1]);
+            const int level = std::min(kReachLevel, tree_.levels() - 1);
+            for (std::uint32_t k = 0; k < tree_.nodesAt(level); ++k) {
+                const Node stretch{static_cast<std::uint8_t>(level), k};
+                double found = kNone;
+                searchLater(stretch, root, std::numeric_limits<double>::infinity(), maxima,
+                            reach[r - 1], found);
+                for (std::size_t j = tree_.first(stretch); j <= tree_.last(stretch); ++j) {
+                    reach[r][j] = found + kReachTolerance;
+                }
+            }
+        }
+    }
     // best[k][j]: the longest route of k legs that ends at fix j, and the
     // fix its last leg comes from.
     std::vector<double> previous(n, 0.0);
     std::vector<std::vector<std::size_t>> from(kLegs, std::vector<std::size_t>(n));
     for (int leg = 0; leg < kLegs; ++leg) {
-        std::vector<std::vector<double>> maxima(tree_.levels());
-        maxima[0] = previous;
-        for (int level = 1; level < tree_.levels(); ++level) {
-            const std::vector<double>& below = maxima[level - 1];
-            maxima[level].resize(tree_.nodesAt(level));
-            for (std::size_t k = 0; k < maxima[level].size(); ++k) {
-                const std::size_t l = 2 * k;
-                maxima[level][k] =
-                    l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
-            }
-        }
+        const std::vector<std::vector<double>> maxima = maximaOf(previous);
+        const std::vector<double>& ahead = reach[kLegs - 1 - leg];
         std::vector<double> current(n);
         for (std::size_t j = 0; j < n; ++j) {
             if (shouldStop()) {
@@ -228,7 +304,9 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
                 from[leg][j] = j;
                 continue;
             }
-            double best = previous[j];
+            // A route through fix j that ends here no better than the
+            // route so far, or than `needed` allows, stays the route so far.
+            double best = std::max(previous[j], needed - ahead[j]);
             std::size_t origin = j;
             if (j > 0) {
                 const std::size_t hint = from[leg][j - 1];
@@ -240,7 +318,7 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
             }
             searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous, best,
                           origin);
-            current[j] = best;
+            current[j] = origin == j ? previous[j] : best;
             from[leg][j] = origin;
         }
         previous = std::move(current);
@@ -257,7 +335,7 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
         legs.push_back(round2(tree_.distance(route[leg], route[leg + 1])));
     }
     const std::optional<Scored> scored = scoreCourse(CourseKind::FreeDistance, legs, 0);
-    if (!scored) {
+    if (!scored || scored->score <= toBeat) {
         return std::nullopt;
     }
     FoundCourse found = foundCourse(*scored, legs, 0);

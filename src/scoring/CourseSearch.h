@@ -40,9 +40,10 @@ public:
     CourseSearch(const FixTree& tree, const ScoringRules& rules,
                  std::optional<std::chrono::steady_clock::time_point> deadline, StopCheck stop);
 
-    // The best free-distance course: an exact dynamic programme over the
-    // fixes, leg by leg, each step a bounded search over the earlier fixes.
-    [[nodiscard]] std::optional<FoundCourse> bestFreeDistance();
+    // The best free-distance course scoring more than `toBeat`: an exact
+    // dynamic programme over the fixes, leg by leg, each step a bounded
+    // search over the earlier fixes.
+    [[nodiscard]] std::optional<FoundCourse> bestFreeDistance(double toBeat = 0);
     // The best triangle or out-and-return scoring more than `toBeat`.
     [[nodiscard]] std::optional<FoundCourse> bestClosedCourse(CourseKind kind, double toBeat);
 
@@ -64,6 +65,13 @@ private:
     void searchEarlier(std::size_t j, Node node, double bound,
                        const std::vector<std::vector<double>>& maxima,
                        const std::vector<double>& previous, double& best, std::size_t& from) const;
+    // At least the most that one more leg from any fix of `origin` on, and
+    // then `values`, can add; over it by at most a tolerance.
+    void searchLater(Node origin, Node node, double bound,
+                     const std::vector<std::vector<double>>& maxima,
+                     const std::vector<double>& values, double& found) const;
+    [[nodiscard]] std::vector<std::vector<double>>
+    maximaOf(const std::vector<double>& values) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,
     // when it is within `cutoff`.
     [[nodiscard]] std::optional<Closing> nearestClosing(std::size_t x, std::size_t y,

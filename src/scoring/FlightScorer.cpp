@@ -43,10 +43,7 @@ constexpr std::size_t kFirstPassFixes = 1500;
 
 // The best course of every kind that scores more than `toBeat`'s.
 std::optional<FoundCourse> bestCourse(CourseSearch& search, std::optional<FoundCourse> toBeat) {
-    std::optional<FoundCourse> best = search.bestFreeDistance();
-    if (toBeat && (!best || toBeat->score >= best->score)) {
-        best.reset();
-    }
+    std::optional<FoundCourse> best = search.bestFreeDistance(toBeat ? toBeat->score : 0.0);
     double score = std::max(best ? best->score : 0.0, toBeat ? toBeat->score : 0.0);
     for (const CourseKind kind : {CourseKind::OutAndReturn, CourseKind::Triangle}) {
         if (std::optional<FoundCourse> closed = search.bestClosedCourse(kind, score)) {

@@ -259,10 +259,19 @@ TEST(FlightScorer, FindsTheBestCourseOfSmallRandomTracks) {
             track.push_back(point);
         }
         for (const ScoringRules& rules : ScoringRules::all()) {
-            SCOPED_TRACE(testing::Message() << rules.name << " round " << round);
-            const FlightScore score = scored(track, rules.name);
-            EXPECT_TRUE(score.optimal);
-            EXPECT_NEAR(score.score, bruteForce(track, rules), 1e-9);
+            const double best = bruteForce(track, rules);
+            // Alone, and after a first pass over a few of the fixes whose
+            // course lets the full search set the rest aside.
+            for (const std::size_t firstPass :
+                 {std::size_t{1500}, std::size_t{3}, std::size_t{9}}) {
+                SCOPED_TRACE(testing::Message()
+                             << rules.name << " round " << round << " first pass " << firstPass);
+                ScoreOptions options;
+                options.firstPassFixes = firstPass;
+                const FlightScore score = scored(track, rules.name, options);
+                EXPECT_TRUE(score.optimal);
+                EXPECT_NEAR(score.score, best, 1e-9);
+            }
         }
     }
 }

@@ -29,9 +29,11 @@ public:
 };
 
 constexpr double kLineRate = 11520; // bytes a second at 115,200 baud, 8N1
-// The read of a sector that brings fewer bytes than asked for ends on the
-// transport's 0.1 s of silence: once per flight, on its last sector.
-constexpr double kSilence = 0.1;
+// The read of a sector that brings fewer bytes than 255 ends a short guard
+// after its announced bytes: once per flight, on its last sector (the lower
+// bound reads the announced bytes alone).
+constexpr double kGuard =
+    std::chrono::duration<double>(tdl::DeviceConnection::kTrailingGuard).count();
 // Both sides start timing this long after the port was opened, with the
 // simulator's thread running and idle.
 constexpr std::chrono::milliseconds kSettle{100};
@@ -170,11 +172,10 @@ void downloadTrack(benchmark::State& state, double bytesPerSecond) {
         state.counters["tdl_over_wire"] = ours / wire;
         state.counters["lower_bound_over_wire"] = lowerBound / wire;
     } else {
-        // What each sector costs beyond the one wait for silence.
-        state.counters["tdl_us_per_sector"] =
-            (ours - kSilence) / static_cast<double>(sectors) * 1e6;
+        // What each sector costs beyond the one guard.
+        state.counters["tdl_us_per_sector"] = (ours - kGuard) / static_cast<double>(sectors) * 1e6;
         state.counters["lower_bound_us_per_sector"] =
-            (lowerBound - kSilence) / static_cast<double>(sectors) * 1e6;
+            lowerBound / static_cast<double>(sectors) * 1e6;
     }
 }
 

@@ -2,7 +2,10 @@
 // tdl-bench-app: times the window's first paint after launch (no
 // instrument, a manifest server that refuses at once) and the connection
 // set-up against the simulated instrument with 100 flights at full speed.
+#include "PaintCounter.h"
 #include "RefusingUrl.h"
+#include "ScriptedPrompt.h"
+#include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/widgets/BackgroundView.h"
 #include "sim/FlightGenerator.h"
@@ -52,32 +55,6 @@ double secondsSinceProcessStart() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
 }
 
-class SilentPrompt final : public tdl::Prompt {
-public:
-    using Prompt::ask;
-    int ask(const QString& title, const QStringList& buttons, const QString&,
-            const QString&) override {
-        std::fprintf(stderr, "alert: %s\n", qPrintable(title));
-        return static_cast<int>(buttons.size()) - 1;
-    }
-};
-
-class FirstPaint final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            sinceMain = millisecondsSince(mainStart);
-            sinceExec = secondsSinceProcessStart() * 1000;
-        }
-        return false;
-    }
-    Clock::time_point mainStart;
-    bool painted = false;
-    double sinceMain = 0;
-    double sinceExec = 0;
-};
-
 std::vector<tdl::sim::SimFlight> logbook(int count) {
     std::vector<tdl::sim::SimFlight> flights;
     for (int i = 0; i < count; ++i) {
@@ -103,12 +80,18 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
     // First paint: the launch as the program runs it.
-    FirstPaint firstPaint;
-    firstPaint.mainStart = mainStart;
+    double firstPaintSinceMain = 0;
+    double firstPaintSinceExec = 0;
     tdl::AppDelegate delegate;
-    delegate.setPrompt(std::make_unique<SilentPrompt>());
+    const tdl::test::WindowPage page(delegate.window());
+    auto prompt = std::make_unique<tdl::test::ScriptedPrompt>();
+    prompt->echo = true;
+    delegate.setPrompt(std::move(prompt));
     delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
-    delegate.backgroundView()->installEventFilter(&firstPaint);
+    const tdl::test::PaintCounter firstPaint(page.backgroundView(), [&] {
+        firstPaintSinceMain = millisecondsSince(mainStart);
+        firstPaintSinceExec = secondsSinceProcessStart() * 1000;
+    });
     delegate.window()->show();
     Clock::time_point launchEnd;
     QTimer::singleShot(0, &delegate, [&] {
@@ -119,7 +102,7 @@ int main(int argc, char** argv) {
     QApplication::exec();
     std::printf("first paint: %.1f ms after main(), %.0f ms after the process started "
                 "(10 ms resolution); launch sequence done %.1f ms after main()\n",
-                firstPaint.sinceMain, firstPaint.sinceExec,
+                firstPaintSinceMain, firstPaintSinceExec,
                 std::chrono::duration<double, std::milli>(launchEnd - mainStart).count());
 
     // Connection set-up with 100 flights, full speed.
@@ -140,8 +123,8 @@ int main(int argc, char** argv) {
         const Clock::time_point start = Clock::now();
         delegate.device()->tovrinDeviceMatchedAtBsdPath(instrument.slavePath(), {});
         times.push_back(millisecondsSince(start));
-        if (delegate.logEntriesCombo()->count() != kFlights) {
-            std::fprintf(stderr, "set-up listed %d flights\n", delegate.logEntriesCombo()->count());
+        if (page.logEntriesCombo()->count() != kFlights) {
+            std::fprintf(stderr, "set-up listed %d flights\n", page.logEntriesCombo()->count());
             return 1;
         }
     }

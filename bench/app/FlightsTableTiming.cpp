@@ -4,6 +4,7 @@
 // against a folder that holds every flight's file, and the table's first
 // paint. Reports the median, the fastest and the slowest of 20 fills, and
 // each stage's median.
+#include "PaintCounter.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/SavedFlightFiles.h"
@@ -54,17 +55,6 @@ std::vector<tdl::FlightRecord> logbook(int count) {
     return flights;
 }
 
-class PaintWatch final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-        }
-        return false;
-    }
-    bool painted = false;
-};
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -102,8 +92,7 @@ int main(int argc, char** argv) {
     window.addDockWidget(Qt::BottomDockWidgetArea, pane);
     window.show();
     QCoreApplication::processEvents();
-    PaintWatch watch;
-    pane->table()->viewport()->installEventFilter(&watch);
+    const tdl::test::PaintCounter watch(pane->table()->viewport());
 
     std::vector<double> totals;
     std::vector<double> modelTimes;
@@ -112,14 +101,14 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         pane->model()->clear();
         QCoreApplication::processEvents();
-        watch.painted = false;
+        const int paintsBefore = watch.paints;
         const Clock::time_point start = Clock::now();
         pane->model()->setLogbook(flights, 0);
         const Clock::time_point modelled = Clock::now();
         pane->model()->setSavedFiles(
             tdl::SavedFlightFiles::find(flights, tdl::TrackFormat::Igc, folder.path(), loggerId));
         const Clock::time_point marked = Clock::now();
-        while (!watch.painted) {
+        while (watch.paints == paintsBefore) {
             QCoreApplication::processEvents();
         }
         const Clock::time_point painted = Clock::now();

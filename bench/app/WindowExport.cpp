@@ -7,6 +7,9 @@
 // saved file. The window draws offscreen unless a display is set. With
 // --listening-log the log's lines go to a socket of this process that a
 // thread reads and drops, as a system log daemon would take them.
+#include "ScriptedDialogs.h"
+#include "ScriptedPrompt.h"
+#include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/dialogs/SaveDialog.h"
 #include "support/Log.h"
@@ -29,29 +32,6 @@
 #include <vector>
 
 namespace {
-
-class AnsweringSaveDialog final : public tdl::SaveDialog {
-public:
-    explicit AnsweringSaveDialog(QString path) : path_(std::move(path)) {}
-    std::optional<QString> run(const QString&, const QString&, const QString& extension) override {
-        return withExtension(path_, extension);
-    }
-
-private:
-    QString path_;
-};
-
-class SilentPrompt final : public tdl::Prompt {
-public:
-    using Prompt::ask;
-    int ask(const QString& title, const QStringList& buttons, const QString&,
-            const QString&) override {
-        std::fprintf(stderr, "alert: %s\n", qPrintable(title));
-        ++alerts;
-        return static_cast<int>(buttons.size()) - 1;
-    }
-    int alerts = 0;
-};
 
 QUrl refusingManifestUrl() {
     QTcpServer probe;
@@ -135,21 +115,24 @@ int main(int argc, char** argv) {
         systemLog.emplace();
     }
     tdl::AppDelegate delegate;
-    auto prompt = std::make_unique<SilentPrompt>();
-    SilentPrompt* alerts = prompt.get();
+    const tdl::test::WindowPage page(delegate.window());
+    auto prompt = std::make_unique<tdl::test::ScriptedPrompt>();
+    prompt->echo = true;
+    tdl::test::ScriptedPrompt* alerts = prompt.get();
     delegate.setPrompt(std::move(prompt));
-    delegate.setSaveDialog(std::make_unique<AnsweringSaveDialog>(parser.value("output")));
+    auto dialog = std::make_unique<tdl::test::ScriptedSaveDialog>();
+    dialog->path = parser.value("output");
+    delegate.setSaveDialog(std::move(dialog));
     delegate.updateWC().setManifestUrl(refusingManifestUrl());
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     delegate.device()->tovrinDeviceMatchedAtBsdPath(parser.value("port").toStdString(), {});
     const int index = parser.value("flight").toInt() - 1;
-    if (index < 0 || index >= delegate.logEntriesCombo()->count()) {
-        std::fprintf(stderr, "the instrument lists %d flights\n",
-                     delegate.logEntriesCombo()->count());
+    if (index < 0 || index >= page.logEntriesCombo()->count()) {
+        std::fprintf(stderr, "the instrument lists %d flights\n", page.logEntriesCombo()->count());
         return 1;
     }
-    delegate.logEntriesCombo()->setCurrentIndex(index);
+    page.logEntriesCombo()->setCurrentIndex(index);
     const char* radio = parser.value("format") == "kml" ? "kmlRadioButton" : "igcRadioButton";
     if (auto* button = delegate.window()->findChild<QRadioButton*>(radio)) {
         button->setChecked(true);
@@ -158,7 +141,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     delegate.downloadTracklog();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (alerts->alerts > 0) {
+    if (!alerts->questions.empty()) {
         return 1;
     }
     std::printf("%.6f\n", elapsed.count());

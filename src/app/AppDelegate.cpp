@@ -18,7 +18,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
@@ -41,11 +40,6 @@ constexpr std::chrono::milliseconds kFirstDrawPause{100};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText = "Checking for updates…";
-
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
 
 // A text of the manifest as the alerts show it: characters that would steer
 // the display are written out.
@@ -178,10 +172,6 @@ void AppDelegate::installDeviceMenu() {
     firmware_->installCommand(menu);
 }
 
-QAction* AppDelegate::flightsPaneAction() const {
-    return flights_->pane()->toggleViewAction();
-}
-
 void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
     firmware_->download(firmwareUrl);
 }
@@ -198,57 +188,6 @@ void AppDelegate::focusOnCheckedFormat() {
     for (QRadioButton* radio : {ui_->kmlRadioButton, ui_->igcRadioButton}) {
         radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
-}
-
-QLabel* AppDelegate::serialLabel() const {
-    return ui_->serialLabel;
-}
-QLabel* AppDelegate::pilotNameLabel() const {
-    return ui_->pilotNameLabel;
-}
-QWidget* AppDelegate::logTypeMatrix() const {
-    return ui_->logTypeMatrix;
-}
-QComboBox* AppDelegate::logEntriesCombo() const {
-    return ui_->logEntriesCombo;
-}
-QPushButton* AppDelegate::downloadTracklogButton() const {
-    return ui_->downloadTracklogButton;
-}
-QPushButton* AppDelegate::downloadLogbookButton() const {
-    return ui_->downloadLogbookButton;
-}
-QPushButton* AppDelegate::editPilotDataButton() const {
-    return ui_->editPilotDataButton;
-}
-QProgressBar* AppDelegate::batteryVoltageIndicator() const {
-    return ui_->batteryVoltageIndicator;
-}
-QLabel* AppDelegate::activityLabel() const {
-    return ui_->activityLabel;
-}
-QLabel* AppDelegate::firmwareHintLabel() const {
-    return ui_->firmwareHintLabel;
-}
-BackgroundView* AppDelegate::backgroundView() const {
-    return ui_->backgroundView;
-}
-
-int AppDelegate::selectedLogTypeColumn() const {
-    const auto* grid = ui_->logTypeLayout;
-    for (int index = 0; index < grid->count(); ++index) {
-        const auto* radio = qobject_cast<QRadioButton*>(grid->itemAt(index)->widget());
-        if (radio == nullptr || !radio->isChecked()) {
-            continue;
-        }
-        int row = 0;
-        int column = 0;
-        int rowSpan = 0;
-        int columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        return column;
-    }
-    return -1;
 }
 
 int AppDelegate::alert(const QString& title, const QStringList& buttons,
@@ -412,7 +351,7 @@ void AppDelegate::updateBatteryIndicator() {
         return;
     }
     QProgressBar* indicator = ui_->batteryVoltageIndicator;
-    const std::uint32_t tenths = infoValue(*info, kBatteryVoltageKey);
+    const std::uint32_t tenths = deviceInfoValue(*info, kBatteryVoltageKey);
     indicator->setValue(batteryLevel(tenths, indicator->maximum()));
     indicator->setToolTip(batteryText(tenths));
 }

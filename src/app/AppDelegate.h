@@ -25,13 +25,7 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QComboBox;
 class QDialog;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QWidget;
 
 namespace Ui {
 class MainWindow;
@@ -39,19 +33,15 @@ class MainWindow;
 
 namespace tdl {
 
-class BackgroundView;
 class FlightPreviewController;
-class FlightsPane;
-class FlightsProgressSheet;
 class PilotDataWindowController;
-class PreferencesWindowController;
-class TrackDownloadController;
 
 // The application's controller: owns the main window and its controls and
-// the feature controllers (connection, flights, firmware, preview), and is
-// the delegate of the device object. Applies the connection set-up to the
-// controls and runs the export commands of the main window. Main thread
-// only.
+// the feature controllers (connection, flights, firmware, export, preview),
+// giving each what it needs, and is the delegate of the device object. Runs
+// the launch, applies the connection set-up to the controls, and keeps the
+// names of the commands the window, tests and tools use, forwarding them.
+// Main thread only.
 class AppDelegate : public QObject, public TovrinDeviceDelegate {
     Q_OBJECT
 
@@ -92,59 +82,22 @@ public:
     TovrinDevice* device() const { return connection_->device(); }
     UpdateWindowController& updateWC() { return *updateWC_; }
 
-    QLabel* serialLabel() const;
-    QLabel* pilotNameLabel() const;
-    QWidget* logTypeMatrix() const;
-    QComboBox* logEntriesCombo() const;
-    QPushButton* downloadTracklogButton() const;
-    QPushButton* downloadLogbookButton() const;
-    QPushButton* editPilotDataButton() const;
-    QProgressBar* batteryVoltageIndicator() const;
-    QLabel* activityLabel() const;
-    // Below the status text: where to go when the instrument's firmware is
-    // refused as too old.
-    QLabel* firmwareHintLabel() const;
-    BackgroundView* backgroundView() const;
-    FlightPreviewController* flightPreview() const { return flightPreview_; }
-    TrackDownloadController* trackDownload() const { return export_->trackDownload(); }
-
-    // The column of the checked cell of `logTypeMatrix` (0: KML, else IGC),
-    // -1 when none is checked.
-    int selectedLogTypeColumn() const;
-
     static constexpr const char* kConnectedBackground = "CloudsBackground.png";
     static constexpr const char* kDisconnectedBackground = "CloudsBackgroundGrayscale.png";
-
-    // The menus' commands.
-    QAction* saveTrackAction() const { return menus_->saveTrackAction(); }
-    QAction* saveLogbookAction() const { return menus_->saveLogbookAction(); }
-    QAction* quitAction() const { return menus_->quitAction(); }
-    QAction* aboutAction() const { return menus_->aboutAction(); }
-    QAction* checkForUpdatesAction() const { return menus_->checkForUpdatesAction(); }
-    QAction* connectToPortAction() const { return connection_->connectToPortAction(); }
-    QAction* reconnectAction() const { return connection_->reconnectAction(); }
-    QAction* updateFirmwareAction() const { return firmware_->updateFirmwareAction(); }
-    QAction* preferencesAction() const { return flights_->preferencesAction(); }
-    QAction* saveNewFlightsAction() const { return flights_->saveNewFlightsAction(); }
-    QAction* flightsPaneAction() const;
 
     // The text of Help ▸ About TDL.
     QString aboutText() const;
 
-    // The editor, made at its first opening and kept.
-    PilotDataWindowController* pilotDataWC() const;
     // The end of the pilot data sheet: on OK (1) the form goes to the
     // instrument and the pilot's name is read back; Cancel (0) sends
     // nothing.
     void didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCode, void* contextInfo);
 
+    // Programs an image under the installation sheet (FirmwareController).
     void updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {
         firmware_->updateFirmwareWithFirmwareData(bytes);
     }
 
-    FlightsPane* flightsPane() const { return flights_->pane(); }
-    PreferencesWindowController* preferencesWC() const { return flights_->preferencesWC(); }
-    FlightsProgressSheet* flightsProgressSheet() const { return flights_->progressSheet(); }
     void refreshSavedMarks() { flights_->refreshSavedMarks(); }
 
 public slots:
@@ -196,7 +149,8 @@ private:
     std::unique_ptr<OpenDialog> openDialog_;
     std::function<std::int64_t()> clock_;
     MainMenus* menus_ = nullptr;
-    // Goes before the window: the device object closes its port first.
+    // Declared after the window, so destroyed before it: the device object
+    // closes its port while the window still stands.
     std::unique_ptr<ConnectionController> connection_;
     FlightsController* flights_ = nullptr;
     FirmwareController* firmware_ = nullptr;

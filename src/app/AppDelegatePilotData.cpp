@@ -4,14 +4,11 @@
 #include "app/pilotdata/PilotDataWindowController.h"
 #include "protocol/PilotDataExchange.h"
 #include "support/Log.h"
+#include "ui_MainWindow.h"
 
 #include <QLabel>
 
 namespace tdl {
-
-PilotDataWindowController* AppDelegate::pilotDataWC() const {
-    return pilotDataWC_;
-}
 
 void AppDelegate::editPilotData() {
     TovrinDevice* device = connection_->device();
@@ -46,7 +43,7 @@ void AppDelegate::didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCo
         const bool stored = device && device->uploadPilotData(edited);
         // The label shows what the instrument holds, stored or not.
         const PilotData pilotData = device ? device->downloadPilotData() : PilotData();
-        pilotNameLabel()->setText("Pilot: " + pilotNameText(pilotData));
+        ui_->pilotNameLabel->setText("Pilot: " + pilotNameText(pilotData));
         if (!stored) {
             alert("The pilot data could not be stored", {"Ok"},
                   "The instrument did not accept the pilot data. The pilot name shown is what it "

@@ -17,12 +17,15 @@ MainMenus::MainMenus(QMainWindow* window, QPushButton* saveTrack, QPushButton* s
       saveLogbookButton_(saveLogbook) {
     fileMenu_ = window_->menuBar()->addMenu("&File");
     saveTrackAction_ = fileMenu_->addAction("Save &Track…");
+    saveTrackAction_->setObjectName("saveTrackAction");
     saveTrackAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     followButton(saveTrackAction_, saveTrackButton_);
     saveLogbookAction_ = fileMenu_->addAction("Save &Logbook…");
+    saveLogbookAction_->setObjectName("saveLogbookAction");
     followButton(saveLogbookAction_, saveLogbookButton_);
     fileMenu_->addSeparator();
     quitAction_ = fileMenu_->addAction("&Quit");
+    quitAction_->setObjectName("quitAction");
     quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitAction_->setMenuRole(QAction::QuitRole);
     connect(quitAction_, &QAction::triggered, window_, &QWidget::close);
@@ -31,7 +34,9 @@ MainMenus::MainMenus(QMainWindow* window, QPushButton* saveTrack, QPushButton* s
 void MainMenus::installHelpMenu() {
     QMenu* menu = window_->menuBar()->addMenu("&Help");
     checkForUpdatesAction_ = menu->addAction("Check for &Updates…");
+    checkForUpdatesAction_->setObjectName("checkForUpdatesAction");
     aboutAction_ = menu->addAction("&About TDL");
+    aboutAction_->setObjectName("aboutAction");
     aboutAction_->setMenuRole(QAction::AboutRole);
 }
 

@@ -26,8 +26,6 @@ public:
     // The Help menu goes last in the bar, once the other menus are in.
     void installHelpMenu();
 
-    QAction* saveTrackAction() const { return saveTrackAction_; }
-    QAction* saveLogbookAction() const { return saveLogbookAction_; }
     QAction* quitAction() const { return quitAction_; }
     QAction* aboutAction() const { return aboutAction_; }
     QAction* checkForUpdatesAction() const { return checkForUpdatesAction_; }

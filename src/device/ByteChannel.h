@@ -3,6 +3,7 @@
 
 #include "support/Bytes.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,18 @@ public:
     // after 0.1 s without a byte with what came (possibly nothing). None when
     // the port reports an error; `error` then holds the system's reason.
     virtual std::optional<Bytes> read(std::uint64_t count, std::string& error) = 0;
+
+    // Like read(), for an answer that said how long it is: its first
+    // `announced` bytes are waited for as read() waits, and whatever follows
+    // them (up to `count`) only while each next byte comes within `guard`.
+    // A stand-in that serves what it holds at once needs no other form.
+    virtual std::optional<Bytes> readAnnounced(std::uint64_t count, std::uint64_t announced,
+                                               std::chrono::milliseconds guard,
+                                               std::string& error) {
+        (void)announced;
+        (void)guard;
+        return read(count, error);
+    }
 
     // Writes every byte; false with the reason in `error` on failure.
     virtual bool write(ByteView bytes, std::string& error) = 0;

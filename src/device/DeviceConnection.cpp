@@ -33,12 +33,20 @@ DeviceConnection::DeviceConnection(TovrinDeviceDelegate* delegate)
 DeviceConnection::~DeviceConnection() = default;
 
 std::optional<Bytes> DeviceConnection::deviceReadDataOfLength(std::uint64_t count) {
+    return deviceReadDataOfLength(count, count);
+}
+
+std::optional<Bytes> DeviceConnection::deviceReadDataOfLength(std::uint64_t count,
+                                                              std::uint64_t announced,
+                                                              std::chrono::milliseconds guard) {
     if (!deviceFile_) {
         Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count), "");
         return std::nullopt;
     }
     std::string error;
-    std::optional<Bytes> data = deviceFile_->read(count, error);
+    std::optional<Bytes> data = announced < count
+                                    ? deviceFile_->readAnnounced(count, announced, guard, error)
+                                    : deviceFile_->read(count, error);
     Log::writef("deviceReadDataOfLength %lu: %s", static_cast<unsigned long>(count),
                 data ? hexText(*data).c_str() : "");
     if (!data) {

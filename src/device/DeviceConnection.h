@@ -50,6 +50,16 @@ public:
     // it, once the exchange under way has returned (see
     // hasQueuedNotifications()).
     std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count);
+    // The same read (and log line) for an answer that announced how many of
+    // its bytes come: after the first `announced`, the read takes more only
+    // while they keep coming within `guard` (an instrument that pads its
+    // answers stays in step), instead of waiting for 0.1 s of silence.
+    std::optional<Bytes> deviceReadDataOfLength(std::uint64_t count, std::uint64_t announced,
+                                                std::chrono::milliseconds guard = kTrailingGuard);
+    // How long a read waits for a byte after the announced ones: at the line
+    // rate a byte takes 87 us, and a USB serial adapter hands on what it
+    // holds within a few milliseconds.
+    static constexpr std::chrono::milliseconds kTrailingGuard{5};
     bool deviceWriteData(ByteView bytes);
 
     // Discovery: reports instruments already attached before it returns,

@@ -94,6 +94,21 @@ bool SerialPort::failAsHungUp(std::string& error, std::string why) {
 }
 
 std::optional<Bytes> SerialPort::read(std::uint64_t count, std::string& error) {
+    return readUntilSilent(count, count, kSilenceMilliseconds, error);
+}
+
+std::optional<Bytes> SerialPort::readAnnounced(std::uint64_t count, std::uint64_t announced,
+                                               std::chrono::milliseconds guard,
+                                               std::string& error) {
+    const auto guardMilliseconds =
+        static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(guard.count(), 0, 1000));
+    return readUntilSilent(count, announced, guardMilliseconds, error);
+}
+
+// The bytes before `announced` may each take the line's 0.1 s; after them,
+// `guardMilliseconds` of silence ends the read.
+std::optional<Bytes> SerialPort::readUntilSilent(std::uint64_t count, std::uint64_t announced,
+                                                 int guardMilliseconds, std::string& error) {
     if (hungUp_) {
         error = kHungUp;
         return std::nullopt;
@@ -103,7 +118,8 @@ std::optional<Bytes> SerialPort::read(std::uint64_t count, std::string& error) {
     std::uint8_t buffer[4096];
     while (out.size() < count) {
         pollfd watch{fd_, POLLIN, 0};
-        const int ready = ::poll(&watch, 1, kSilenceMilliseconds);
+        const int silence = out.size() < announced ? kSilenceMilliseconds : guardMilliseconds;
+        const int ready = ::poll(&watch, 1, silence);
         if (ready < 0) {
             if (errno == EINTR) {
                 continue;
@@ -112,7 +128,7 @@ std::optional<Bytes> SerialPort::read(std::uint64_t count, std::string& error) {
             return std::nullopt;
         }
         if (ready == 0) {
-            break; // 0.1 s of silence ends the read
+            break; // silence ends the read
         }
         const bool hangUpSignalled = (watch.revents & POLLHUP) != 0;
         const std::size_t wanted =

@@ -26,12 +26,17 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     std::optional<Bytes> read(std::uint64_t count, std::string& error) override;
+    std::optional<Bytes> readAnnounced(std::uint64_t count, std::uint64_t announced,
+                                       std::chrono::milliseconds guard,
+                                       std::string& error) override;
     bool write(ByteView bytes, std::string& error) override;
     LineSetup configureLine() override;
     int fileDescriptor() const override { return fd_; }
     bool hungUp() const override { return hungUp_; }
 
 private:
+    std::optional<Bytes> readUntilSilent(std::uint64_t count, std::uint64_t announced,
+                                         int guardMilliseconds, std::string& error);
     bool farEndHasHungUp() const;
     bool failAsHungUp(std::string& error, std::string why);
 

@@ -140,9 +140,11 @@ double minutes(int thousandths, std::string_view line, const std::optional<Exten
     return value + *extra / scale;
 }
 
-// The fix of a B record, its time still the second of the day.
+// The fix of a B record, its time still the second of the day, and the
+// digits of its position.
 std::optional<IgcFlight::Point> parseB(std::string_view line, const Extensions& extensions,
-                                       std::size_t lineNumber, std::string& error) {
+                                       std::size_t lineNumber, std::string& error,
+                                       IgcFileReader::FixDigits& digitsOut) {
     const auto fail = [&](const std::string& reason) {
         error = lineText(lineNumber) + reason;
         return std::nullopt;
@@ -192,6 +194,12 @@ std::optional<IgcFlight::Point> parseB(std::string_view line, const Extensions& 
     point.pressureAltitude = *pressure;
     point.gpsAltitude = *gnss;
     point.valid = validity == 'A';
+    digitsOut = {static_cast<std::uint16_t>(*latMinutes),
+                 static_cast<std::uint16_t>(*lonMinutes),
+                 static_cast<std::uint8_t>(*latDegrees),
+                 static_cast<std::uint8_t>(*lonDegrees),
+                 ns == 'S',
+                 ew == 'W'};
     return point;
 }
 
@@ -326,6 +334,27 @@ std::string tooLarge() {
 } // namespace
 
 std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string& error) {
+    return parseText(text, error, nullptr);
+}
+
+std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string& error,
+                                              std::vector<FixDigits>& digits) {
+    digits.clear();
+    return parseText(text, error, &digits);
+}
+
+std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error) {
+    return readText(path, error, nullptr);
+}
+
+std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error,
+                                                 std::vector<FixDigits>& digits) {
+    digits.clear();
+    return readText(path, error, &digits);
+}
+
+std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::string& error,
+                                                  std::vector<FixDigits>* allDigits) {
     IgcFlight flight;
     Extensions extensions;
     bool first = true;
@@ -369,12 +398,17 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
                 flight.cutAtLine = lineNumber;
                 return false;
             }
+            FixDigits fixDigits;
             const std::optional<IgcFlight::Point> point =
-                parseB(line, extensions, lineNumber, error);
-            if (point) {
-                flight.points.push_back(*point);
+                parseB(line, extensions, lineNumber, error, fixDigits);
+            if (!point) {
+                return false;
             }
-            return point.has_value();
+            flight.points.push_back(*point);
+            if (allDigits != nullptr) {
+                allDigits->push_back(fixDigits);
+            }
+            return true;
         }
         default:
             return true;
@@ -391,7 +425,8 @@ std::optional<IgcFlight> IgcFileReader::parse(std::string_view text, std::string
     return flight;
 }
 
-std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::string& error) {
+std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::string& error,
+                                                 std::vector<FixDigits>* allDigits) {
     // Non-blocking, so that a pipe does not hold the caller at open.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
@@ -436,7 +471,7 @@ std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::s
         }
     }
     text.resize(filled);
-    return parse(text, error);
+    return parseText(text, error, allDigits);
 }
 
 } // namespace tdl

@@ -4,9 +4,11 @@
 #include "flightdata/IgcFlight.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tdl {
 
@@ -31,6 +33,29 @@ public:
     // bytes is read (never a device or a pipe). The reason names no path.
     [[nodiscard]] static std::optional<IgcFlight> readFile(const std::string& path,
                                                            std::string& error);
+
+    // A fix's position as the digits of its B record stand, for a reader
+    // that must keep them exactly (a point's degrees are a double): whole
+    // degrees and thousandths of a minute (the five digits mmmmm).
+    struct FixDigits {
+        std::uint16_t latitudeMilliminutes = 0; // 0 to 59999
+        std::uint16_t longitudeMilliminutes = 0;
+        std::uint8_t latitudeDegrees = 0;
+        std::uint8_t longitudeDegrees = 0;
+        bool south = false;
+        bool west = false;
+    };
+    // The same flight, and in `digits` the digits of each of its points.
+    [[nodiscard]] static std::optional<IgcFlight> parse(std::string_view text, std::string& error,
+                                                        std::vector<FixDigits>& digits);
+    [[nodiscard]] static std::optional<IgcFlight>
+    readFile(const std::string& path, std::string& error, std::vector<FixDigits>& digits);
+
+private:
+    [[nodiscard]] static std::optional<IgcFlight>
+    parseText(std::string_view text, std::string& error, std::vector<FixDigits>* digits);
+    [[nodiscard]] static std::optional<IgcFlight>
+    readText(const std::string& path, std::string& error, std::vector<FixDigits>* digits);
 };
 
 } // namespace tdl

@@ -17,6 +17,10 @@ namespace {
 // More answers than there are flight numbers: an instrument that never ends
 // its list is given up on rather than followed for ever.
 constexpr std::size_t kMaximumAnswers = 65536;
+// Longer than the sectors' guard: a flight answer cut at the end marker's
+// length would end the list early without a word, and the end marker comes
+// once a listing.
+constexpr std::chrono::milliseconds kAnswerGuard{20};
 
 } // namespace
 
@@ -38,8 +42,10 @@ std::optional<Logbook> downloadLogbook(DeviceConnection& device) {
             return std::nullopt;
         }
         device.deviceWriteData(FlightListMessage::kRequest);
-        const std::optional<Bytes> listTracksData =
-            device.deviceReadDataOfLength(FlightListMessage::kReadLength);
+        // Every answer is at least as long as the end marker; what follows
+        // its first bytes comes at once or not at all.
+        const std::optional<Bytes> listTracksData = device.deviceReadDataOfLength(
+            FlightListMessage::kReadLength, FlightListMessage::kEndMarkerLength, kAnswerGuard);
         if (!listTracksData) {
             Log::write("listTracksData is nil");
             return std::nullopt;

@@ -10,14 +10,9 @@
 #include "records/LocationSample.h"
 #include "support/LongOperation.h"
 
+#include <algorithm>
+
 namespace tdl {
-namespace {
-
-// The pause after which the instrument takes a download as abandoned, and a
-// margin.
-constexpr std::chrono::milliseconds kStoppedDownloadEnds{1100};
-
-} // namespace
 
 std::optional<DeviceInfo> TovrinDevice::getDeviceInfo() {
     return exchange::getDeviceInfo(*this);
@@ -27,29 +22,39 @@ std::uint8_t TovrinDevice::downloadMeasurementUnitsBitfield() {
     return exchange::downloadMeasurementUnitsBitfield(*this);
 }
 
+std::optional<exchange::Logbook> TovrinDevice::downloadLogbook() {
+    std::optional<exchange::Logbook> logbook = exchange::downloadLogbook(*this);
+    if (logbook) {
+        logbook_ = logbook->flights;
+        logbookPort_ = deviceFile();
+    }
+    return logbook;
+}
+
 std::optional<std::vector<FlightRecord>> TovrinDevice::listFlights() {
-    return exchange::listFlights(*this);
+    std::optional<exchange::Logbook> logbook = downloadLogbook();
+    if (!logbook) {
+        return std::nullopt;
+    }
+    return std::move(logbook->flights);
+}
+
+const FlightRecord* TovrinDevice::logbookEntry(std::int64_t flightNumber) const {
+    if (deviceFile() == nullptr || deviceFile() != logbookPort_) {
+        return nullptr;
+    }
+    const auto found = std::find_if(logbook_.begin(), logbook_.end(), [&](const FlightRecord& f) {
+        return f.flightNumber == flightNumber;
+    });
+    return found == logbook_.end() ? nullptr : &*found;
 }
 
 std::optional<std::vector<LocationSample>>
 TovrinDevice::downloadLocationSamplesForFlightNumber(std::int64_t flightNumber,
                                                      HRecord& returnHRecord, GRecord& returnGRecord,
                                                      LongOperation& operation) {
-    if (stopped_ && stopped_->flightNumber == flightNumber) {
-        const auto since = std::chrono::steady_clock::now() - stopped_->when;
-        if (since < kStoppedDownloadEnds) {
-            operation.wait(
-                std::chrono::ceil<std::chrono::milliseconds>(kStoppedDownloadEnds - since));
-        }
-    }
-    stopped_.reset();
-    std::optional<std::vector<LocationSample>> samples =
-        exchange::downloadLocationSamplesForFlightNumber(*this, flightNumber, returnHRecord,
-                                                         returnGRecord, operation);
-    if (!samples && operation.cancelled()) {
-        stopped_ = StoppedDownload{flightNumber, std::chrono::steady_clock::now()};
-    }
-    return samples;
+    return exchange::downloadLocationSamplesForFlightNumber(
+        *this, flightNumber, returnHRecord, returnGRecord, operation, logbookEntry(flightNumber));
 }
 
 std::optional<std::vector<LocationSample>> TovrinDevice::downloadLocationSamplesForFlightNumber(

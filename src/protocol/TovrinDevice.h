@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device/DeviceConnection.h"
+#include "protocol/FlightListExchange.h"
 #include "records/DeviceInfo.h"
 #include "records/GRecord.h"
 #include "records/HRecord.h"
@@ -31,15 +32,15 @@ public:
     std::optional<DeviceInfo> getDeviceInfo();
     std::uint8_t downloadMeasurementUnitsBitfield();
 
-    // Logbook and track. The track download tells `operation` its progress
-    // after each sector and stops once the sector being received has come
-    // when `operation` is cancelled by then (see
-    // exchange::downloadLocationSamplesForFlightNumber); the download then
-    // gives no flight, unless that sector was its last. A track download of
-    // the flight whose download was stopped less than a second before waits
-    // out that second first, through `operation`, so that the instrument
-    // starts it from the first sector again. Without an operation the
-    // download reports nowhere and runs to its end.
+    // Logbook and track. The logbook read is kept for the track downloads
+    // on the same port: each checks that its data begins as the logbook's
+    // flight does (see exchange::downloadLocationSamplesForFlightNumber).
+    // The track download tells `operation` its progress after each sector
+    // and stops once the sector being received has come when `operation` is
+    // cancelled by then; the download then gives no flight, unless that
+    // sector was its last, and the instrument's run is finished first.
+    // Without an operation the download reports nowhere and runs to its end.
+    std::optional<exchange::Logbook> downloadLogbook();
     std::optional<std::vector<FlightRecord>> listFlights();
     std::optional<std::vector<LocationSample>>
     downloadLocationSamplesForFlightNumber(std::int64_t flightNumber, HRecord& returnHRecord,
@@ -57,12 +58,10 @@ public:
     bool uploadPilotData(const PilotData& pilotData);
 
 private:
-    struct StoppedDownload {
-        std::int64_t flightNumber;
-        std::chrono::steady_clock::time_point when;
-    };
+    const FlightRecord* logbookEntry(std::int64_t flightNumber) const;
 
-    std::optional<StoppedDownload> stopped_;
+    std::vector<FlightRecord> logbook_;
+    const ByteChannel* logbookPort_ = nullptr;
 };
 
 } // namespace tdl

@@ -13,14 +13,25 @@ void TrackDownloadProgress::advance(ByteView dataSoFar) {
     bytes_ = dataSoFar.size();
 }
 
-std::optional<int> TrackDownloadProgress::percentDone() const {
+std::optional<double> TrackDownloadProgress::rawShare() const {
     const std::optional<std::int64_t> first = scanner_.firstSampleTime();
     const std::optional<std::int64_t> latest = scanner_.latestSampleTime();
     if (!first || !latest || durationSeconds_ <= 0) {
         return std::nullopt;
     }
-    const double share = static_cast<double>(*latest - *first) / durationSeconds_;
-    return std::clamp(static_cast<int>(std::floor(share * 100)), 0, 99);
+    return static_cast<double>(*latest - *first) / durationSeconds_;
+}
+
+std::optional<int> TrackDownloadProgress::percentDone() const {
+    const std::optional<double> share = rawShare();
+    if (!share) {
+        return std::nullopt;
+    }
+    return std::clamp(static_cast<int>(std::floor(*share * 100)), 0, 99);
+}
+
+double TrackDownloadProgress::share() const {
+    return std::clamp(rawShare().value_or(0.0), 0.0, 0.99);
 }
 
 std::optional<std::int64_t> TrackDownloadProgress::secondsLeft(int percent,

@@ -28,6 +28,9 @@ public:
     // duration. The last sample may fall short of the logbook's duration,
     // so 100 % is left for the download's end.
     [[nodiscard]] std::optional<int> percentDone() const;
+    // The same share as a fraction, 0 to 0.99: 0 before there is anything
+    // to go by.
+    [[nodiscard]] double share() const;
 
     // The seconds left when `percent` of the work took `elapsed`; none
     // before there is anything to go by, and at 100 %.
@@ -37,6 +40,9 @@ public:
     [[nodiscard]] static std::string timeLeftText(std::int64_t seconds);
 
 private:
+    // The latest sample's time over the duration, unbounded.
+    [[nodiscard]] std::optional<double> rawShare() const;
+
     double durationSeconds_;
     TrackTimeScanner scanner_;
     std::size_t bytes_ = 0;

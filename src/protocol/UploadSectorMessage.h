@@ -31,6 +31,10 @@ public:
         // How many of the bytes received belong to the sector; 0: all.
         std::uint8_t payloadLength = 0;
         bool isLastSector() const { return blockNumber == 0; }
+        // How many bytes of the sector read surely belong to the sector.
+        std::size_t announcedLength() const {
+            return payloadLength == 0 ? kSectorReadLength : payloadLength;
+        }
     };
 
     // Only the low 16 bits of the flight number travel.

@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::uint8_t kListSubcommand = 0x05;
 constexpr std::uint8_t kTrackSubcommand = 0x03;
-// The host sends the requests of one download back to back; a pause this
-// long means the download was abandoned.
+// A pause this long ends a listing, and a track run of an instrument that
+// restarts its runs.
 constexpr std::chrono::seconds kAbandoned{1};
+constexpr std::uint8_t kPadByte = 0xFF;
 // What DEV_DRV_LIST_TRACKS carries after its 4-byte head.
 constexpr std::uint8_t kListBlockSize = FlightListMessage::kReadLength - 4;
 
@@ -58,6 +59,16 @@ void LogbookResponder::setSectorFault(SectorFault fault, std::size_t index) {
     sectorFaultIndex_ = index;
 }
 
+void LogbookResponder::setTrackRuns(TrackRuns runs) {
+    const std::lock_guard lock(mutex_);
+    trackRuns_ = runs;
+}
+
+void LogbookResponder::setPadSectors(bool pad) {
+    const std::lock_guard lock(mutex_);
+    padSectors_ = pad;
+}
+
 int LogbookResponder::listRequests() const {
     const std::lock_guard lock(mutex_);
     return listRequests_;
@@ -75,14 +86,19 @@ void LogbookResponder::handle(std::uint8_t, SimLink& link) {
     }
     const std::lock_guard lock(mutex_);
     const auto now = Clock::now();
+    const bool restarts = trackRuns_ == TrackRuns::Restart;
     if (now - lastRequest_ > kAbandoned) {
         listCursor_ = 0;
-        sectorFlight_.reset();
+        if (restarts) {
+            sectorFlight_.reset();
+        }
     }
     lastRequest_ = now;
     if ((*rest)[0] == kListSubcommand) {
         ++listRequests_;
-        sectorFlight_.reset();
+        if (restarts) {
+            sectorFlight_.reset();
+        }
         answerList(link);
     } else if ((*rest)[0] == kTrackSubcommand) {
         ++sectorRequests_;
@@ -125,13 +141,15 @@ const SimFlight* LogbookResponder::findFlight(std::uint16_t flightNumber) const 
 }
 
 void LogbookResponder::answerSector(std::uint16_t flightNumber, SimLink& link) {
-    const SimFlight* flight = findFlight(flightNumber);
+    // A run under way goes on, whatever the request names.
+    const bool goesOn = sectorFlight_ && trackRuns_ == TrackRuns::GoOn;
+    const SimFlight* flight = findFlight(goesOn ? *sectorFlight_ : flightNumber);
     if (!flight) {
         sectorFlight_.reset();
         return; // no such flight: the instrument stays silent
     }
-    if (sectorFlight_ != flightNumber) {
-        sectorFlight_ = flightNumber;
+    if (sectorFlight_ != flight->entry.flightNumber) {
+        sectorFlight_ = flight->entry.flightNumber;
         sectorCursor_ = 0;
     }
     const Bytes& data = flight->trackData;
@@ -149,6 +167,9 @@ void LogbookResponder::answerSector(std::uint16_t flightNumber, SimLink& link) {
         UploadSectorMessage::encodeHead(blockNumber, static_cast<std::uint8_t>(end - begin));
     answer.insert(answer.end(), data.begin() + static_cast<std::ptrdiff_t>(begin),
                   data.begin() + static_cast<std::ptrdiff_t>(end));
+    if (padSectors_) {
+        answer.resize(UploadSectorMessage::kHeadLength + kSectorSize, kPadByte);
+    }
     sectorCursor_ = index + 1;
     if (last) {
         sectorFlight_.reset();

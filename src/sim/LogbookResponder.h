@@ -15,10 +15,15 @@ namespace tdl::sim {
 
 // Answers the logbook request 03 05 00 00 (one flight per request, in the
 // order given) and the track request 03 03 with a flight number (the
-// flight's track data in sectors of up to 255 bytes). Each listing and each
-// track download starts again from the first answer once the previous one
-// has ended, failed, or paused for a second. Thread-safe: tests change the
-// flights and faults while the instrument runs.
+// flight's track data in sectors of up to 255 bytes). Each track request is
+// answered with the next sector of the run under way, whatever flight it
+// names, until the run's last sector has gone; only then does a request
+// start a new run. An instrument of the other kind (TrackRuns::Restart)
+// starts again from the first sector after a pause of a second or a request
+// of another kind or for another flight. A listing starts again from the
+// first answer once the previous one has ended, failed, or paused for a
+// second. Thread-safe: tests change the flights and faults while the
+// instrument runs.
 class LogbookResponder final : public SimRequestHandler {
 public:
     static constexpr std::uint8_t kCommand = 0x03;
@@ -32,6 +37,9 @@ public:
     // message id is 5, and nothing more. ShortSector: the head counts the
     // whole sector, half of its bytes follow.
     enum class SectorFault { None, ShortHead, WrongHeadId, ShortSector };
+    // What ends a track run besides its last sector: nothing, or also a
+    // pause or another request.
+    enum class TrackRuns { GoOn, Restart };
 
     bool accepts(std::uint8_t command) const override { return command == kCommand; }
     void handle(std::uint8_t command, SimLink& link) override;
@@ -46,6 +54,10 @@ public:
     void setListFault(ListFault fault, std::size_t index = 0, std::size_t length = 51);
     // Sector number `index` (from 0) of every track download misbehaves.
     void setSectorFault(SectorFault fault, std::size_t index = 0);
+    void setTrackRuns(TrackRuns runs);
+    // Every sector answer carries all 255 bytes after its head, those past
+    // the payload length filled with 0xFF.
+    void setPadSectors(bool pad);
 
     int listRequests() const;
     int sectorRequests() const;
@@ -65,6 +77,8 @@ private:
     std::size_t shortLength_ = 51;
     SectorFault sectorFault_ = SectorFault::None;
     std::size_t sectorFaultIndex_ = 0;
+    TrackRuns trackRuns_ = TrackRuns::GoOn;
+    bool padSectors_ = false;
 
     std::size_t listCursor_ = 0;
     std::size_t sectorCursor_ = 0;

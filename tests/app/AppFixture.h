@@ -4,6 +4,9 @@
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "RefusingUrl.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedPrompt.h"
+#include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/widgets/BackgroundView.h"
 #include "sim/PilotDataResponder.h"
@@ -15,69 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
-#include <deque>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
 namespace tdl::test {
-
-// Answers alerts from a script and remembers what was asked. Without a
-// scripted answer it presses the last button ("Ok", "Cancel").
-class ScriptedPrompt final : public Prompt {
-public:
-    struct Question {
-        QString title;
-        QStringList buttons;
-        QString informativeText;
-        QString detailedText;
-    };
-
-    using Prompt::ask;
-    int ask(const QString& title, const QStringList& buttons, const QString& informativeText,
-            const QString& detailedText) override {
-        questions.push_back({title, buttons, informativeText, detailedText});
-        if (answers.empty()) {
-            return static_cast<int>(buttons.size()) - 1;
-        }
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    QStringList titles() const {
-        QStringList list;
-        for (const Question& question : questions) {
-            list << question.title;
-        }
-        return list;
-    }
-
-    std::vector<Question> questions;
-    std::deque<int> answers;
-};
-
-// Confirms with `path` (none: cancels) and remembers how it was asked.
-class ScriptedSaveDialog final : public SaveDialog {
-public:
-    struct Call {
-        QString title;
-        QString proposedName;
-        QString extension;
-    };
-
-    std::optional<QString> run(const QString& title, const QString& proposedName,
-                               const QString& extension) override {
-        calls.push_back({title, proposedName, extension});
-        if (!path) {
-            return std::nullopt;
-        }
-        return withExtension(*path, extension);
-    }
-
-    std::optional<QString> path;
-    std::vector<Call> calls;
-};
 
 // The controller with the hand-over and the browser recorded instead of
 // run.
@@ -149,34 +94,34 @@ protected:
 
     // Every control in its disconnected value.
     void expectDisconnectedControls(const QString& serialText = "Device is not connected") {
-        EXPECT_EQ(app.serialLabel()->text(), serialText);
-        EXPECT_EQ(app.pilotNameLabel()->text(), "");
-        EXPECT_TRUE(app.editPilotDataButton()->isHidden());
-        EXPECT_EQ(app.backgroundView()->imageName(), AppDelegate::kDisconnectedBackground);
-        EXPECT_FALSE(app.logTypeMatrix()->isEnabled());
-        EXPECT_FALSE(app.downloadLogbookButton()->isEnabled());
-        EXPECT_FALSE(app.downloadTracklogButton()->isEnabled());
-        EXPECT_EQ(app.batteryVoltageIndicator()->value(), 0);
-        EXPECT_FALSE(app.batteryVoltageIndicator()->isEnabled());
-        EXPECT_FALSE(app.logEntriesCombo()->isEnabled());
-        EXPECT_EQ(app.logEntriesCombo()->count(), 0);
+        EXPECT_EQ(page.serialLabel()->text(), serialText);
+        EXPECT_EQ(page.pilotNameLabel()->text(), "");
+        EXPECT_TRUE(page.editPilotDataButton()->isHidden());
+        EXPECT_EQ(page.backgroundView()->imageName(), AppDelegate::kDisconnectedBackground);
+        EXPECT_FALSE(page.logTypeMatrix()->isEnabled());
+        EXPECT_FALSE(page.downloadLogbookButton()->isEnabled());
+        EXPECT_FALSE(page.downloadTracklogButton()->isEnabled());
+        EXPECT_EQ(page.batteryVoltageIndicator()->value(), 0);
+        EXPECT_FALSE(page.batteryVoltageIndicator()->isEnabled());
+        EXPECT_FALSE(page.logEntriesCombo()->isEnabled());
+        EXPECT_EQ(page.logEntriesCombo()->count(), 0);
     }
 
     void expectConnectedControls() {
-        EXPECT_TRUE(app.pilotNameLabel()->text().startsWith("Pilot: "));
-        EXPECT_FALSE(app.editPilotDataButton()->isHidden());
-        EXPECT_EQ(app.backgroundView()->imageName(), AppDelegate::kConnectedBackground);
-        EXPECT_TRUE(app.logTypeMatrix()->isEnabled());
-        EXPECT_TRUE(app.downloadLogbookButton()->isEnabled());
-        EXPECT_TRUE(app.downloadTracklogButton()->isEnabled());
-        EXPECT_TRUE(app.batteryVoltageIndicator()->isEnabled());
-        EXPECT_TRUE(app.logEntriesCombo()->isEnabled());
+        EXPECT_TRUE(page.pilotNameLabel()->text().startsWith("Pilot: "));
+        EXPECT_FALSE(page.editPilotDataButton()->isHidden());
+        EXPECT_EQ(page.backgroundView()->imageName(), AppDelegate::kConnectedBackground);
+        EXPECT_TRUE(page.logTypeMatrix()->isEnabled());
+        EXPECT_TRUE(page.downloadLogbookButton()->isEnabled());
+        EXPECT_TRUE(page.downloadTracklogButton()->isEnabled());
+        EXPECT_TRUE(page.batteryVoltageIndicator()->isEnabled());
+        EXPECT_TRUE(page.logEntriesCombo()->isEnabled());
     }
 
     QStringList comboTitles() const {
         QStringList titles;
-        for (int i = 0; i < app.logEntriesCombo()->count(); ++i) {
-            titles << app.logEntriesCombo()->itemText(i);
+        for (int i = 0; i < page.logEntriesCombo()->count(); ++i) {
+            titles << page.logEntriesCombo()->itemText(i);
         }
         return titles;
     }
@@ -186,6 +131,8 @@ protected:
     // before the instrument goes.
     sim::SimulatedInstrument instrument;
     TestAppDelegate app;
+    // The window as the tests find their way around it.
+    WindowPage page{app.window()};
     sim::PilotDataResponder* pilot_ = nullptr;
     ScriptedPrompt* prompt_ = nullptr;
     ScriptedSaveDialog* dialog_ = nullptr;

@@ -32,11 +32,11 @@ TEST_F(AppFixture, ConnectionSetUpFillsTheWindow) {
     launch();
     plugIn();
 
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Test Pilot");
     expectConnectedControls();
-    EXPECT_EQ(app.batteryVoltageIndicator()->maximum(), 10);
-    EXPECT_EQ(app.batteryVoltageIndicator()->value(), 5);
+    EXPECT_EQ(page.batteryVoltageIndicator()->maximum(), 10);
+    EXPECT_EQ(page.batteryVoltageIndicator()->value(), 5);
     // One exchange for the status text, one for the battery.
     EXPECT_EQ(log.count("deviceWriteData: " + hexText(Bytes{0x01})), 2u);
     EXPECT_TRUE(
@@ -48,8 +48,8 @@ TEST_F(AppFixture, PortGivenAtLaunchIsOpenedAsAHotPlugMatch) {
     instrument.start();
     app.setLaunchOptions({QString::fromStdString(instrument.slavePath()), false});
     launch();
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Test Pilot");
 }
 
 // With the port named at launch no removal notice ever comes: the hang-up
@@ -65,7 +65,7 @@ TEST_F(AppFixture, AnInstrumentHangingUpTurnsTheWindowDisconnected) {
     for (int i = 0; i < 100 && !instrument.vanished(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    app.downloadLogbookButton()->click();
+    page.downloadLogbookButton()->click();
     EXPECT_EQ(prompt_->titles(), QStringList{"Error dowloading logbook"});
     EXPECT_TRUE(dialog_->calls.empty());
     expectConnectedControls(); // nothing ended under the operation's feet
@@ -148,7 +148,7 @@ TEST_F(AppFixture, PilotWithoutNameIsShownAsUnknown) {
     pilot_->setRecord(PilotData());
     launch();
     plugIn();
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Unknown");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Unknown");
     expectConnectedControls();
 }
 
@@ -156,7 +156,7 @@ TEST_F(AppFixture, PilotDataThatCannotBeReadGivesUnknown) {
     pilot_->setRecord(std::nullopt);
     launch();
     plugIn();
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Unknown");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Unknown");
     EXPECT_TRUE(prompt_->questions.size() <= 1u);
 }
 

@@ -72,7 +72,7 @@ protected:
         instrument.logbook().setFlights(shortFlights(3));
         launch();
         plugIn();
-        ASSERT_EQ(app.logEntriesCombo()->count(), 3);
+        ASSERT_EQ(page.logEntriesCombo()->count(), 3);
         prompt_->questions.clear();
     }
 
@@ -115,8 +115,8 @@ TEST_F(AppFixture, FailedFlightListEndsConnectedWithAnEmptyPopUp) {
     EXPECT_EQ(prompt_->questions[0].informativeText,
               "Make sure device has the latest firmware version");
     expectConnectedControls();
-    EXPECT_EQ(app.logEntriesCombo()->count(), 0);
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    EXPECT_EQ(page.logEntriesCombo()->count(), 0);
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
 }
 
 TEST_F(ExportTest, TrackIsSavedAsTheChosenFormatUnderItsProposedName) {
@@ -130,7 +130,7 @@ TEST_F(ExportTest, TrackIsSavedAsTheChosenFormatUnderItsProposedName) {
                          Case{"kmlRadioButton", "Exporting KML file", "kml", false}}) {
         SCOPED_TRACE(c.extension);
         chooseFormat(c.radio);
-        app.logEntriesCombo()->setCurrentIndex(1);
+        page.logEntriesCombo()->setCurrentIndex(1);
         dialog_->calls.clear();
         dialog_->path = inFolder(QString("track-") + c.extension);
         const std::size_t pilotReadsBefore = pilot_->requests().size();
@@ -240,9 +240,9 @@ TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
     for (int i = 0; i < 10 && !app.window()->windowHandle()->isExposed(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    PaintCounter counter(app.activityLabel());
+    PaintCounter counter(page.activityLabel());
     dialog_->path.reset();
-    app.logEntriesCombo()->setCurrentIndex(2);
+    page.logEntriesCombo()->setCurrentIndex(2);
     // At the line rate the 15 sectors take about 0.35 s.
     instrument.post([](sim::SimLink& link) { link.setBytesPerSecond(11520); });
     QElapsedTimer download;
@@ -253,13 +253,13 @@ TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
     // most every 100 ms rather than after every sector; no event loop ran.
     EXPECT_GE(counter.paints, 3);
     EXPECT_LE(counter.paints, elapsed / 100 + 2);
-    EXPECT_EQ(app.activityLabel()->text(), "");
+    EXPECT_EQ(page.activityLabel()->text(), "");
 }
 
 TEST_F(ExportTest, ASaveConfirmsItselfInTheStatusLine) {
     dialog_->path = inFolder("book");
     app.downloadLogbook();
-    EXPECT_EQ(app.activityLabel()->text(),
+    EXPECT_EQ(page.activityLabel()->text(),
               "Saved " + QDir::toNativeSeparators(inFolder("book.csv")));
     EXPECT_TRUE(prompt_->questions.empty());
 }
@@ -300,7 +300,7 @@ TEST_F(AppFixture, FlightPopUpScrollsPastTwentyRowsWithItsColumnsAligned) {
     instrument.logbook().setFlights(shortFlights(60));
     launch();
     plugIn();
-    QComboBox* combo = app.logEntriesCombo();
+    QComboBox* combo = page.logEntriesCombo();
     ASSERT_EQ(combo->count(), 60);
     app.window()->show();
     combo->showPopup();

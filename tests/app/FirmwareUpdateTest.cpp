@@ -40,16 +40,6 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // Answers with a file chosen beforehand (none: cancels) and counts calls.
-class ScriptedOpenDialog final : public OpenDialog {
-public:
-    std::optional<QString> run(const QString&, const QString& extension) override {
-        extensions.push_back(extension);
-        return path;
-    }
-    std::optional<QString> path;
-    std::vector<QString> extensions;
-};
-
 // Takes firmware lines and is pulled out when line `index` arrives: no
 // answer comes and the host's port hangs up.
 class PulledOutAtLine final : public sim::SimRequestHandler {
@@ -453,7 +443,7 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     app.setLaunchOptions({QString(), true});
     launch();
     ASSERT_TRUE(connected());
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
 
     app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(30)));
     // The connection has ended; the instrument is reported again only once
@@ -462,10 +452,10 @@ TEST_F(FirmwareUpdateTest, TheSimulatedInstrumentComesBackAfterItsRestart) {
     expectDisconnectedControls();
     ASSERT_TRUE(runMainLoopUntil([&] { return connected(); }, 10s));
     expectConnectedControls();
-    EXPECT_EQ(app.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
-                                             .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
+    EXPECT_EQ(page.serialLabel()->text(), QString("Serial Number: 1E240\nDevice Firmware: %1")
+                                              .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate));
     // The window says the update took, with the version now installed.
-    EXPECT_EQ(app.activityLabel()->text(),
+    EXPECT_EQ(page.activityLabel()->text(),
               QString("Firmware updated to %1.%2")
                   .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate / 1000)
                   .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate % 1000, 3, 10, QChar('0')));
@@ -487,11 +477,11 @@ TEST_F(FirmwareUpdateTest, OnAPortGivenByPathTheInstrumentIsSetUpAgainAfterItsRe
 
     app.updateFirmwareWithFirmwareData(QByteArray::fromStdString(s19Text(30)));
     EXPECT_FALSE(connected());
-    EXPECT_EQ(app.activityLabel()->text(), "Waiting for the instrument to restart…");
+    EXPECT_EQ(page.activityLabel()->text(), "Waiting for the instrument to restart…");
     ASSERT_TRUE(QTest::qWaitFor([&] { return connected(); }, 10000));
     expectConnectedControls();
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1400");
-    EXPECT_EQ(app.activityLabel()->text(), "Firmware updated to 1.400");
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1400");
+    EXPECT_EQ(page.activityLabel()->text(), "Firmware updated to 1.400");
     EXPECT_EQ(firmware.restarts(), 1);
     EXPECT_TRUE(prompt_->questions.empty());
 }
@@ -511,8 +501,8 @@ TEST_F(FirmwareUpdateTest, AnUpdateOfTheSimulatedInstrumentIsNotOfferedAgain) {
 
     const QString updated = QString("Serial Number: 1E240\nDevice Firmware: %1")
                                 .arg(BuiltInInstrument::kFirmwareVersionAfterUpdate);
-    ASSERT_TRUE(runMainLoopUntil([&] { return app.serialLabel()->text() == updated; }, 15s))
-        << app.serialLabel()->text().toStdString();
+    ASSERT_TRUE(runMainLoopUntil([&] { return page.serialLabel()->text() == updated; }, 15s))
+        << page.serialLabel()->text().toStdString();
     EXPECT_EQ(server.requests(), 1);
     EXPECT_TRUE(connected());
     expectConnectedControls();

@@ -402,33 +402,22 @@ TEST_F(PreviewControllerTest, OpenIgcJoinsTheFileMenu) {
 
 // The application's window: File ▸ Open IGC… through its open dialog, and
 // alerts through its prompt.
-class ScriptedIgcOpenDialog final : public OpenDialog {
-public:
-    std::optional<QString> run(const QString&, const QString& extension) override {
-        extensions.push_back(extension);
-        return path;
-    }
-    std::optional<QString> path;
-    std::vector<QString> extensions;
-};
-
 TEST(AppDelegatePreview, OpensThroughTheWindowsDialogAndPrompt) {
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.igc");
     std::ofstream(broken.toStdString(), std::ios::binary) << "HFDTE140721\nB10\n";
     TestAppDelegate app;
     auto prompt = std::make_unique<ScriptedPrompt>();
-    auto dialog = std::make_unique<ScriptedIgcOpenDialog>();
+    auto dialog = std::make_unique<ScriptedOpenDialog>();
     ScriptedPrompt* asked = prompt.get();
-    ScriptedIgcOpenDialog* opened = dialog.get();
+    ScriptedOpenDialog* opened = dialog.get();
     app.setPrompt(std::move(prompt));
     app.setOpenDialog(std::move(dialog));
     opened->path = broken;
 
-    FlightPreviewController* preview = app.flightPreview();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->dock()->parent(), app.window());
-    preview->openAction()->trigger();
+    const WindowPage page(app.window());
+    EXPECT_EQ(page.previewDock()->parent(), app.window());
+    page.action("openIgcFileAction")->trigger();
     EXPECT_EQ(opened->extensions, std::vector<QString>{"igc"});
     ASSERT_EQ(asked->questions.size(), 1u);
     EXPECT_EQ(asked->questions[0].title, "The IGC file could not be read");

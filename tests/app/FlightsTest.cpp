@@ -67,7 +67,7 @@ protected:
         prompt_->questions.clear();
     }
 
-    FlightsTableModel* model() const { return app.flightsPane()->model(); }
+    FlightsTableModel* model() const { return page.flightsPane()->model(); }
     QString inFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
     // The name the instrument's flight has: from its own track, the way
@@ -103,7 +103,7 @@ protected:
 
     // The flight numbers in the order the table shows them.
     std::vector<std::int32_t> shownOrder() const {
-        const QSortFilterProxyModel* sorted = app.flightsPane()->sortedModel();
+        const QSortFilterProxyModel* sorted = page.flightsPane()->sortedModel();
         std::vector<std::int32_t> numbers;
         for (int row = 0; row < sorted->rowCount(); ++row) {
             numbers.push_back(sorted->index(row, FlightsTableModel::kNumber).data().toInt());
@@ -134,7 +134,7 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     EXPECT_TRUE(markedFlights().empty());
     const int sectorsBefore = instrument.logbook().sectorRequests();
 
-    app.flightsPane()->saveNewFlightsButton()->click();
+    page.flightsPane()->saveNewFlightsButton()->click();
 
     // Only the new flights' tracks were downloaded.
     const int sectorsOfTheRun = instrument.logbook().sectorRequests() - sectorsBefore;
@@ -156,14 +156,14 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     EXPECT_EQ(summary.title, "New flights saved");
     EXPECT_TRUE(summary.informativeText.startsWith("Saved: 2. Already present: 2. Failed: 0."))
         << summary.informativeText.toStdString();
-    EXPECT_EQ(app.flightsProgressSheet(), nullptr);
+    EXPECT_EQ(page.flightsProgressSheet(), nullptr);
 
     // Reconnected, the table knows the saved flights at once, without a
     // track download; a file removed by hand loses its mark.
     pullOut();
     EXPECT_EQ(model()->rowCount(), 0);
-    EXPECT_FALSE(app.saveNewFlightsAction()->isEnabled());
-    EXPECT_FALSE(app.flightsPane()->saveNewFlightsButton()->isEnabled());
+    EXPECT_FALSE(page.action("saveNewFlightsAction")->isEnabled());
+    EXPECT_FALSE(page.flightsPane()->saveNewFlightsButton()->isEnabled());
     const int sectorsBeforePlugIn = instrument.logbook().sectorRequests();
     plugIn();
     EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBeforePlugIn);
@@ -174,8 +174,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
 
     // A second run fetches only the flight that has gone.
     prompt_->questions.clear();
-    ASSERT_TRUE(app.saveNewFlightsAction()->isEnabled());
-    app.saveNewFlightsAction()->trigger();
+    ASSERT_TRUE(page.action("saveNewFlightsAction")->isEnabled());
+    page.action("saveNewFlightsAction")->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
 }
@@ -185,18 +185,18 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
 // it was.
 TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
-    FlightPreviewPane* pane = app.flightPreview()->pane();
+    FlightPreviewPane* pane = page.previewPane();
 
-    app.logEntriesCombo()->setCurrentIndex(1);
+    page.logEntriesCombo()->setCurrentIndex(1);
     app.saveNewFlights();
     EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3}));
     pane->clear();
 
-    app.logEntriesCombo()->setCurrentIndex(0);
+    page.logEntriesCombo()->setCurrentIndex(0);
     EXPECT_EQ(pane->titleText(), fileNameOf(1));
     ASSERT_TRUE(QFile::remove(inFolder(fileNameOf(2))));
     app.refreshSavedMarks();
-    app.logEntriesCombo()->setCurrentIndex(1);
+    page.logEntriesCombo()->setCurrentIndex(1);
     EXPECT_EQ(pane->titleText(), fileNameOf(1));
 
     dialog_->path = inFolder("flight-2.igc");
@@ -240,7 +240,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
     // At the line rate each track takes long enough for the window to be
     // painted during it.
-    instrument.setBytesPerSecond(11520);
+    instrument.post([](sim::SimLink& link) { link.setBytesPerSecond(11520); });
     dialog_->path = inFolder("never");
     std::vector<int> percents;
     bool cancelled = false;
@@ -250,7 +250,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
     QTimer watcher;
     // Runs whenever the window is let to process its events.
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        FlightsProgressSheet* sheet = app.flightsProgressSheet();
+        FlightsProgressSheet* sheet = page.flightsProgressSheet();
         if (sheet == nullptr) {
             return;
         }
@@ -262,7 +262,7 @@ TEST_F(FlightsTest, CancelStopsAfterTheCurrentFlightAndOnlyTheSheetTakesInput) {
             // Flight 1's mark came when its file landed.
             landedMarks = markedFlights();
             // The main window takes no input meanwhile; the sheet does.
-            QTest::mouseClick(app.downloadTracklogButton(), Qt::LeftButton);
+            QTest::mouseClick(page.downloadTracklogButton(), Qt::LeftButton);
             QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
             cancelled = true;
         }
@@ -296,7 +296,7 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     flights[2].entry.maxAltitude = 10400;
     instrument.deviceInfo().setUnits(MeasurementUnits::kFeet | MeasurementUnits::kFeetPerMinute);
     connectWith(std::move(flights));
-    QTableView* table = app.flightsPane()->table();
+    QTableView* table = page.flightsPane()->table();
     const auto title = [&](int column) {
         return model()->headerData(column, Qt::Horizontal).toString();
     };
@@ -313,22 +313,22 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{10, 100, 9}));
 
     // The pop-up's choice selects the row, wherever sorting put it.
-    app.logEntriesCombo()->setCurrentIndex(2);
-    EXPECT_EQ(app.flightsPane()->selectedRow(), 2);
+    page.logEntriesCombo()->setCurrentIndex(2);
+    EXPECT_EQ(page.flightsPane()->selectedRow(), 2);
     // A click on the table's first row (flight 10) chooses it in the pop-up.
     app.window()->show();
-    const QRect first = table->visualRect(app.flightsPane()->sortedModel()->index(0, 1));
+    const QRect first = table->visualRect(page.flightsPane()->sortedModel()->index(0, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_TRUE(app.logEntriesCombo()->currentText().startsWith("10: "));
-    EXPECT_EQ(app.flightsPane()->selectedRow(), 1);
+    EXPECT_TRUE(page.logEntriesCombo()->currentText().startsWith("10: "));
+    EXPECT_EQ(page.flightsPane()->selectedRow(), 1);
     QTest::keyClick(table, Qt::Key_Down);
-    EXPECT_TRUE(app.logEntriesCombo()->currentText().startsWith("100: "));
+    EXPECT_TRUE(page.logEntriesCombo()->currentText().startsWith("100: "));
 }
 
 TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
     launch();
-    app.preferencesAction()->trigger();
-    PreferencesWindowController* sheet = app.preferencesWC();
+    page.action("preferencesAction")->trigger();
+    PreferencesWindowController* sheet = page.preferencesSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->flightsFolderEdit()->text(), QDir::toNativeSeparators(folder_.path()));
@@ -338,22 +338,22 @@ TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
     sheet->cancelPushButton()->click();
     EXPECT_EQ(Preferences::flightsFolder(), folder_.path());
 
-    app.preferencesAction()->trigger();
+    page.action("preferencesAction")->trigger();
     sheet->chooseFolderButton()->click();
     sheet->okPushButton()->click();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(Preferences::flightsFolder(), chosen);
-    EXPECT_EQ(app.flightsPane()->folderLabel()->text(),
+    EXPECT_EQ(page.flightsPane()->folderLabel()->text(),
               "Folder: " + QDir::toNativeSeparators(chosen));
 
     // "~/" is the home folder.
-    app.preferencesAction()->trigger();
+    page.action("preferencesAction")->trigger();
     sheet->flightsFolderEdit()->setText("~/Gliding/../Flights 2026");
     sheet->okPushButton()->click();
     EXPECT_EQ(Preferences::flightsFolder(), QDir::homePath() + "/Flights 2026");
 
     // An emptied field goes back to the documents folder's Flights.
-    app.preferencesAction()->trigger();
+    page.action("preferencesAction")->trigger();
     sheet->flightsFolderEdit()->clear();
     sheet->okPushButton()->click();
     EXPECT_TRUE(Preferences::flightsFolder().endsWith("/Flights"));
@@ -362,13 +362,14 @@ TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {
     // The pane hidden from the View menu stays hidden in the next run.
     EXPECT_TRUE(Preferences::flightsPaneShown());
     app.window()->show();
-    ASSERT_TRUE(app.flightsPane()->isVisible());
-    app.flightsPaneAction()->trigger();
+    ASSERT_TRUE(page.flightsPane()->isVisible());
+    page.action("flightsPaneAction")->trigger();
     EXPECT_FALSE(Preferences::flightsPaneShown());
     TestAppDelegate next;
     next.window()->show();
-    EXPECT_FALSE(next.flightsPane()->isVisible());
-    EXPECT_FALSE(next.flightsPaneAction()->isChecked());
+    const WindowPage nextPage(next.window());
+    EXPECT_FALSE(nextPage.flightsPane()->isVisible());
+    EXPECT_FALSE(nextPage.action("flightsPaneAction")->isChecked());
 }
 
 } // namespace

@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         launch();
         plugIn();
-        ASSERT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+        ASSERT_EQ(page.pilotNameLabel()->text(), "Pilot: Test Pilot");
     }
 
     PilotDataWindowController* openEditor() {
-        app.editPilotDataButton()->click();
-        PilotDataWindowController* editor = app.pilotDataWC();
+        page.editPilotDataButton()->click();
+        PilotDataWindowController* editor = page.pilotDataSheet();
         EXPECT_NE(editor, nullptr);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->parentWidget(), app.window());
@@ -61,7 +61,7 @@ TEST_F(PilotDataSheetTest, OkStoresTheFormAndShowsTheNameReadBack) {
     EXPECT_EQ(stored.frSerialNo(), "7QX"); // not wiped
     EXPECT_EQ(stored.gliderType(), "Wing 3");
     EXPECT_EQ(stored.site(), "Bassano");
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Anna Example");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Anna Example");
     EXPECT_TRUE(prompt_->questions.empty());
 }
 
@@ -72,7 +72,7 @@ TEST_F(PilotDataSheetTest, CancelSendsNothingAndTheNextOpeningReadsAgain) {
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(log.contains("Cancel button"));
     EXPECT_EQ(writes(), 0u);
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Test Pilot");
 
     EXPECT_EQ(openEditor(), editor); // the same editor, filled afresh
     EXPECT_EQ(editor->pilotEdit()->text(), "Test Pilot");
@@ -91,7 +91,7 @@ TEST_F(PilotDataSheetTest, AFullPilotFieldGoesBackUnchanged) {
     const PilotData stored = *pilot_->record();
     const ByteView field = stored.field(PilotData::kPilot);
     EXPECT_EQ(std::string(field.begin(), field.end()), name);
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: " + QString::fromStdString(name));
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: " + QString::fromStdString(name));
 }
 
 TEST_F(PilotDataSheetTest, AnEmptyNameReadsBackAsUnknown) {
@@ -99,7 +99,7 @@ TEST_F(PilotDataSheetTest, AnEmptyNameReadsBackAsUnknown) {
     retype(editor->pilotEdit(), "");
     editor->okPushButton()->click();
     EXPECT_EQ(pilot_->record()->pilot(), "");
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Unknown");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Unknown");
 }
 
 TEST_F(PilotDataSheetTest, AFailedUploadIsReportedAndTheLabelShowsWhatTheInstrumentHolds) {
@@ -113,7 +113,7 @@ TEST_F(PilotDataSheetTest, AFailedUploadIsReportedAndTheLabelShowsWhatTheInstrum
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
     EXPECT_FALSE(prompt_->questions[0].informativeText.isEmpty());
     EXPECT_EQ(pilot_->record()->pilot(), "Test Pilot");
-    EXPECT_EQ(app.pilotNameLabel()->text(), "Pilot: Test Pilot");
+    EXPECT_EQ(page.pilotNameLabel()->text(), "Pilot: Test Pilot");
 }
 
 // A read that fails (here a chunk cut short) never opens a blank form whose
@@ -121,11 +121,11 @@ TEST_F(PilotDataSheetTest, AFailedUploadIsReportedAndTheLabelShowsWhatTheInstrum
 // written.
 TEST_F(PilotDataSheetTest, AFailedReadShowsAnAlertInsteadOfABlankEditor) {
     pilot_->setChunkPlan({{513, 100, 3}});
-    app.editPilotDataButton()->click();
+    page.editPilotDataButton()->click();
     ASSERT_EQ(prompt_->questions.size(), 1u);
     EXPECT_EQ(prompt_->questions[0].title, "The pilot data could not be read");
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
-    EXPECT_TRUE(app.pilotDataWC() == nullptr || !app.pilotDataWC()->isVisible());
+    EXPECT_TRUE(page.pilotDataSheet() == nullptr || !page.pilotDataSheet()->isVisible());
     EXPECT_EQ(writes(), 0u);
     EXPECT_EQ(pilot_->record()->pilot(), "Test Pilot");
 }

@@ -69,7 +69,7 @@ protected:
         instrument.logbook().setFlights({flight_});
         launch();
         plugIn();
-        ASSERT_EQ(app.logEntriesCombo()->count(), 1);
+        ASSERT_EQ(page.logEntriesCombo()->count(), 1);
         prompt_->questions.clear();
         app.window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window()));
@@ -82,7 +82,7 @@ protected:
     bool folderIsEmpty() const {
         return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
     }
-    TrackDownloadSheet* sheet() const { return app.trackDownload()->sheet(); }
+    TrackDownloadSheet* sheet() const { return page.trackDownloadSheet(); }
     bool sheetShown() const { return sheet() != nullptr && sheet()->isVisible(); }
 
     // `action` after `ms` of the download, from the events it processes.
@@ -90,15 +90,37 @@ protected:
         QTimer::singleShot(ms, &app, std::move(action));
     }
 
-    // A stop asked for when the instrument had had `requests`: at most the
-    // sector asked for then came after it, and every request was answered.
-    void expectStoppedAfterTheSectorUnderWay(int requests) {
-        EXPECT_GE(sectorRequests(), requests);
-        EXPECT_LE(sectorRequests(), requests + 1);
-        EXPECT_LT(sectorRequests(), sectors());
-        EXPECT_TRUE(log.contains(QString("The track download was stopped after %1 sectors")
-                                     .arg(sectorRequests())
-                                     .toStdString()));
+    // A stop asked for when the instrument had had `requests` (of which
+    // `before` came before this download): the download stopped once at
+    // most the sector asked for then had come, and asked the instrument for
+    // the rest of its run, so every sector of the flight was asked for once.
+    void expectStoppedAfterTheSectorUnderWay(int requests, int before = 0) {
+        const auto stoppedAfter = [&](int sectors) {
+            return log.contains(QString("The track download was stopped after %1 sectors")
+                                    .arg(sectors)
+                                    .toStdString());
+        };
+        EXPECT_TRUE(stoppedAfter(requests - before) || stoppedAfter(requests - before + 1));
+        EXPECT_LT(requests - before, sectors());
+        EXPECT_EQ(sectorRequests() - before, sectors());
+    }
+
+    // The B records of a saved file.
+    static QList<QByteArray> bRecordsOf(const QString& path) {
+        QFile file(path);
+        QList<QByteArray> out;
+        if (!file.open(QIODevice::ReadOnly)) {
+            return out;
+        }
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith('B')) {
+                out.append(line);
+            }
+        }
+        return out;
+    }
+    void setLineRate(double bytesPerSecond) {
+        instrument.post([=](sim::SimLink& link) { link.setBytesPerSecond(bytesPerSecond); });
     }
 
     sim::SimFlight flight_;
@@ -107,7 +129,7 @@ protected:
 
 TEST_F(TrackDownloadTest, TheWindowPaintsAndTheSheetShowsTheShareAndTheTimeLeft) {
     ASSERT_GT(sectors(), 120) << "long enough to take seconds";
-    PaintCounter painted(app.backgroundView());
+    PaintCounter painted(page.backgroundView());
     struct Sample {
         int percent = -1;
         int secondsLeft = -1;
@@ -136,7 +158,7 @@ TEST_F(TrackDownloadTest, TheWindowPaintsAndTheSheetShowsTheShareAndTheTimeLeft)
     at(1200, sample);
     at(2000, sample);
     // Other commands of the window wait: a click on Save Logbook is dropped.
-    at(1400, [&] { QTest::mouseClick(app.downloadLogbookButton(), Qt::LeftButton); });
+    at(1400, [&] { QTest::mouseClick(page.downloadLogbookButton(), Qt::LeftButton); });
 
     clock.start();
     app.downloadTracklog();
@@ -178,8 +200,51 @@ TEST_F(TrackDownloadTest, CancelStopsAfterTheSectorUnderWayAndSavesNothing) {
     EXPECT_TRUE(prompt_->questions.empty());
     EXPECT_TRUE(folderIsEmpty());
     EXPECT_FALSE(sheetShown());
-    EXPECT_EQ(app.activityLabel()->text(), "");
+    EXPECT_EQ(page.activityLabel()->text(), "");
     EXPECT_TRUE(log.contains("Save Track of flight 1 cancelled"));
+}
+
+// Cancel, then Save Track of the same flight: the file is the whole
+// flight, as an uninterrupted download saves it, whether the instrument
+// goes on where a stopped run ended or starts again. While the instrument
+// sends the rest of the stopped run the sheet says so and the window paints.
+TEST_F(TrackDownloadTest, SaveTrackAfterACancelSavesTheWholeFlightOnEitherKindOfInstrument) {
+    using Runs = sim::LogbookResponder::TrackRuns;
+    for (const Runs runs : {Runs::GoOn, Runs::Restart}) {
+        SCOPED_TRACE(runs == Runs::GoOn ? "goes on" : "starts again");
+        instrument.logbook().setTrackRuns(runs);
+        const QString name = runs == Runs::GoOn ? "goes-on-" : "restarts-";
+        setLineRate(0);
+        dialog_->path = QDir(folder.path()).filePath(name + "whole");
+        app.downloadTracklog();
+        const QList<QByteArray> whole = bRecordsOf(*dialog_->path + ".igc");
+        ASSERT_FALSE(whole.isEmpty());
+
+        setLineRate(kLineRate);
+        dialog_->path = QDir(folder.path()).filePath(name + "cancelled");
+        PaintCounter painted(page.backgroundView());
+        QString stoppingText;
+        int paintsAtCancel = 0;
+        int paintsLater = 0;
+        at(900, [&] {
+            ASSERT_TRUE(sheetShown());
+            QTest::mouseClick(sheet()->cancelButton(), Qt::LeftButton);
+            stoppingText = sheet()->timeLeftLabel()->text();
+            paintsAtCancel = painted.paints;
+            app.window()->resize(app.window()->size() + QSize(20, 10));
+        });
+        at(1400, [&] { paintsLater = painted.paints; });
+        app.downloadTracklog();
+        EXPECT_EQ(stoppingText, "Stopping: the instrument sends the rest of the flight…");
+        EXPECT_GT(paintsLater, paintsAtCancel);
+        EXPECT_FALSE(QFile::exists(*dialog_->path + ".igc"));
+
+        setLineRate(0);
+        dialog_->path = QDir(folder.path()).filePath(name + "again");
+        app.downloadTracklog();
+        EXPECT_EQ(bRecordsOf(*dialog_->path + ".igc"), whole);
+        EXPECT_TRUE(prompt_->questions.empty());
+    }
 }
 
 // The window's close button and the Quit key ask on the sheet; Quit stops
@@ -223,7 +288,7 @@ TEST_F(TrackDownloadTest, ACloseRequestAsksAndQuitsOnlyOnceTheDownloadHasStopped
         EXPECT_TRUE(app.window()->isVisible());
         if (c.quit) {
             EXPECT_EQ(app.quits, quitsBefore + 1);
-            expectStoppedAfterTheSectorUnderWay(requestsAtAnswer);
+            expectStoppedAfterTheSectorUnderWay(requestsAtAnswer, requestsBefore);
             EXPECT_TRUE(log.contains("Save Track of flight 1 given up for quitting"));
             EXPECT_TRUE(dialog_->calls.empty());
             EXPECT_TRUE(folderIsEmpty());

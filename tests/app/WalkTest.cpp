@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(shot.save(QDir(folder).filePath(name + ".png"), "PNG")) << name.toStdString();
     }
 
-    bool connected() const { return app.logEntriesCombo()->isEnabled(); }
+    bool connected() const { return page.logEntriesCombo()->isEnabled(); }
 };
 
 TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
@@ -55,7 +55,7 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     ASSERT_EQ(dialog_->calls.size(), 1u);
     const QString saved = QDir(folder.path()).filePath("track.igc");
     EXPECT_TRUE(QFile::exists(saved));
-    EXPECT_EQ(app.activityLabel()->text(), "Saved " + QDir::toNativeSeparators(saved));
+    EXPECT_EQ(page.activityLabel()->text(), "Saved " + QDir::toNativeSeparators(saved));
     picture("walk-2-saved");
 
     // A cancelled save writes nothing.
@@ -69,9 +69,9 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     ASSERT_TRUE(path);
     app.device()->tovrinDeviceTerminatedAtBsdPath(path);
     expectDisconnectedControls();
-    EXPECT_FALSE(app.saveTrackAction()->isEnabled());
+    EXPECT_FALSE(page.action("saveTrackAction")->isEnabled());
     picture("walk-3-unplugged");
-    app.reconnectAction()->trigger();
+    page.action("reconnectAction")->trigger();
     EXPECT_TRUE(connected());
     EXPECT_EQ(app.device()->deviceBsdPath(), path);
 
@@ -79,7 +79,7 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     // the window goes on connected.
     serveManifest("999.0", "9.999");
     prompt_->questions.clear();
-    app.checkForUpdatesAction()->trigger();
+    page.action("checkForUpdatesAction")->trigger();
     EXPECT_EQ(prompt_->titles(),
               (QStringList{"A software update is available", "A firmware update is available"}));
     EXPECT_TRUE(connected());

@@ -24,17 +24,6 @@ namespace tdl::test {
 namespace {
 
 // Picks `path` (none: cancels) and remembers what it offered.
-class ScriptedPortChooser final : public PortChooser {
-public:
-    std::optional<QString> run(const QStringList& candidates) override {
-        offered.push_back(candidates);
-        return path;
-    }
-
-    std::optional<QString> path;
-    std::vector<QStringList> offered;
-};
-
 class WindowTest : public AppFixture {
 protected:
     // The window at its own size: its panes take their room beside the
@@ -72,22 +61,22 @@ protected:
 TEST_F(WindowTest, TooOldFirmwareWrapsWithinThePanelAndPointsToTheMenu) {
     launch();
     showWindow();
-    const int comboLeft = app.logEntriesCombo()->x();
+    const int comboLeft = page.logEntriesCombo()->x();
     instrument.deviceInfo().setFirmwareVersion(1300);
     plugIn();
     QApplication::processEvents();
 
-    EXPECT_EQ(app.serialLabel()->text(),
+    EXPECT_EQ(page.serialLabel()->text(),
               "The firmware your device has installed (1300) is too old. Please update it.");
-    EXPECT_TRUE(fitsWhole(app.serialLabel()));
-    EXPECT_EQ(app.logEntriesCombo()->x(), comboLeft);
-    ASSERT_TRUE(app.firmwareHintLabel()->isVisible());
-    EXPECT_TRUE(app.firmwareHintLabel()->text().contains("Device ▸ Update Firmware from File…"));
-    EXPECT_TRUE(fitsWhole(app.firmwareHintLabel()));
+    EXPECT_TRUE(fitsWhole(page.serialLabel()));
+    EXPECT_EQ(page.logEntriesCombo()->x(), comboLeft);
+    ASSERT_TRUE(page.firmwareHintLabel()->isVisible());
+    EXPECT_TRUE(page.firmwareHintLabel()->text().contains("Device ▸ Update Firmware from File…"));
+    EXPECT_TRUE(fitsWhole(page.firmwareHintLabel()));
     EXPECT_NE(menuAction("&Device", "Update Firmware from File…"), nullptr);
 
     pullOut();
-    EXPECT_FALSE(app.firmwareHintLabel()->isVisible());
+    EXPECT_FALSE(page.firmwareHintLabel()->isVisible());
 }
 
 TEST_F(WindowTest, MenusFollowDesktopConventions) {
@@ -96,36 +85,36 @@ TEST_F(WindowTest, MenusFollowDesktopConventions) {
         titles << menu->text();
     }
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Device", "&Help"}));
-    ASSERT_EQ(menuAction("&File", "Save &Track…"), app.saveTrackAction());
-    ASSERT_EQ(menuAction("&File", "Save &Logbook…"), app.saveLogbookAction());
-    ASSERT_EQ(menuAction("&File", "&Quit"), app.quitAction());
-    EXPECT_EQ(app.saveTrackAction()->shortcut(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(app.quitAction()->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(menuAction("&Help", "&About TDL"), app.aboutAction());
-    EXPECT_NE(app.checkForUpdatesAction(), nullptr);
+    ASSERT_EQ(menuAction("&File", "Save &Track…"), page.action("saveTrackAction"));
+    ASSERT_EQ(menuAction("&File", "Save &Logbook…"), page.action("saveLogbookAction"));
+    ASSERT_EQ(menuAction("&File", "&Quit"), page.action("quitAction"));
+    EXPECT_EQ(page.action("saveTrackAction")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(page.action("quitAction")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(menuAction("&Help", "&About TDL"), page.action("aboutAction"));
+    EXPECT_NE(page.action("checkForUpdatesAction"), nullptr);
 
     // The export commands go with their buttons.
     instrument.logbook().setFlights({});
     launch();
-    EXPECT_FALSE(app.saveTrackAction()->isEnabled());
-    EXPECT_FALSE(app.saveLogbookAction()->isEnabled());
+    EXPECT_FALSE(page.action("saveTrackAction")->isEnabled());
+    EXPECT_FALSE(page.action("saveLogbookAction")->isEnabled());
     plugIn();
-    EXPECT_TRUE(app.saveTrackAction()->isEnabled());
-    ASSERT_TRUE(app.saveLogbookAction()->isEnabled());
-    app.saveLogbookAction()->trigger();
+    EXPECT_TRUE(page.action("saveTrackAction")->isEnabled());
+    ASSERT_TRUE(page.action("saveLogbookAction")->isEnabled());
+    page.action("saveLogbookAction")->trigger();
     ASSERT_EQ(dialog_->calls.size(), 1u);
     EXPECT_EQ(dialog_->calls[0].extension, "csv");
     pullOut();
-    EXPECT_FALSE(app.saveLogbookAction()->isEnabled());
+    EXPECT_FALSE(page.action("saveLogbookAction")->isEnabled());
 
     showWindow();
-    app.quitAction()->trigger();
+    page.action("quitAction")->trigger();
     EXPECT_FALSE(app.window()->isVisible());
 }
 
 TEST_F(WindowTest, ButtonsHaveMnemonicsAndTabFollowsTheLayout) {
-    for (QPushButton* button :
-         {app.editPilotDataButton(), app.downloadLogbookButton(), app.downloadTracklogButton()}) {
+    for (QPushButton* button : {page.editPilotDataButton(), page.downloadLogbookButton(),
+                                page.downloadTracklogButton()}) {
         EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString();
     }
     launch();
@@ -138,7 +127,7 @@ TEST_F(WindowTest, ButtonsHaveMnemonicsAndTabFollowsTheLayout) {
     ASSERT_TRUE(igc->isChecked());
 
     const auto chainFromCombo = [&] {
-        app.logEntriesCombo()->setFocus(Qt::TabFocusReason);
+        page.logEntriesCombo()->setFocus(Qt::TabFocusReason);
         QStringList chain;
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -161,7 +150,7 @@ TEST_F(WindowTest, AboutNamesVersionLicenceAndTheInstrument) {
     EXPECT_TRUE(app.aboutText().contains("No instrument is connected."));
     instrument.deviceInfo().setSerialNumber(123456);
     plugIn();
-    app.aboutAction()->trigger();
+    page.action("aboutAction")->trigger();
     ASSERT_EQ(prompt_->questions.size(), 1u);
     EXPECT_EQ(prompt_->questions[0].title, "About TDL");
     EXPECT_TRUE(prompt_->questions[0].informativeText.contains(
@@ -176,7 +165,7 @@ TEST_F(WindowTest, CheckForUpdatesSaysWhatIsUpToDateAndOffersWhatIsNot) {
     launch();
     plugIn();
     ASSERT_TRUE(prompt_->questions.empty());
-    app.checkForUpdatesAction()->trigger();
+    page.action("checkForUpdatesAction")->trigger();
     ASSERT_EQ(prompt_->questions.size(), 1u);
     EXPECT_EQ(prompt_->questions[0].title, "No updates are available");
     EXPECT_EQ(prompt_->questions[0].informativeText,
@@ -204,7 +193,7 @@ TEST_F(WindowTest, ASlowManifestServerShowsThatTheCheckRuns) {
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     QStringList seen;
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        seen << app.activityLabel()->text();
+        seen << page.activityLabel()->text();
         server.nextPendingConnection()->abort();
     });
     app.updateWC().setManifestUrl(
@@ -215,16 +204,16 @@ TEST_F(WindowTest, ASlowManifestServerShowsThatTheCheckRuns) {
     // (each may try its connection again).
     ASSERT_GE(seen.size(), 2);
     EXPECT_EQ(seen.count("Checking for updates…"), seen.size()) << seen.join(" | ").toStdString();
-    EXPECT_EQ(app.activityLabel()->text(), "");
+    EXPECT_EQ(page.activityLabel()->text(), "");
 }
 
 TEST_F(WindowTest, BatteryGaugeShowsTheVoltageAsItsTooltip) {
     instrument.deviceInfo().setBatteryVoltage(37);
     launch();
     plugIn();
-    EXPECT_EQ(app.batteryVoltageIndicator()->toolTip(), "Battery: 3.7 V");
+    EXPECT_EQ(page.batteryVoltageIndicator()->toolTip(), "Battery: 3.7 V");
     pullOut();
-    EXPECT_EQ(app.batteryVoltageIndicator()->toolTip(), "");
+    EXPECT_EQ(page.batteryVoltageIndicator()->toolTip(), "");
 }
 
 // A pilot name stored in 8-bit characters reads as the editor shows it; a
@@ -235,13 +224,13 @@ TEST_F(WindowTest, PilotNameShowsWholeLettersOnly) {
     // Narrow enough that the longest name cannot be shown whole.
     app.window()->resize(560, app.window()->height());
     QApplication::processEvents();
-    const int comboLeft = app.logEntriesCombo()->x();
+    const int comboLeft = page.logEntriesCombo()->x();
     PilotData record;
     record.setHeaderByte(1);
     record.setFieldText(PilotData::kPilot, "J\xFCrgen M\xFCller");
     pilot_->setRecord(record);
     plugIn();
-    EXPECT_EQ(app.pilotNameLabel()->text(), QString::fromUtf8("Pilot: J\u00fcrgen M\u00fcller"));
+    EXPECT_EQ(page.pilotNameLabel()->text(), QString::fromUtf8("Pilot: J\u00fcrgen M\u00fcller"));
 
     const std::string longName = "Jurgen " + std::string(56, 'W');
     record.setFieldText(PilotData::kPilot, longName);
@@ -249,13 +238,13 @@ TEST_F(WindowTest, PilotNameShowsWholeLettersOnly) {
     pullOut();
     plugIn();
     QApplication::processEvents();
-    auto* label = qobject_cast<ElidingLabel*>(app.pilotNameLabel());
+    auto* label = qobject_cast<ElidingLabel*>(page.pilotNameLabel());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Pilot: " + QString::fromStdString(longName));
     EXPECT_TRUE(label->shownText().endsWith(QChar(0x2026))) << label->shownText().toStdString();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->shownText()),
               label->contentsRect().width());
-    EXPECT_EQ(app.logEntriesCombo()->x(), comboLeft);
+    EXPECT_EQ(page.logEntriesCombo()->x(), comboLeft);
     EXPECT_LE(app.window()->width(), 560);
 }
 
@@ -267,21 +256,21 @@ TEST_F(WindowTest, ConnectToPortAndReconnectSetUpAsAPlugInDoes) {
     ASSERT_FALSE(instrument.slavePath().empty());
     instrument.start();
     ports->path = QString::fromStdString(instrument.slavePath());
-    app.connectToPortAction()->trigger();
+    page.action("connectToPortAction")->trigger();
     ASSERT_EQ(ports->offered.size(), 1u);
-    EXPECT_EQ(app.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
+    EXPECT_EQ(page.serialLabel()->text(), "Serial Number: 1E240\nDevice Firmware: 1301");
     expectConnectedControls();
 
     // Gone, then set up again from its path.
     pullOut();
     expectDisconnectedControls();
-    app.reconnectAction()->trigger();
+    page.action("reconnectAction")->trigger();
     expectConnectedControls();
     EXPECT_EQ(app.device()->deviceBsdPath(), instrument.slavePath());
 
     // A cancelled choice changes nothing.
     ports->path.reset();
-    app.connectToPortAction()->trigger();
+    page.action("connectToPortAction")->trigger();
     expectConnectedControls();
     EXPECT_TRUE(prompt_->questions.empty());
 }
@@ -295,7 +284,7 @@ TEST_F(WindowTest, APortThatHangsUpTurnsTheWindowDisconnected) {
     launch();
     expectConnectedControls();
     instrument.vanish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.logEntriesCombo()->isEnabled(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.logEntriesCombo()->isEnabled(); }, 3000));
     expectDisconnectedControls();
     EXPECT_EQ(app.device()->deviceFile(), nullptr);
     EXPECT_TRUE(log.contains("The port has hung up"));

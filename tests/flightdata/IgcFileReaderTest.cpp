@@ -282,6 +282,44 @@ TEST(IgcFileReader, ReadsAFileCutInAFixUpToTheCut) {
     EXPECT_FALSE(whole->cutAtLine);
 }
 
+// The digits of each fix's position as its B record has them, whatever the
+// extra decimals of an extension: one entry per point read, a cut fix none.
+TEST(IgcFileReader, GivesTheDigitsOfEachFixAsTheyStand) {
+    const std::string text = "AXTR1A2\r\nHFDTE140721\r\nI023636LAD3737LOD\r\n"
+                             "B1015004612345N00812345EA012340125047\r\n"
+                             "B1015013359999S17900001WV-001200000\r\n"
+                             "B10150246123";
+    std::string error;
+    std::vector<IgcFileReader::FixDigits> digits = {{}, {}, {}, {}};
+    const std::optional<IgcFlight> flight = IgcFileReader::parse(text, error, digits);
+    ASSERT_TRUE(flight) << error;
+    const std::optional<IgcFlight> plain = IgcFileReader::parse(text, error);
+    ASSERT_TRUE(plain) << error;
+    ASSERT_EQ(flight->points.size(), 2u);
+    ASSERT_EQ(digits.size(), flight->points.size());
+    ASSERT_EQ(plain->points.size(), flight->points.size());
+    EXPECT_EQ(plain->points[0].latitude, flight->points[0].latitude);
+    EXPECT_NEAR(flight->points[0].latitude, 46 + 12.3454 / 60, 1e-12) << "with LAD";
+
+    struct Expected {
+        int latitudeDegrees, latitudeMilliminutes;
+        bool south;
+        int longitudeDegrees, longitudeMilliminutes;
+        bool west;
+    };
+    const Expected expected[] = {{46, 12345, false, 8, 12345, false},
+                                 {33, 59999, true, 179, 1, true}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(digits[i].latitudeDegrees, expected[i].latitudeDegrees);
+        EXPECT_EQ(digits[i].latitudeMilliminutes, expected[i].latitudeMilliminutes);
+        EXPECT_EQ(digits[i].south, expected[i].south);
+        EXPECT_EQ(digits[i].longitudeDegrees, expected[i].longitudeDegrees);
+        EXPECT_EQ(digits[i].longitudeMilliminutes, expected[i].longitudeMilliminutes);
+        EXPECT_EQ(digits[i].west, expected[i].west);
+    }
+}
+
 class TemporaryFolder {
 public:
     TemporaryFolder() {

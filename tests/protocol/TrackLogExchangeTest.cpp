@@ -3,6 +3,7 @@
 #include "RecordingOperation.h"
 #include "SimConnection.h"
 #include "protocol/TrackDataSplitter.h"
+#include "protocol/UploadSectorMessage.h"
 #include "sim/FlightGenerator.h"
 #include "sim/SimFlight.h"
 #include "support/Log.h"
@@ -147,56 +148,164 @@ TEST(TrackDownload, EmptyTrackIsASuccess) {
     EXPECT_TRUE(d.h.isAllZero());
 }
 
-// A stop asked for while a sector is told ends the download once the sector
-// already asked for has come, with no further request; a download of the
-// same flight right after it waits, through its operation, for the
-// instrument to take the stopped one as ended, and gets the whole track from
-// the first sector. When the sector asked for is the last, the download is
-// complete and the next one does not wait.
-TEST(TrackDownload, AStopEndsTheDownloadAfterTheSectorUnderWayAndTheNextStartsOver) {
-    const auto points = generated(8, false, false);
-    const SimFlight flight = SimFlight::fromPoints(4, points, {});
-    const int sectors = static_cast<int>((flight.trackData.size() + 254) / 255);
-    ASSERT_GT(sectors, 5);
-    for (const int stopAt : {3, sectors - 1, sectors}) {
-        SCOPED_TRACE(stopAt);
-        test::SimConnection link;
-        link.instrument.logbook().setFlights({flight});
-        link.connect();
-        test::RecordingOperation stopping;
-        stopping.cancelWhen = [&](std::size_t told) { return told == std::size_t(stopAt); };
-        const LogCapture log;
-        Download stopped;
-        stopped.samples =
-            link.device.downloadLocationSamplesForFlightNumber(4, stopped.h, stopped.g, stopping);
-        const bool completed = stopAt >= sectors - 1;
-        if (!completed) {
-            EXPECT_FALSE(stopped.samples);
-            EXPECT_TRUE(log.contains("The track download was stopped after 4 sectors"));
-            EXPECT_EQ(link.instrument.logbook().sectorRequests(), stopAt + 1);
-        } else {
-            ASSERT_TRUE(stopped.samples);
-            EXPECT_EQ(stopped.samples->size(), points.size());
-            EXPECT_EQ(link.instrument.logbook().sectorRequests(), sectors);
-        }
-        EXPECT_TRUE(stopping.waits.empty());
-        const int before = link.instrument.logbook().sectorRequests();
+using Runs = LogbookResponder::TrackRuns;
 
-        test::RecordingOperation next;
-        Download again;
-        again.samples =
-            link.device.downloadLocationSamplesForFlightNumber(4, again.h, again.g, next);
-        ASSERT_TRUE(again.samples);
-        ASSERT_EQ(again.samples->size(), points.size());
-        EXPECT_EQ(again.samples->front().sampleDate, points.front().time);
-        EXPECT_EQ(again.samples->back().sampleDate, points.back().time);
-        EXPECT_EQ(link.instrument.logbook().sectorRequests(), before + sectors);
-        if (completed) {
-            EXPECT_TRUE(next.waits.empty());
-        } else {
-            ASSERT_EQ(next.waits.size(), 1u);
-            EXPECT_GT(next.waits.front(), std::chrono::milliseconds(0));
-            EXPECT_LE(next.waits.front(), std::chrono::milliseconds(1100));
+struct InstrumentKind {
+    const char* name;
+    Runs runs;
+};
+// An instrument that goes on where a stopped run ended, and one that starts
+// again after a pause or another request.
+const std::vector<InstrumentKind> kInstrumentKinds{{"goes on", Runs::GoOn},
+                                                   {"starts again", Runs::Restart}};
+
+// Two flights, the logbook listed as the callers list it.
+struct TwoFlights {
+    explicit TwoFlights(Runs runs) {
+        link.instrument.logbook().setTrackRuns(runs);
+        link.instrument.logbook().setFlights({four, five});
+        link.connect();
+        EXPECT_TRUE(link.device.listFlights());
+    }
+    std::size_t sectorsOf(const SimFlight& flight) const {
+        return (flight.trackData.size() + 254) / 255;
+    }
+    // An uninterrupted download of `flight` by a device of its own.
+    Download reference(const SimFlight& flight) const {
+        test::SimConnection other;
+        other.instrument.logbook().setFlights({flight});
+        other.connect();
+        return download(other, flight.entry.flightNumber);
+    }
+
+    const SimFlight four = SimFlight::fromPoints(4, generated(8, false, false), {});
+    const SimFlight five = SimFlight::fromPoints(5, generated(6, true, true), {});
+    test::SimConnection link;
+};
+
+void expectSame(const Download& got, const Download& wanted) {
+    ASSERT_TRUE(got.samples);
+    ASSERT_TRUE(wanted.samples);
+    ASSERT_EQ(got.samples->size(), wanted.samples->size());
+    for (std::size_t i = 0; i < got.samples->size(); ++i) {
+        const LocationSample& a = (*got.samples)[i];
+        const LocationSample& b = (*wanted.samples)[i];
+        ASSERT_EQ(a.sampleDate, b.sampleDate) << i;
+        ASSERT_EQ(a.deviceLatitudeInt, b.deviceLatitudeInt) << i;
+        ASSERT_EQ(a.deviceLongitudeFract, b.deviceLongitudeFract) << i;
+        ASSERT_EQ(a.barometerElevation, b.barometerElevation) << i;
+    }
+    EXPECT_EQ(got.h, wanted.h);
+    EXPECT_EQ(got.g, wanted.g);
+}
+
+// A stop asked for while a sector is told ends the download once the sector
+// already asked for has come; the instrument's run is then asked for to its
+// last sector and dropped, so that whatever the instrument does with a run
+// left in the middle, the next download (of the same flight or another)
+// gets the whole track, with no wait. When the sector asked for is the last,
+// the download is complete.
+TEST(TrackDownload, AfterAStopTheNextDownloadIsTheWholeFlightOnEitherKindOfInstrument) {
+    for (const InstrumentKind& kind : kInstrumentKinds) {
+        SCOPED_TRACE(kind.name);
+        for (const std::int64_t next : {4, 5}) {
+            SCOPED_TRACE(next);
+            TwoFlights book(kind.runs);
+            const int sectors = static_cast<int>(book.sectorsOf(book.four));
+            ASSERT_GT(sectors, 5);
+            const Download wanted = book.reference(next == 4 ? book.four : book.five);
+            for (const int stopAt : {1, 3, sectors - 1, sectors}) {
+                SCOPED_TRACE(stopAt);
+                test::RecordingOperation stopping;
+                stopping.cancelWhen = [&](std::size_t told) { return told == std::size_t(stopAt); };
+                const int before = book.link.instrument.logbook().sectorRequests();
+                const LogCapture log;
+                Download stopped;
+                stopped.samples = book.link.device.downloadLocationSamplesForFlightNumber(
+                    4, stopped.h, stopped.g, stopping);
+                EXPECT_EQ(book.link.instrument.logbook().sectorRequests(), before + sectors);
+                if (stopAt < sectors - 1) {
+                    EXPECT_FALSE(stopped.samples);
+                    EXPECT_TRUE(log.contains("The track download was stopped after " +
+                                             std::to_string(stopAt + 1) + " sectors"));
+                    EXPECT_TRUE(log.contains("The instrument's run ended " +
+                                             std::to_string(sectors - stopAt - 1) +
+                                             " sectors later"));
+                    // The window keeps painting while the run is finished.
+                    EXPECT_EQ(stopping.steps.size(), std::size_t(sectors - 1));
+                } else {
+                    expectSame(stopped, book.reference(book.four));
+                }
+                EXPECT_TRUE(stopping.waits.empty());
+
+                test::RecordingOperation quiet;
+                Download again;
+                again.samples = book.link.device.downloadLocationSamplesForFlightNumber(
+                    next, again.h, again.g, quiet);
+                expectSame(again, wanted);
+                EXPECT_TRUE(quiet.waits.empty());
+            }
+        }
+    }
+}
+
+// A run that another program left in the middle (it was killed after some
+// sectors): the next download finds its data not beginning as the flight's
+// does, runs the old run out and asks once more, whatever flight it wants.
+TEST(TrackDownload, ARunLeftInTheMiddleByAnotherProgramIsRunOutAndTheFlightAskedForAgain) {
+    for (const InstrumentKind& kind : kInstrumentKinds) {
+        SCOPED_TRACE(kind.name);
+        for (const std::int64_t wantedFlight : {4, 5}) {
+            SCOPED_TRACE(wantedFlight);
+            TwoFlights book(kind.runs);
+            const Download wanted = book.reference(wantedFlight == 4 ? book.four : book.five);
+            // Seven sectors of flight 4, read as another program would.
+            for (int i = 0; i < 7; ++i) {
+                book.link.device.deviceWriteData(UploadSectorMessage::request(4));
+                ASSERT_TRUE(book.link.device.deviceReadDataOfLength(4));
+                ASSERT_TRUE(book.link.device.deviceReadDataOfLength(255));
+            }
+            const LogCapture log;
+            test::RecordingOperation told;
+            Download d;
+            d.samples = book.link.device.downloadLocationSamplesForFlightNumber(wantedFlight, d.h,
+                                                                                d.g, told);
+            expectSame(d, wanted);
+            // Only the flight's own data is told as progress.
+            for (const test::RecordingOperation::Step& step : told.steps) {
+                EXPECT_LE(step.dataSize, wanted.samples->size() * 15 + 500);
+            }
+            const bool askedAgain = log.contains("Asking for the track once more");
+            // An instrument that starts again does so on a request for
+            // another flight.
+            EXPECT_EQ(askedAgain, kind.runs == Runs::GoOn || wantedFlight == 4);
+        }
+    }
+}
+
+// Without a logbook read on the port the data is taken as it comes.
+TEST(TrackDownload, WithoutTheLogbookTheStartIsNotJudged) {
+    TwoFlights book(Runs::GoOn);
+    book.link.device.tovrinDeviceMatchedAtBsdPath(book.link.instrument.slavePath(), {});
+    ASSERT_TRUE(book.link.device.initializeDevice());
+    const LogCapture log;
+    EXPECT_TRUE(download(book.link, 4).samples);
+    EXPECT_FALSE(log.contains("does not begin"));
+}
+
+// An instrument that pads every sector to 255 bytes stays in step: the
+// bytes past the payload are taken and dropped, list and tracks alike.
+TEST(TrackDownload, PaddedSectorsStayInStep) {
+    for (const bool endMarker : {false, true}) {
+        TwoFlights book(Runs::GoOn);
+        book.link.instrument.logbook().setPadSectors(true);
+        if (endMarker) {
+            book.link.instrument.logbook().setListEnd(LogbookResponder::ListEnd::EndMarker);
+        }
+        for (const std::int64_t flight : {4, 5, 4}) {
+            ASSERT_TRUE(book.link.device.listFlights());
+            expectSame(download(book.link, flight),
+                       book.reference(flight == 4 ? book.four : book.five));
         }
     }
 }

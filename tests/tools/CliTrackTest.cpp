@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace tdl {
 namespace {
@@ -309,6 +311,109 @@ TEST(CliDownloadAll, FlightsOfOneNameAreToldApartByTheLogbook) {
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_TRUE(test::contains(again.err, "download-all: 0 saved, 101 already present, 0 failed"))
         << again.err.substr(again.err.size() - 300);
+}
+
+// The IGC text without its line of the download's time.
+QByteArray withoutDownloadTime(QByteArray igc) {
+    static const QRegularExpression line("LXTR Downloaded [^\r]*\r\n");
+    return QString::fromLatin1(igc).remove(line).toLatin1();
+}
+
+// Ctrl-C or TERM during `track` stops it once the instrument has sent the
+// rest of its run: nothing is saved, the exit status says which signal, and
+// the next run gets the whole flight, byte for byte. Two Ctrl-C leave at
+// once; the next run still gets the whole flight (it finds the rest of the
+// old run and asks again). Against an instrument that goes on where a
+// stopped run ended and one that starts again.
+TEST(CliTrack, AnInterruptedDownloadLeavesTheNextOneWhole) {
+    struct Case {
+        const char* name;
+        std::vector<int> sent;
+    };
+    const std::vector<Case> cases{
+        {"Ctrl-C", {SIGINT}}, {"TERM", {SIGTERM}}, {"Ctrl-C twice", {SIGINT, SIGINT}}};
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "starts again" : "goes on");
+        QStringList simArguments{"--flights",          "2",    "--flight-minutes", "20",
+                                 "--bytes-per-second", "20000"};
+        if (restarts) {
+            simArguments << "--restart-stopped-tracks";
+        }
+        const test::SimProcess sim(simArguments);
+        ASSERT_FALSE(sim.port().isEmpty());
+        QTemporaryDir folder;
+        const auto track = [&](const QString& name) {
+            return QStringList{"--port", sim.port(), "track", "2", "-o", folder.filePath(name)};
+        };
+        const test::ProgramResult reference = test::runProgram("tdl-cli", track("reference.igc"));
+        ASSERT_EQ(reference.exitCode, 0) << reference.err;
+        const QByteArray wanted = withoutDownloadTime(readAll(folder.filePath("reference.igc")));
+        ASSERT_FALSE(wanted.isEmpty());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            test::ChildProcess stopped(test::programPath("tdl-cli"),
+                                       test::words(track("stopped.igc")));
+            ASSERT_TRUE(
+                stopped.waitUntil([&] { return test::contains(stopped.err(), "flight 2: "); },
+                                  std::chrono::seconds(20)))
+                << stopped.err();
+            for (const int number : c.sent) {
+                ::kill(stopped.pid(), number);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ASSERT_TRUE(stopped.wait(std::chrono::seconds(20)));
+            EXPECT_EQ(stopped.exitCode(), 128 + c.sent.front()) << stopped.err();
+            if (c.sent.size() == 1) {
+                EXPECT_TRUE(test::contains(stopped.err(), "interrupted, nothing saved"))
+                    << stopped.err();
+            }
+            EXPECT_FALSE(QFileInfo::exists(folder.filePath("stopped.igc")));
+
+            const test::ProgramResult next =
+                test::runProgram("tdl-cli", QStringList{"--verbose"} + track("next.igc"));
+            ASSERT_EQ(next.exitCode, 0) << next.err;
+            // Stopped by one signal, the run was finished before the exit.
+            EXPECT_EQ(test::contains(next.err, "does not begin as flight 2 does"),
+                      c.sent.size() > 1 && !restarts);
+            EXPECT_EQ(withoutDownloadTime(readAll(folder.filePath("next.igc"))), wanted);
+        }
+    }
+}
+
+// Ctrl-C during download-all stops the flight under way once the instrument
+// has sent the rest of its run: no file of it, the exit status says so, and
+// the next run saves every flight whole.
+TEST(CliDownloadAll, AnInterruptedRunLeavesTheNextOneWhole) {
+    const test::SimProcess sim(
+        {"--flights", "2", "--flight-minutes", "20", "--bytes-per-second", "20000"});
+    ASSERT_FALSE(sim.port().isEmpty());
+    QTemporaryDir folder;
+    const auto run = [&](const QString& dir) {
+        return QStringList{"--port", sim.port(), "download-all", "--dir", folder.filePath(dir)};
+    };
+    const test::ProgramResult reference = test::runProgram("tdl-cli", run("reference"));
+    ASSERT_EQ(reference.exitCode, 0) << reference.err;
+    test::ChildProcess stopped(test::programPath("tdl-cli"), test::words(run("flights")));
+    ASSERT_TRUE(stopped.waitUntil([&] { return test::contains(stopped.err(), "downloading"); },
+                                  std::chrono::seconds(20)))
+        << stopped.err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(stopped.pid(), SIGINT);
+    ASSERT_TRUE(stopped.wait(std::chrono::seconds(20)));
+    EXPECT_EQ(stopped.exitCode(), 128 + SIGINT) << stopped.err();
+    EXPECT_TRUE(test::contains(stopped.err(), "download-all was interrupted")) << stopped.err();
+    EXPECT_EQ(QDir(folder.filePath("flights")).entryList(QDir::Files).size(), 0);
+
+    const test::ProgramResult next = test::runProgram("tdl-cli", run("flights"));
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    const QStringList names = QDir(folder.filePath("reference")).entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(QDir(folder.filePath("flights")).entryList(QDir::Files), names);
+    for (const QString& name : names) {
+        EXPECT_EQ(withoutDownloadTime(readAll(folder.filePath("flights/" + name))),
+                  withoutDownloadTime(readAll(folder.filePath("reference/" + name))))
+            << name.toStdString();
+    }
 }
 
 // A logger identifier that looks like a path still names a file inside the

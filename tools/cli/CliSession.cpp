@@ -4,10 +4,8 @@
 #include "InstrumentList.h"
 #include "device/AttachedInstruments.h"
 #include "device/SerialPort.h"
-#include "support/CFormat.h"
 #include "support/Log.h"
 #include "support/qt/ProgramCommandLine.h"
-#include "update/VersionComparison.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -80,12 +78,10 @@ IgcFileWriter::Environment CliSession::igcEnvironment() {
 }
 
 void CliSession::warnIfFirmwareIsTooOld(const DeviceInfo& info) {
-    const auto found = info.find(kFirmwareVerKey);
-    const std::uint32_t firmware = found == info.end() ? 0 : found->second;
-    const std::string text = cformat("%0.3f", firmware / 1000.0);
-    if (VersionComparison::ordersBefore(text, "1.301")) {
+    const std::uint32_t firmware = deviceInfoValue(info, kFirmwareVerKey);
+    if (firmwareIsTooOld(firmware)) {
         fail(QString("The firmware your device has installed (%1) is too old. Please update it.")
-                 .arg(QString::fromStdString(text)));
+                 .arg(QString::fromStdString(firmwareVersionText(firmware))));
     }
 }
 

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// download-all: every flight of the logbook under its proposed name. Which
-// flights the folder holds already, and the names of new ones, follow the
-// export layer's folder rule; the pilot data are read once for the run.
+// download-all: every flight of the logbook under its proposed name, by the
+// export layer's run over the new flights, told on standard error.
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "FlightProgress.h"
+#include "Interruption.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
+#include "export/FlightFileSaver.h"
 #include "export/FlightFolder.h"
+#include "export/NewFlightsObserver.h"
+#include "export/NewFlightsRun.h"
 #include "protocol/PilotDataExchange.h"
 #include "records/FlightRecord.h"
+#include "support/LongOperation.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
-#include <set>
+#include <optional>
 
 namespace tdl::cli {
 namespace {
@@ -29,10 +33,114 @@ QString defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Flights";
 }
 
-struct Tally {
-    int saved = 0;
-    int present = 0;
-    int failed = 0;
+// Files of the folder, written as every command writes its files (a failure
+// is told there).
+class FolderFiles final : public FlightFileSaver {
+public:
+    explicit FolderFiles(const QDir& folder) : folder_(folder) {}
+
+    QString pathOf(const std::string& name) const {
+        return folder_.filePath(QString::fromStdString(name));
+    }
+    bool exists(const std::string& fileName) const override {
+        return QFileInfo::exists(pathOf(fileName));
+    }
+    bool save(const std::string& fileName, const std::string& text, std::string&) override {
+        return OutputFile::save(pathOf(fileName), text);
+    }
+
+private:
+    QDir folder_;
+};
+
+// Ctrl-C or TERM stops the run, within the flight under way (whose track
+// download first lets the instrument finish its run of sectors).
+class InterruptibleRun final : public LongOperation {
+public:
+    [[nodiscard]] bool cancelled() const override { return Interruption::requested(); }
+};
+
+// The run told on standard error: a line per step of each flight, and on a
+// terminal the track download's progress.
+class RunReport final : public NewFlightsObserver {
+public:
+    RunReport(CliSession& session, const FlightFolder& folder, const FolderFiles& files)
+        : session_(session), folder_(folder), files_(files),
+          report_(ProgressReport::styleFor(session.quiet())),
+          // Outside a terminal the lines per flight are the progress.
+          trackReport_(report_.style() == ProgressReport::Style::Terminal
+                           ? ProgressReport::Style::Terminal
+                           : ProgressReport::Style::Quiet) {}
+
+    void summary(const NewFlightsTally& tally) {
+        report_.note(QString("download-all: %1 saved, %2 already present, %3 failed")
+                         .arg(tally.saved)
+                         .arg(tally.present)
+                         .arg(tally.failed));
+    }
+
+    void flightBegins(const FlightRecord& flight, std::size_t index,
+                      std::size_t orderSize) override {
+        flight_ = flight;
+        label_ = prefix(index + 1, orderSize, flight.flightNumber);
+    }
+    void alreadySaved(const std::string& fileName) override {
+        say(QString("%1 exists, not downloaded").arg(files_.pathOf(fileName)));
+    }
+    void downloading(const NewFlightsTally&) override {
+        say("downloading");
+        progress_.emplace(trackReport_, label_, flight_.duration);
+    }
+    void pilotDataRead(const PilotDataRead& pilotData) override {
+        if (pilotData.outcome == PilotDataReadOutcome::Failed) {
+            CliSession::fail(QString("the instrument on %1 did not send its pilot data: the "
+                                     "files carry no pilot, glider or competition")
+                                 .arg(session_.port()));
+        }
+    }
+    void trackProgressed(const TrackDownloadProgress& progress, const NewFlightsTally&) override {
+        progress_->show(progress);
+    }
+    void downloadEnded(bool downloaded, const NewFlightsTally&) override {
+        if (downloaded) {
+            progress_->finish();
+        }
+        progress_.reset();
+    }
+    void downloadFailed() override { sayError("the track download failed"); }
+    void nameTaken(const std::string& fileName) override {
+        sayError(QString("%1 was written for another flight of this run, not saved")
+                     .arg(files_.pathOf(fileName)));
+    }
+    void kept(const std::string& fileName) override {
+        say(QString("%1 exists, kept").arg(files_.pathOf(fileName)));
+    }
+    void saved(const DownloadedFlight& track, const std::string& fileName) override {
+        QString what =
+            QString("saved %1 (%2 points)").arg(files_.pathOf(fileName)).arg(track.samples.size());
+        if (const std::optional<std::int32_t> first = folder_.firstOfName(flight_.flightNumber)) {
+            what += QString(", with -%1 in its name: flight %2 of the same day has the plain name")
+                        .arg(folder_.rankInName(flight_.flightNumber))
+                        .arg(*first);
+        }
+        say(what);
+    }
+
+private:
+    void say(const QString& what) { report_.note(label_ + ": " + what); }
+    void sayError(const QString& what) {
+        report_.end();
+        std::fprintf(stderr, "%s: %s\n", qPrintable(label_), qPrintable(what));
+    }
+
+    CliSession& session_;
+    const FlightFolder& folder_;
+    const FolderFiles& files_;
+    ProgressReport report_;
+    ProgressReport trackReport_;
+    FlightRecord flight_;
+    QString label_;
+    std::optional<FlightProgress> progress_;
 };
 
 // One run over the connected instrument's logbook.
@@ -42,87 +150,21 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
         return kFailure;
     }
     FlightFolder saved(*flights, kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
-    const auto pathOf = [&](const std::string& name) {
-        return folder.filePath(QString::fromStdString(name));
-    };
-
-    // Outside a terminal the lines per flight are the progress.
-    ProgressReport report(ProgressReport::styleFor(session.quiet()));
-    ProgressReport trackReport(report.style() == ProgressReport::Style::Terminal
-                                   ? ProgressReport::Style::Terminal
-                                   : ProgressReport::Style::Quiet);
-    std::optional<PilotDataRead> pilotData;
-    std::set<QString> writtenThisRun;
-    Tally tally;
-    const std::vector<FlightRecord> order = saved.downloadOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const FlightRecord& flight = order[i];
-        const QString label = prefix(i + 1, order.size(), flight.flightNumber);
-        const auto say = [&](const QString& what) { report.note(label + ": " + what); };
-        const auto sayError = [&](const QString& what) {
-            report.end();
-            std::fprintf(stderr, "%s: %s\n", qPrintable(label), qPrintable(what));
-        };
-        if (!overwrite && saved.holds(flight)) {
-            say(QString("%1 exists, not downloaded").arg(pathOf(*saved.predictedFileName(flight))));
-            ++tally.present;
-            continue;
-        }
-        say("downloading");
-        if (!pilotData) {
-            pilotData = exchange::readPilotData(session.device());
-            if (pilotData->outcome == PilotDataReadOutcome::Failed) {
-                CliSession::fail(QString("the instrument on %1 did not send its pilot data: the "
-                                         "files carry no pilot, glider or competition")
-                                     .arg(session.port()));
-            }
-        }
-        std::optional<DownloadedFlight> track;
-        {
-            FlightProgress progress(trackReport, label, flight.duration);
-            track = DownloadedFlight::download(session.device(), flight.flightNumber, *pilotData,
-                                               progress.operation());
-            if (track) {
-                progress.finish();
-            }
-        }
-        if (!track) {
-            sayError("the track download failed");
-            ++tally.failed;
-            continue;
-        }
-        saved.learnSerialPart(track->hRecord);
-        const std::string name = saved.fileNameFor(*track);
-        const QString path = pathOf(name);
-        if (writtenThisRun.count(path)) {
-            sayError(QString("%1 was written for another flight of this run, not saved").arg(path));
-            ++tally.failed;
-            continue;
-        }
-        if (QFileInfo::exists(path) && !overwrite) {
-            say(QString("%1 exists, kept").arg(path));
-            ++tally.present;
-            continue;
-        }
-        if (!OutputFile::save(path, track->text(kind, CliSession::igcEnvironment()))) {
-            ++tally.failed;
-            continue;
-        }
-        writtenThisRun.insert(path);
-        saved.add(name);
-        QString what = QString("saved %1 (%2 points)").arg(path).arg(track->samples.size());
-        if (const std::optional<std::int32_t> first = saved.firstOfName(flight.flightNumber)) {
-            what += QString(", with -%1 in its name: flight %2 of the same day has the plain name")
-                        .arg(saved.rankInName(flight.flightNumber))
-                        .arg(*first);
-        }
-        say(what);
-        ++tally.saved;
+    FolderFiles files(folder);
+    RunReport report(session, saved, files);
+    NewFlightsRun run(session.device(), saved, files,
+                      {kind, overwrite, [] { return CliSession::igcEnvironment(); }, true});
+    NewFlightsTally tally;
+    {
+        const Interruption interruption;
+        InterruptibleRun operation;
+        tally = run.run(report, operation);
     }
-    report.note(QString("download-all: %1 saved, %2 already present, %3 failed")
-                    .arg(tally.saved)
-                    .arg(tally.present)
-                    .arg(tally.failed));
+    report.summary(tally);
+    if (Interruption::requested()) {
+        CliSession::fail("download-all was interrupted");
+        return Interruption::exitStatus();
+    }
     return tally.failed == 0 ? kSuccess : kFailure;
 }
 
@@ -184,7 +226,7 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
         report.note(
             QString("download-all: the instrument on %1 is plugged in").arg(session.port()));
         const int status = saveNewFlights(session, folder, *kind, overwrite);
-        if (!parser.isSet(watch)) {
+        if (!parser.isSet(watch) || Interruption::requested()) {
             return status;
         }
         session.waitForRemoval();

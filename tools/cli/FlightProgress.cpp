@@ -16,7 +16,7 @@ FlightProgress::~FlightProgress() {
 }
 
 void FlightProgress::finish() {
-    show(progress_.bytes(), 100);
+    show(bytes_, 100);
     report_.end();
 }
 
@@ -25,10 +25,18 @@ void FlightProgress::advance(const OperationProgress& progress) {
         return;
     }
     progress_.advance(progress.data);
-    show(progress_.bytes(), progress_.percentDone());
+    show(progress_);
+}
+
+void FlightProgress::show(const TrackDownloadProgress& progress) {
+    if (report_.style() == ProgressReport::Style::Quiet) {
+        return;
+    }
+    show(progress.bytes(), progress.percentDone());
 }
 
 void FlightProgress::show(std::size_t bytes, std::optional<int> percent) {
+    bytes_ = bytes;
     QString text = label_ + ": ";
     if (percent) {
         text += QString("%1 %, ").arg(*percent, 3);

@@ -11,7 +11,8 @@ namespace tdl::cli {
 
 // Shows a track download progressing: the share of the flight's logbook
 // duration that the latest sample so far has reached, the bytes received
-// and the time left. The download is given operation().
+// and the time left. The download is given operation(), or the progress is
+// shown from elsewhere.
 class FlightProgress {
 public:
     FlightProgress(ProgressReport& report, QString label, double durationSeconds);
@@ -20,6 +21,7 @@ public:
     FlightProgress& operator=(const FlightProgress&) = delete;
 
     LongOperation& operation() { return operation_; }
+    void show(const TrackDownloadProgress& progress);
     // Shows the download complete.
     void finish();
 
@@ -30,6 +32,7 @@ private:
     ProgressReport& report_;
     QString label_;
     TrackDownloadProgress progress_;
+    std::size_t bytes_ = 0; // as last shown
     ReportedOperation operation_;
 };
 

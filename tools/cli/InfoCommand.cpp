@@ -45,11 +45,11 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     }
     const std::optional<std::uint8_t> units =
         exchange::readMeasurementUnitsBitfield(session.device());
-    const std::uint32_t firmware = info->at(kFirmwareVerKey);
+    const std::uint32_t firmware = deviceInfoValue(*info, kFirmwareVerKey);
     if (parser.isSet(json)) {
         JsonOutput::print(QJsonDocument(QJsonObject{
             {"serialNumber", QString::fromStdString(cformat("%X", info->at(kDeviceIdKey)))},
-            {"firmwareVersion", QString::fromStdString(cformat("%.3f", firmware / 1000.0))},
+            {"firmwareVersion", QString::fromStdString(firmwareVersionText(firmware))},
             {"firmwareNumber", static_cast<qint64>(firmware)},
             {"batteryVoltage", info->at(kBatteryVoltageKey) / 10.0},
             {"unitsByte", units ? QJsonValue(*units) : QJsonValue()},
@@ -59,7 +59,8 @@ int runInfo(CliSession& session, const QStringList& arguments) {
     }
     // QCoreApplication adopts the user's locale; the decimals must not follow it.
     std::string text = cformat("Serial number: %X\n", info->at(kDeviceIdKey));
-    cformatAppend(text, "Firmware:      %.3f (%u)\n", firmware / 1000.0, firmware);
+    cformatAppend(text, "Firmware:      %s (%u)\n", firmwareVersionText(firmware).c_str(),
+                  firmware);
     cformatAppend(text, "Battery:       %.1f V\n", info->at(kBatteryVoltageKey) / 10.0);
     if (units) {
         cformatAppend(text, "Units byte:    0x%02X\n", *units);

@@ -2,6 +2,7 @@
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "FlightProgress.h"
+#include "Interruption.h"
 #include "OutputFile.h"
 #include "export/DownloadedFlight.h"
 #include "protocol/PilotDataExchange.h"
@@ -89,12 +90,18 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     ProgressReport report(ProgressReport::styleFor(session.quiet()));
     std::optional<DownloadedFlight> flight;
     {
+        const Interruption interruption;
         FlightProgress progress(report, QString("flight %1").arg(*flightNumber), entry->duration);
         flight = DownloadedFlight::download(session.device(), *flightNumber, pilotData,
                                             progress.operation());
         if (flight) {
             progress.finish();
         }
+    }
+    if (Interruption::requested()) {
+        CliSession::fail(QString("the track download of flight %1 was interrupted, nothing saved")
+                             .arg(*flightNumber));
+        return Interruption::exitStatus();
     }
     if (!flight) {
         CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "

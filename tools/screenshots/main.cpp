@@ -6,9 +6,10 @@
 // screen, frames and all; offscreen, the sheets are drawn over the window.
 // The scale comes from QT_SCALE_FACTOR; --dark uses a dark palette.
 #include "RefusingUrl.h"
+#include "ScriptedPrompt.h"
+#include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/busy/TrackDownloadSheet.h"
-#include "app/dialogs/Prompt.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -150,7 +151,8 @@ bool renderSheets(const QDir& folder, const QString& end) {
     launch(delegate, true);
 
     delegate.editPilotData();
-    tdl::PilotDataWindowController* editor = delegate.pilotDataWC();
+    tdl::PilotDataWindowController* editor =
+        tdl::test::WindowPage(delegate.window()).pilotDataSheet();
     editor->pilotInfoEdit()->setFocus();
     settle();
     bool ok = savePicture(editor->grab(), folder, "pilot-data-editor" + end) &&
@@ -182,15 +184,6 @@ bool renderSheets(const QDir& folder, const QString& end) {
     return ok;
 }
 
-// Alerts are answered at once, unseen.
-class SilentPrompt final : public tdl::Prompt {
-public:
-    using Prompt::ask;
-    int ask(const QString&, const QStringList& buttons, const QString&, const QString&) override {
-        return static_cast<int>(buttons.size()) - 1;
-    }
-};
-
 // The window connected to the built-in instrument, its flights saved into
 // a folder but for one, so that the table shows both kinds of row.
 bool renderFlightsTable(const QDir& folder, const QString& end) {
@@ -199,10 +192,12 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
     flights.removeRecursively();
     tdl::Preferences::setFlightsFolder(flights.path());
     tdl::AppDelegate delegate;
-    delegate.setPrompt(std::make_unique<SilentPrompt>());
+    // Alerts are answered at once, unseen.
+    delegate.setPrompt(std::make_unique<tdl::test::ScriptedPrompt>());
+    const tdl::test::WindowPage page(delegate.window());
     launch(delegate, true);
     delegate.saveNewFlights();
-    tdl::FlightsTableModel* model = delegate.flightsPane()->model();
+    tdl::FlightsTableModel* model = page.flightsPane()->model();
     if (model->rowCount() == 0) {
         std::fprintf(stderr, "tdl-screenshots: the built-in instrument lists no flights\n");
         return false;
@@ -214,15 +209,15 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
                                    .remove(0, QString("Saved as ").size());
     QFile::remove(flights.filePath(newestFile));
     delegate.refreshSavedMarks();
-    delegate.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
+    page.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
     settle();
     const bool unmarked = !model->isSaved(newest);
     bool ok = unmarked && savePicture(delegate.window()->grab(), folder, "flights-table" + end);
 
     delegate.editPreferences();
     settle();
-    ok = ok && savePicture(delegate.preferencesWC()->grab(), folder, "preferences" + end);
-    delegate.preferencesWC()->cancelButton();
+    ok = ok && savePicture(page.preferencesSheet()->grab(), folder, "preferences" + end);
+    page.preferencesSheet()->cancelButton();
 
     tdl::FlightsProgressSheet progress(delegate.window());
     progress.showFlight(2, 3, model->flights()[1].flightNumber);

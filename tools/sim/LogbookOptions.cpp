@@ -63,7 +63,8 @@ void insertErased(std::vector<sim::SimFlight>& logbook, unsigned long count) {
 
 void LogbookOptions::addTo(QCommandLineParser& parser) const {
     parser.addOptions({flights_, flightMinutes_, sampleSeconds_, south_, west_, seed_, firstFlight_,
-                       igc_, loggerId_, endMarker_, faultErased_, faultList_, faultSector_});
+                       igc_, loggerId_, endMarker_, restartTracks_, padSectors_, faultErased_,
+                       faultList_, faultSector_});
 }
 
 std::optional<OptionProblem> LogbookOptions::applyTo(const QCommandLineParser& parser,
@@ -74,6 +75,10 @@ std::optional<OptionProblem> LogbookOptions::applyTo(const QCommandLineParser& p
         return problem;
     }
     book.setFlights(std::move(logbook));
+    if (parser.isSet(restartTracks_)) {
+        book.setTrackRuns(LogbookResponder::TrackRuns::Restart);
+    }
+    book.setPadSectors(parser.isSet(padSectors_));
     if (parser.isSet(endMarker_)) {
         book.setListEnd(LogbookResponder::ListEnd::EndMarker);
     }

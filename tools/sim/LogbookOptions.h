@@ -17,8 +17,9 @@ namespace tdl::simtool {
 
 // The flights of the logbook, generated (--flights and the options that
 // shape them) or replayed from IGC files (--igc), how the listing ends
-// (--end-marker), and how the logbook misbehaves (--fault-erased,
-// --fault-list, --fault-sector).
+// (--end-marker), how track runs end and sectors are sent
+// (--restart-stopped-tracks, --pad-sectors), and how the logbook misbehaves
+// (--fault-erased, --fault-list, --fault-sector).
 class LogbookOptions {
 public:
     void addTo(QCommandLineParser& parser) const;
@@ -57,6 +58,13 @@ private:
         "TEXT"};
     const QCommandLineOption endMarker_{
         "end-marker", "End the logbook with the 49-byte end marker instead of block number 0."};
+    const QCommandLineOption restartTracks_{
+        "restart-stopped-tracks",
+        "A track download that was stopped starts again from its first sector after a pause of a "
+        "second or a request of another kind or for another flight (by default every track "
+        "request gets the next sector until the last one has gone)."};
+    const QCommandLineOption padSectors_{
+        "pad-sectors", "Every sector carries 255 bytes after its head, padded past its payload."};
     const QCommandLineOption faultErased_{
         "fault-erased", "Add N erased logbook entries (flight number 0) among the flights.", "N"};
     const QCommandLineOption faultList_{

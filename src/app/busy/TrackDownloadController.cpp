@@ -1,27 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/busy/TrackDownloadController.h"
 
+#include "app/busy/BusyWindowGuard.h"
 #include "app/busy/TrackDownloadSheet.h"
-#include "app/busy/UserInput.h"
 #include "protocol/TovrinDevice.h"
 #include "support/Log.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
-#include <algorithm>
 
 namespace tdl {
-namespace {
-
-// The longest one processing of events runs before the next sector is
-// asked for; the instrument waits meanwhile.
-constexpr int kEventTimeMs = 10;
-
-} // namespace
-
 TrackDownloadController::TrackDownloadController(QWidget* window, QObject* parent)
     : QObject(parent), window_(window) {}
 
@@ -40,16 +27,22 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     cancelled_ = false;
     quit_ = false;
     sinceStart_.start();
-    sinceEvents_.start();
     progress_.emplace(durationSeconds);
-    qApp->installEventFilter(this);
+    BusyWindowGuard guard(window_, BusyWindowGuard::OnClose::Ask);
+    for (QObject* object : allowed_) {
+        guard.allow(object);
+    }
+    guard.setSheet(sheet_);
+    guard.setCloseQuestion([this] { requestQuit(); });
+    guard.setProgress([this](const OperationProgress& progress) { afterSector(progress); });
+    guard_ = &guard;
     std::optional<DownloadedFlight> flight =
-        DownloadedFlight::download(device, flightNumber, std::move(pilotData), *this);
+        DownloadedFlight::download(device, flightNumber, std::move(pilotData), guard);
     progress_.reset();
     if (!cancelled_ && !quit_ && sheet_ && sheet_->isAskingToQuit()) {
         awaitAnswer();
     }
-    qApp->removeEventFilter(this);
+    guard_ = nullptr;
     if (sheet_) {
         sheet_->hide();
     }
@@ -70,22 +63,10 @@ TrackDownloadController::Result TrackDownloadController::run(TovrinDevice& devic
     return {Outcome::Downloaded, std::move(flight)};
 }
 
-void TrackDownloadController::progressed(const OperationProgress& progress) {
-    progress_->advance(progress.data);
-    emit bytesReceived(static_cast<qulonglong>(progress.done));
-    afterSector(*progress_);
-}
-
-void TrackDownloadController::wait(std::chrono::milliseconds duration) {
-    QEventLoop waited;
-    QTimer::singleShot(duration, &waited, &QEventLoop::quit);
-    waited.exec();
-}
-
-void TrackDownloadController::afterSector(const TrackDownloadProgress& progress) {
-    if (sinceEvents_.elapsed() < kEventInterval.count()) {
-        return;
-    }
+void TrackDownloadController::afterSector(const OperationProgress& sector) {
+    progress_->advance(sector.data);
+    emit bytesReceived(static_cast<qulonglong>(sector.done));
+    const TrackDownloadProgress& progress = *progress_;
     if (!sheet_ || !sheet_->isVisible()) {
         if (sinceStart_.elapsed() >= kSheetDelay.count()) {
             showSheet();
@@ -105,13 +86,14 @@ void TrackDownloadController::afterSector(const TrackDownloadProgress& progress)
             sheet_->showProgress(percent, progress.bytes(), left);
         }
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, kEventTimeMs);
-    sinceEvents_.start();
 }
 
 void TrackDownloadController::showSheet() {
     if (!sheet_) {
         sheet_ = new TrackDownloadSheet(window_);
+        if (guard_ != nullptr) {
+            guard_->setSheet(sheet_);
+        }
         connect(sheet_, &TrackDownloadSheet::cancelRequested, this, [this] {
             cancelled_ = true;
             stop();
@@ -140,6 +122,9 @@ void TrackDownloadController::requestQuit() {
 }
 
 void TrackDownloadController::stop() {
+    if (guard_ != nullptr) {
+        guard_->cancel();
+    }
     if (sheet_) {
         sheet_->showStopping();
     }
@@ -154,36 +139,6 @@ void TrackDownloadController::awaitAnswer() {
     }
     connect(sheet_, &QObject::destroyed, &answered, &QEventLoop::quit);
     answered.exec();
-}
-
-bool TrackDownloadController::mayTakeInput(QObject* watched) const {
-    if (std::find(allowed_.begin(), allowed_.end(), watched) != allowed_.end()) {
-        return true;
-    }
-    if (!sheet_) {
-        return false;
-    }
-    if (const auto* window = qobject_cast<QWindow*>(watched)) {
-        return window == sheet_->windowHandle();
-    }
-    for (const QObject* object = watched; object != nullptr; object = object->parent()) {
-        if (object == sheet_) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TrackDownloadController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched == window_) {
-        event->ignore();
-        requestQuit();
-        return true;
-    }
-    if (isUserInput(event->type()) && !mayTakeInput(watched)) {
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tdl

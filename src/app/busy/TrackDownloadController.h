@@ -4,7 +4,6 @@
 #include "export/DownloadedFlight.h"
 #include "protocol/PilotDataExchange.h"
 #include "protocol/TrackDownloadProgress.h"
-#include "support/LongOperation.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -18,18 +17,20 @@ class QWidget;
 
 namespace tdl {
 
+class BusyWindowGuard;
 class TovrinDevice;
+struct OperationProgress;
 class TrackDownloadSheet;
 
 // Runs a track download for the window without freezing it. The exchange
-// stays on the main thread and blocks it, but between sectors, at most
-// every kEventInterval, the pending events are processed: the window
-// paints, and the sheet (shown once the download has taken kSheetDelay)
-// takes its input. All other input to the window is dropped while the
-// download runs, so that no second command starts in the middle of it; only
-// the Quit command goes through. A close request of the window (its close
-// button, Quit) is held and asked about on the sheet: "Quit" stops the
-// download, which then ends as Quit.
+// stays on the main thread and blocks it, but between sectors the window's
+// busy guard processes the pending events at its rate: the window paints,
+// and the sheet (shown once the download has taken kSheetDelay) takes its
+// input. All other input to the window is dropped while the download runs,
+// so that no second command starts in the middle of it; only the Quit
+// command goes through. A close request of the window (its close button,
+// Quit) is held and asked about on the sheet: "Quit" stops the download,
+// which then ends as Quit.
 //
 // The sheet is not modal in Qt's sense: Qt drops a window manager's close
 // request to a window that a modal one blocks, and that request is to be
@@ -38,14 +39,13 @@ class TrackDownloadSheet;
 // Processing events does not deliver hot-plug notices (they wait for the
 // main loop's top level, which a nested processing never reaches); the
 // caller holds anything else that must not run in between (isRunning()).
-// A wait the download asks for runs the event loop meanwhile. Main thread
-// only.
-class TrackDownloadController final : public QObject, private LongOperation {
+// The guard is the download's operation: a wait the download asks for keeps
+// the window painting meanwhile. Main thread only.
+class TrackDownloadController final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kSheetDelay{500};
-    static constexpr std::chrono::milliseconds kEventInterval{100};
 
     enum class Outcome { Downloaded, Failed, Cancelled, Quit };
     struct Result {
@@ -72,22 +72,14 @@ public:
     TrackDownloadSheet* sheet() const;
 
 signals:
-    // After each sector of the download under way.
+    // While the download runs, at the guard's rate: the bytes received.
     void bytesReceived(qulonglong bytesSoFar);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void progressed(const OperationProgress& progress) override;
-    [[nodiscard]] bool cancelled() const override { return cancelled_ || quit_; }
-    void wait(std::chrono::milliseconds duration) override;
-
-    void afterSector(const TrackDownloadProgress& progress);
+    void afterSector(const OperationProgress& progress);
     void showSheet();
     void requestQuit();
     void stop();
-    [[nodiscard]] bool mayTakeInput(QObject* watched) const;
     // The download ended under the question: its answer decides.
     void awaitAnswer();
 
@@ -98,7 +90,8 @@ private:
     std::int64_t flightNumber_ = 0;
     std::optional<TrackDownloadProgress> progress_;
     QElapsedTimer sinceStart_;
-    QElapsedTimer sinceEvents_;
+    // The guard of the download running; null otherwise.
+    BusyWindowGuard* guard_ = nullptr;
     bool cancelled_ = false;
     bool quit_ = false;
 };

@@ -47,7 +47,7 @@ void TrackDownloadSheet::showProgress(std::optional<int> percent, std::size_t by
 void TrackDownloadSheet::showStopping() {
     ui_->questionFrame->hide();
     ui_->cancelButton->setEnabled(false);
-    ui_->timeLeftLabel->setText("Stopping…");
+    ui_->timeLeftLabel->setText("Stopping: the instrument sends the rest of the flight…");
 }
 
 void TrackDownloadSheet::askToQuit() {

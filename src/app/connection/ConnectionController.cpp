@@ -5,9 +5,7 @@
 #include "app/connection/DeviceNotificationPump.h"
 #include "app/connection/PortHangUpWatch.h"
 #include "device/TovrinDeviceDelegate.h"
-#include "support/CFormat.h"
 #include "support/Log.h"
-#include "update/VersionComparison.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,11 +25,6 @@ constexpr std::chrono::milliseconds kTopLevelRetry{50};
 // is looked for.
 constexpr std::chrono::milliseconds kRestartPoll{500};
 constexpr int kRestartPolls = 60;
-
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
 
 // Reports the instrument at `path` as a hot-plug arrival would: from the
 // main loop at its top level, never inside a modal dialog's loop.
@@ -146,14 +139,14 @@ ConnectionController::SetUp ConnectionController::setUp(const FirmwareCheck& che
         return result;
     }
     instrumentInfo_ = info;
-    result.firmware = infoValue(*info, kFirmwareVerKey);
-    result.serial = infoValue(*info, kDeviceIdKey);
-    const std::string firmwareText = cformat("%0.3f", result.firmware / 1000.0);
+    result.firmware = deviceInfoValue(*info, kFirmwareVerKey);
+    result.serial = deviceInfoValue(*info, kDeviceIdKey);
+    const std::string firmwareText = firmwareVersionText(result.firmware);
     if (checkFirmware(result.firmware, QString::fromStdString(firmwareText))) {
         result.outcome = Outcome::HandedOver;
         return result;
     }
-    if (VersionComparison::ordersBefore(firmwareText, kMinimumFirmwareText)) {
+    if (firmwareIsTooOld(result.firmware)) {
         Log::write("This firmware is too old! We can't use it");
         result.outcome = Outcome::FirmwareTooOld;
         return result;
@@ -161,7 +154,7 @@ ConnectionController::SetUp ConnectionController::setUp(const FirmwareCheck& che
     result.pilotData = device_->downloadPilotData();
     Log::writef("App ver %s, device firmware ver %u", TDL_VERSION_TEXT,
                 static_cast<unsigned>(result.firmware));
-    result.logbook = exchange::downloadLogbook(*device_);
+    result.logbook = device_->downloadLogbook();
     result.outcome = Outcome::Ready;
     return result;
 }
@@ -205,8 +198,10 @@ void ConnectionController::waitForRestartAt(const std::string& path) {
 
 void ConnectionController::installCommands(QMenu* menu) {
     connectToPortAction_ = menu->addAction("&Connect to Port…");
+    connectToPortAction_->setObjectName("connectToPortAction");
     connect(connectToPortAction_, &QAction::triggered, this, &ConnectionController::connectToPort);
     reconnectAction_ = menu->addAction("&Reconnect");
+    reconnectAction_->setObjectName("reconnectAction");
     connect(reconnectAction_, &QAction::triggered, this, &ConnectionController::reconnect);
     connect(menu, &QMenu::aboutToShow, this, [this] {
         connectToPortAction_->setEnabled(device_ != nullptr);

@@ -62,8 +62,6 @@ public:
     // true when it has taken over the connection.
     using FirmwareCheck = std::function<bool(std::uint32_t firmware, const QString& firmwareText)>;
 
-    static constexpr const char* kMinimumFirmwareText = "1.301";
-
     // `delegate` is told of connections and their ends; `busy` is true while
     // an exchange runs that notices a hang-up itself.
     ConnectionController(TovrinDeviceDelegate& delegate, Prompt& prompt, ActivitySink activity,
@@ -99,8 +97,6 @@ public:
     void endForRestart();
 
     void installCommands(QMenu* menu);
-    QAction* connectToPortAction() const { return connectToPortAction_; }
-    QAction* reconnectAction() const { return reconnectAction_; }
 
 public slots:
     // Opens a serial device the user picks or types, as a plug-in would.

@@ -18,15 +18,12 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
 namespace tdl {
 namespace {
-
-constexpr std::chrono::milliseconds kProgressPaintInterval{100};
 
 // Piece `index` of the log form of a list, one element per line in
 // parentheses, after `lead`.
@@ -114,16 +111,11 @@ void ExportController::downloadTracklog() {
     if (device) {
         const BusyCursor busy;
         needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
-        // Repainting after every sector would hold up the exchange.
-        QElapsedTimer sincePaint;
-        sincePaint.start();
+        // The busy guard tells the bytes at its rate: repainting after
+        // every sector would hold up the exchange.
         const QMetaObject::Connection received = connect(
             trackDownload_, &TrackDownloadController::bytesReceived, this,
-            [this, flightNumber, sincePaint](qulonglong bytesSoFar) mutable {
-                if (sincePaint.elapsed() < kProgressPaintInterval.count()) {
-                    return;
-                }
-                sincePaint.start();
+            [this, flightNumber](qulonglong bytesSoFar) {
                 needs_.activity(QString("Downloading the track of flight %1: %L2 bytes received…")
                                     .arg(flightNumber)
                                     .arg(bytesSoFar));

@@ -57,7 +57,9 @@ constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
 constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
 constexpr std::chrono::milliseconds kDialogGonePause{100};
+
 constexpr std::chrono::milliseconds kExposeLimit{500};
+
 ByteView byteView(const QByteArray& bytes) {
     return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                     static_cast<std::size_t>(bytes.size()));
@@ -104,6 +106,7 @@ FirmwareController::FirmwareController(QMainWindow* window, UpdateWindowControll
 
 void FirmwareController::installCommand(QMenu* menu) {
     updateFirmwareAction_ = menu->addAction("Update Firmware from File…");
+    updateFirmwareAction_->setObjectName("updateFirmwareAction");
     connect(updateFirmwareAction_, &QAction::triggered, this, &FirmwareController::updateFirmware);
     // The command needs a connection; the menu says so before it opens.
     connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -246,8 +249,7 @@ void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByt
     }
     // The next set-up of the instrument says whether the new firmware took.
     if (const std::optional<DeviceInfo>& info = connection_.instrumentInfo()) {
-        const auto firmware = info->find(kFirmwareVerKey);
-        firmwareBeforeProgramming_ = firmware == info->end() ? 0 : firmware->second;
+        firmwareBeforeProgramming_ = deviceInfoValue(*info, kFirmwareVerKey);
     }
     connection_.endForRestart();
 }

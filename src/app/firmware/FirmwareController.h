@@ -43,7 +43,6 @@ public:
 
     // The Device menu's command that starts updateFirmware.
     void installCommand(QMenu* menu);
-    QAction* updateFirmwareAction() const { return updateFirmwareAction_; }
 
     // Downloads the image at `firmwareUrl` under the download sheet, then
     // programs it.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flights/FlightsController.h"
 
-#include "app/busy/SheetEventPump.h"
+#include "app/busy/BusyWindowGuard.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -9,10 +9,11 @@
 #include "app/flights/PreferencesWindowController.h"
 #include "app/flights/SavedFlightFiles.h"
 #include "export/DownloadedFlight.h"
+#include "export/FlightFileSaver.h"
 #include "export/FlightFolder.h"
-#include "protocol/PilotDataExchange.h"
+#include "export/NewFlightsObserver.h"
+#include "export/NewFlightsRun.h"
 #include "protocol/TovrinDevice.h"
-#include "protocol/TrackTimeScanner.h"
 #include "records/HRecord.h"
 #include "support/Log.h"
 #include "support/LongOperation.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QKeySequence>
@@ -30,23 +32,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
 
 namespace tdl {
-
-// What a Save New Flights run did.
-struct NewFlightsTally {
-    int saved = 0;
-    int present = 0;
-    QStringList failures;
-    int fetched = 0;      // flights downloaded or tried
-    int count = 0;        // the new flights as last known
-    bool stopped = false; // by Cancel, with new flights left
-};
 
 namespace {
 
@@ -60,40 +52,123 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title) {
     return bar->addMenu(title);
 }
 
-// The share of a flight downloaded: the latest sample's time over the
-// logbook's duration, short of 1 until the download has ended.
-double downloadedShare(const TrackTimeScanner& scanner, double durationSeconds) {
-    const std::optional<std::int64_t> first = scanner.firstSampleTime();
-    const std::optional<std::int64_t> latest = scanner.latestSampleTime();
-    if (!first || !latest || durationSeconds <= 0) {
-        return 0;
-    }
-    return std::clamp(static_cast<double>(*latest - *first) / durationSeconds, 0.0, 0.99);
-}
-
-// One flight's download of the run, its progress shown as it comes.
-class FlightOfRun final : public LongOperation {
+// Save New Flights as the window shows it: the flight and the share done on
+// the progress sheet, the marks in the table, the failures for the summary,
+// the files written into the flights folder. The sheet's Cancel stops the
+// run between flights; the window paints meanwhile.
+class NewFlightsOnSheet final : public NewFlightsObserver,
+                                public FlightFileSaver,
+                                public LongOperation {
 public:
-    explicit FlightOfRun(std::function<void(ByteView dataSoFar)> show) : show_(std::move(show)) {}
-    void progressed(const OperationProgress& progress) override { show_(progress.data); }
+    NewFlightsOnSheet(FlightsProgressSheet& sheet, QMainWindow* window, FlightsTableModel& model,
+                      const QDir& folder, std::function<void(const HRecord&)> learnLoggerId)
+        : sheet_(sheet), events_(window, BusyWindowGuard::OnClose::Refuse), model_(model),
+          folder_(folder), learnLoggerId_(std::move(learnLoggerId)) {
+        // Closing the window is refused while the run goes on: the sheet's
+        // Cancel ends it.
+        events_.setSheet(&sheet);
+        events_.pumpNow();
+    }
+
+    [[nodiscard]] const QStringList& failures() const { return failures_; }
+
+    // The files of the folder.
+    bool exists(const std::string& fileName) const override {
+        return QFileInfo::exists(pathOf(fileName));
+    }
+    bool save(const std::string& fileName, const std::string& text, std::string& reason) override {
+        QString why;
+        if (!TextFileSaver::save(pathOf(fileName), text, &why)) {
+            reason = why.toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    // The run's operation.
+    [[nodiscard]] bool cancelled() const override { return sheet_.cancelRequested(); }
+    void wait(std::chrono::milliseconds duration) override { events_.wait(duration); }
+
+    // The run's steps.
+    void flightBegins(const FlightRecord& flight, std::size_t, std::size_t) override {
+        flight_ = flight;
+    }
+    void alreadySaved(const std::string& fileName) override { mark(fileName); }
+    void downloading(const NewFlightsTally& tally) override {
+        sheet_.showFlight(tally.fetched, tally.count, flight_.flightNumber);
+        sheet_.setPercent(tally.percentDone(0));
+        events_.pump();
+    }
+    void trackProgressed(const TrackDownloadProgress& progress,
+                         const NewFlightsTally& tally) override {
+        sheet_.setPercent(tally.percentDone(progress.share()));
+        events_.pump();
+    }
+    void downloadEnded(bool, const NewFlightsTally& tally) override {
+        sheet_.setPercent(tally.percentDone(1));
+    }
+    void downloadFailed() override {
+        Log::writef("Flight %d: the track download failed", flight_.flightNumber);
+        failures_
+            << QString("Flight %1: the track could not be downloaded.").arg(flight_.flightNumber);
+    }
+    void downloaded(const DownloadedFlight& track) override { learnLoggerId_(track.hRecord); }
+    void nameTaken(const std::string& fileName) override {
+        failures_ << QString("Flight %1: %2 was written for another flight of this run.")
+                         .arg(flight_.flightNumber)
+                         .arg(QDir::toNativeSeparators(pathOf(fileName)));
+        events_.pump();
+    }
+    void kept(const std::string& fileName) override {
+        mark(fileName);
+        events_.pump();
+    }
+    void saveFailed(const std::string& fileName, const std::string& reason) override {
+        const QString path = pathOf(fileName);
+        const QString why = QString::fromStdString(reason);
+        Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(why));
+        failures_ << QString("Flight %1: %2 could not be written: %3.")
+                         .arg(flight_.flightNumber)
+                         .arg(QDir::toNativeSeparators(path), why);
+        events_.pump();
+    }
+    void saved(const DownloadedFlight&, const std::string& fileName) override {
+        Log::writef("Flight %d saved as %s", flight_.flightNumber, qPrintable(pathOf(fileName)));
+        mark(fileName);
+        events_.pump();
+    }
 
 private:
-    std::function<void(ByteView dataSoFar)> show_;
+    QString pathOf(const std::string& fileName) const {
+        return folder_.filePath(QString::fromStdString(fileName));
+    }
+    void mark(const std::string& fileName) {
+        model_.markSaved(flight_.flightNumber, QString::fromStdString(fileName));
+    }
+
+    FlightsProgressSheet& sheet_;
+    BusyWindowGuard events_;
+    FlightsTableModel& model_;
+    QDir folder_;
+    std::function<void(const HRecord&)> learnLoggerId_;
+    FlightRecord flight_;
+    QStringList failures_;
 };
 
-QString summaryTitle(const NewFlightsTally& tally) {
+QString summaryTitle(const NewFlightsTally& tally, const QStringList& failures) {
     if (tally.stopped) {
         return "Saving new flights was stopped";
     }
-    return tally.failures.isEmpty() ? "New flights saved" : "Some new flights could not be saved";
+    return failures.isEmpty() ? "New flights saved" : "Some new flights could not be saved";
 }
 
-QString summaryText(const NewFlightsTally& tally, const QString& folder) {
+QString summaryText(const NewFlightsTally& tally, const QStringList& failures,
+                    const QString& folder) {
     QString text = QString("Saved: %1. Already present: %2. Failed: %3.")
                        .arg(tally.saved)
                        .arg(tally.present)
-                       .arg(tally.failures.size());
-    for (const QString& failure : tally.failures) {
+                       .arg(failures.size());
+    for (const QString& failure : failures) {
         text += "\n" + failure;
     }
     if (tally.stopped) {
@@ -123,11 +198,13 @@ void FlightsController::installFlightsPane() {
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
     saveNewFlightsAction_ = file->addAction("Save New Flights…");
+    saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, "&Edit");
     preferencesAction_ = edit->addAction("Preferences…");
+    preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction_, &QAction::triggered, this, &FlightsController::editPreferences);
@@ -136,6 +213,7 @@ void FlightsController::installFlightsPane() {
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
     toggle->setText("Flights Table");
+    toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
@@ -165,14 +243,6 @@ void FlightsController::installFlightsPane() {
     // The file names, and so the marks, depend on the format.
     connect(needs_.igcButton, &QAbstractButton::toggled, this, [this] { refreshSavedMarks(); });
     watchFlightsFolder();
-}
-
-FlightsProgressSheet* FlightsController::progressSheet() const {
-    return progressSheet_;
-}
-
-PreferencesWindowController* FlightsController::preferencesWC() const {
-    return preferencesWC_;
 }
 
 void FlightsController::editPreferences() {
@@ -301,112 +371,28 @@ void FlightsController::saveNewFlights() {
     progressSheet_ = sheet;
     sheet->begin();
     Log::writef("Saving new flights into %s", qPrintable(folderPath));
-    const NewFlightsTally tally = saveFlightsWithoutFile(rule, QDir(folderPath), format);
+    NewFlightsTally tally;
+    QStringList failures;
+    {
+        // The sheet's hold on the window ends with the run, before the summary.
+        NewFlightsOnSheet shown(*sheet, needs_.window, *flightsPane_->model(), QDir(folderPath),
+                                [this](const HRecord& hRecord) { learnLoggerId(hRecord); });
+        NewFlightsRun run(*needs_.device(), rule, shown,
+                          {format, false, [this]() -> IgcFileWriter::Environment {
+                               return {TDL_VERSION_TEXT, needs_.clock()};
+                           }});
+        tally = run.run(shown, shown);
+        failures = shown.failures();
+    }
     sheet->hide();
     sheet->deleteLater();
     progressSheet_.clear();
     refreshSavedMarks();
 
     Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
-                tally.present, static_cast<int>(tally.failures.size()),
+                tally.present, static_cast<int>(failures.size()),
                 tally.stopped ? ", stopped by the pilot" : "");
-    prompt_.ask(summaryTitle(tally), {"Ok"}, summaryText(tally, folderPath));
-}
-
-NewFlightsTally FlightsController::saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
-                                                          TrackFormat format) {
-    FlightsProgressSheet* sheet = progressSheet_;
-    SheetEventPump events(sheet, needs_.window);
-    TovrinDevice& device = *needs_.device();
-    events.pumpNow();
-    const std::vector<FlightRecord> order = rule.downloadOrder();
-    const auto newFrom = [&](std::size_t start) {
-        return static_cast<int>(std::count_if(order.begin() + static_cast<std::ptrdiff_t>(start),
-                                              order.end(),
-                                              [&](const auto& f) { return !rule.holds(f); }));
-    };
-    std::optional<PilotDataRead> pilotData;
-    std::set<QString> writtenThisRun;
-    NewFlightsTally tally;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const FlightRecord& flight = order[i];
-        if (rule.holds(flight)) {
-            ++tally.present;
-            flightsPane_->model()->markSaved(
-                flight.flightNumber, QString::fromStdString(*rule.predictedFileName(flight)));
-            continue;
-        }
-        if (sheet->cancelRequested()) {
-            tally.stopped = true;
-            break;
-        }
-        // What is left may shrink once the first track has taught the names.
-        tally.count = tally.fetched + newFrom(i);
-        ++tally.fetched;
-        const auto overall = [&](double share) {
-            return static_cast<int>(std::floor((tally.fetched - 1 + share) * 100 / tally.count));
-        };
-        sheet->showFlight(tally.fetched, tally.count, flight.flightNumber);
-        sheet->setPercent(overall(0));
-        events.pump();
-        if (!pilotData) {
-            pilotData = exchange::readPilotData(device);
-        }
-        TrackTimeScanner scanner;
-        FlightOfRun shown([&](ByteView dataSoFar) {
-            scanner.advance(dataSoFar);
-            sheet->setPercent(overall(downloadedShare(scanner, flight.duration)));
-            events.pump();
-        });
-        const std::optional<DownloadedFlight> track =
-            DownloadedFlight::download(device, flight.flightNumber, *pilotData, shown);
-        sheet->setPercent(overall(1));
-        if (!track) {
-            Log::writef("Flight %d: the track download failed", flight.flightNumber);
-            tally.failures << QString("Flight %1: the track could not be downloaded.")
-                                  .arg(flight.flightNumber);
-            continue;
-        }
-        rule.learnSerialPart(track->hRecord);
-        learnLoggerId(track->hRecord);
-        saveDownloadedFlight(*track, rule, folder, format, writtenThisRun, tally);
-        events.pump();
-    }
-    return tally;
-}
-
-void FlightsController::saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule,
-                                             const QDir& folder, TrackFormat format,
-                                             std::set<QString>& writtenThisRun,
-                                             NewFlightsTally& tally) {
-    const std::string name = rule.fileNameFor(track);
-    const QString path = folder.filePath(QString::fromStdString(name));
-    if (writtenThisRun.count(path) != 0) {
-        tally.failures << QString("Flight %1: %2 was written for another flight of this run.")
-                              .arg(track.flightNumber)
-                              .arg(QDir::toNativeSeparators(path));
-        return;
-    }
-    const auto number = static_cast<std::int32_t>(track.flightNumber);
-    if (QFileInfo::exists(path)) {
-        ++tally.present;
-        flightsPane_->model()->markSaved(number, QString::fromStdString(name));
-        return;
-    }
-    QString reason;
-    if (!TextFileSaver::save(path, track.text(format, {TDL_VERSION_TEXT, needs_.clock()}),
-                             &reason)) {
-        Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(reason));
-        tally.failures << QString("Flight %1: %2 could not be written: %3.")
-                              .arg(track.flightNumber)
-                              .arg(QDir::toNativeSeparators(path), reason);
-        return;
-    }
-    Log::writef("Flight %d saved as %s", number, qPrintable(path));
-    writtenThisRun.insert(path);
-    rule.add(name);
-    flightsPane_->model()->markSaved(number, QString::fromStdString(name));
-    ++tally.saved;
+    prompt_.ask(summaryTitle(tally, failures), {"Ok"}, summaryText(tally, failures, folderPath));
 }
 
 } // namespace tdl

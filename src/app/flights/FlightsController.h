@@ -10,26 +10,21 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
 class QComboBox;
-class QDir;
 class QFileSystemWatcher;
 class QMainWindow;
 
 namespace tdl {
 
-class FlightFolder;
 class FlightsPane;
 class FlightsProgressSheet;
 class HRecord;
 class PreferencesWindowController;
 class TovrinDevice;
-struct DownloadedFlight;
-struct NewFlightsTally;
 enum class TrackFormat;
 
 // The flights folder and what follows from it: the flights pane with its
@@ -55,14 +50,6 @@ public:
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;
-
-    FlightsPane* pane() const { return flightsPane_; }
-    // The sheet, made at its first opening and kept.
-    PreferencesWindowController* preferencesWC() const;
-    QAction* preferencesAction() const { return preferencesAction_; }
-    QAction* saveNewFlightsAction() const { return saveNewFlightsAction_; }
-    // The progress sheet while Save New Flights runs; null otherwise.
-    FlightsProgressSheet* progressSheet() const;
 
     // The logbook of the instrument just set up, and its end.
     void showLogbook(std::vector<FlightRecord> flights, std::uint8_t unitsBitfield,
@@ -90,12 +77,6 @@ private:
     void installFlightsPane();
     void watchFlightsFolder();
     [[nodiscard]] TrackFormat format() const;
-    // The run under the progress sheet, then the saving of one track.
-    NewFlightsTally saveFlightsWithoutFile(FlightFolder& rule, const QDir& folder,
-                                           TrackFormat format);
-    void saveDownloadedFlight(const DownloadedFlight& track, FlightFolder& rule, const QDir& folder,
-                              TrackFormat format, std::set<QString>& writtenThisRun,
-                              NewFlightsTally& tally);
 
     Needs needs_;
     Prompt& prompt_;

@@ -75,6 +75,7 @@ QDockWidget* FlightPreviewController::dock() const {
 
 void FlightPreviewController::installOpenAction(QMenuBar* menuBar) {
     openAction_ = new QAction(tr("Open IGC…"), this);
+    openAction_->setObjectName("openIgcFileAction");
     openAction_->setShortcut(QKeySequence::Open);
     connect(openAction_, &QAction::triggered, this, &FlightPreviewController::chooseAndOpenIgcFile);
     QMenu* menu = fileMenu(menuBar);

@@ -3,24 +3,12 @@
 // particulars and the update check on demand.
 #include "app/AppDelegate.h"
 #include "records/DeviceInfo.h"
-#include "support/CFormat.h"
 #include "support/ProductInfo.h"
 
 #include <QAction>
 
 namespace tdl {
-namespace {
-
-std::uint32_t infoValue(const DeviceInfo& info, const char* key) {
-    const auto found = info.find(key);
-    return found == info.end() ? 0 : found->second;
-}
-
-QString firmwareVersionText(std::uint32_t firmware) {
-    return QString::fromStdString(cformat("%0.3f", firmware / 1000.0));
-}
-
-} // namespace
+namespace {} // namespace
 
 QString AppDelegate::aboutText() const {
     QString text =
@@ -33,8 +21,8 @@ QString AppDelegate::aboutText() const {
                                    static_cast<qsizetype>(ProductInfo::kLicence.size())));
     if (const std::optional<DeviceInfo>& info = connection_->instrumentInfo()) {
         text += QString("\n\nInstrument: serial number %1, firmware %2")
-                    .arg(QString::number(infoValue(*info, kDeviceIdKey), 16).toUpper())
-                    .arg(infoValue(*info, kFirmwareVerKey));
+                    .arg(QString::number(deviceInfoValue(*info, kDeviceIdKey), 16).toUpper())
+                    .arg(deviceInfoValue(*info, kFirmwareVerKey));
     } else {
         text += "\n\nNo instrument is connected.";
     }
@@ -70,7 +58,8 @@ void AppDelegate::checkForUpdates() {
     if (!info || device == nullptr || !device->deviceIsConnected()) {
         findings << "Connect the instrument to check its firmware.";
     } else {
-        const QString firmwareText = firmwareVersionText(infoValue(*info, kFirmwareVerKey));
+        const QString firmwareText =
+            QString::fromStdString(firmwareVersionText(deviceInfoValue(*info, kFirmwareVerKey)));
         QUrl firmwareUrl;
         QString firmwareVersion;
         setActivity("Checking for updates…");

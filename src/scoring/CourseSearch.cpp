@@ -27,10 +27,10 @@ constexpr std::size_t kMaxCandidates = 8'000'000;
 constexpr double kNone = -std::numeric_limits<double>::infinity();
 // The reach of a fix, the most the legs after it can add, is found to within
 // this (km), and a route is set aside only this much below what it needs.
-constexpr double kReachTolerance = 0.5;
+constexpr double kReachTolerance = 0.2;
 constexpr double kReachSlack = 1e-6;
 // The reach is bounded for stretches of 2^kReachLevel fixes at once.
-constexpr int kReachLevel = 4;
+constexpr int kReachLevel = 3;
 
 double round2(double value) {
     return roundToDecimals(value, 2);

@@ -142,7 +142,10 @@ void DeviceConnection::deviceHasBeenConnected() {
         }
         Log::writef("Unable to open %s (attempt %d of %d): %s", path.c_str(), attempt,
                     kOpenAttempts, error.reason.c_str());
-        lastOpenError_ = error.reason;
+        // The system's reason after the path; a sentence that names the
+        // path already as it stands.
+        lastOpenError_ =
+            error.kind == PortOpenError::Kind::System ? path + ": " + error.reason : error.message;
         // A file or a pipe does not become a terminal by waiting.
         if (error.kind == PortOpenError::Kind::NotATerminal) {
             break;
@@ -152,13 +155,11 @@ void DeviceConnection::deviceHasBeenConnected() {
     if (!alertHook_) {
         return;
     }
-    if (error.kind == PortOpenError::Kind::System) {
-        alertHook_("Error opening the device", "Close",
-                   "The device is probably open by the system. Try to disconnect and reconnect "
-                   "it again, make sure no one else is using it");
-        return;
-    }
-    alertHook_("Error opening the device", "Close", error.message);
+    // The advice stands whatever the cause; the cause itself is the
+    // alert's detailed text (lastOpenError).
+    alertHook_("Error opening the device", "Close",
+               "The device is probably open by the system. Try to disconnect and reconnect it "
+               "again, make sure no one else is using it");
 }
 
 void DeviceConnection::deviceHasBeenDisconnected() {

@@ -87,6 +87,12 @@ public:
     bool hasQueuedNotifications() const;
     // Ends the connection if its port has hung up; true when it did.
     bool endConnectionIfHungUp();
+    // True when the instrument has gone: its port has hung up (pulled out,
+    // the far end of a pseudo-terminal closed) or the connection has ended.
+    // After a failed exchange it tells a lost instrument from a refusal.
+    [[nodiscard]] bool instrumentIsGone() const {
+        return !deviceBsdPath_ || !deviceFile_ || hangUpPending_ || deviceFile_->hungUp();
+    }
 
     // Connection.
     void tovrinDeviceMatchedAtBsdPath(const std::optional<std::string>& path,
@@ -105,8 +111,9 @@ public:
     void setDeviceFile(std::unique_ptr<ByteChannel> file) { deviceFile_ = std::move(file); }
     TovrinDeviceDelegate* delegate() const { return delegate_; }
     const RegistryHandle& deviceIORegistryLeaf() const { return deviceIORegistryLeaf_; }
-    // The system's reason of the last open that failed, for the alert's
-    // details.
+    // Why the last open failed, for the alert's detailed text: the path and
+    // the system's reason ("/dev/ttyUSB0: Permission denied"), or a
+    // sentence that names the path ("... is not a serial port").
     const std::string& lastOpenError() const { return lastOpenError_; }
 
 private:

@@ -42,6 +42,21 @@ std::string DownloadedFlight::text(TrackFormat format,
                                                     environment);
 }
 
+std::optional<std::string> DownloadedFlight::unwritableBecause(TrackFormat format) const {
+    if (format != TrackFormat::Igc) {
+        return std::nullopt;
+    }
+    const std::optional<IgcFileWriter::ControlCharacterField> field =
+        IgcFileWriter::fieldWithControlCharacter(pilotData.record, hRecord);
+    if (!field) {
+        return std::nullopt;
+    }
+    return std::string(field->fromPilotData ? "the pilot data field \""
+                                            : "the flight header's \"") +
+           field->caption +
+           "\" holds a control character (such as a line break), which an IGC file cannot carry";
+}
+
 std::string DownloadedFlight::proposedName() const {
     return TrackFileName::proposedName(hRecord, flightNumber);
 }

@@ -44,6 +44,11 @@ struct DownloadedFlight {
     // download time from `environment`.
     [[nodiscard]] std::string text(TrackFormat format,
                                    const IgcFileWriter::Environment& environment) const;
+    // Why the file of this flight cannot be written in `format`: a header
+    // text holds a control character, which would forge lines of the IGC
+    // file ("the pilot data field \"Pilot\" holds a control character…").
+    // None when it can.
+    [[nodiscard]] std::optional<std::string> unwritableBecause(TrackFormat format) const;
     // "2013-5-4-XTR-1A2-07": the proposed name, without extension.
     [[nodiscard]] std::string proposedName() const;
     // The proposed name with the format's extension.

@@ -9,17 +9,25 @@ namespace tdl {
 // end that started the run writes files. Names are names in that folder.
 class FlightFileSaver {
 public:
+    // What stands at a name of the folder; a link is never followed.
+    struct Entry {
+        enum class Kind { None, File, Link, Folder, Other, Unreadable };
+        Kind kind = Kind::None;
+        std::string bytes;  // of a File
+        std::string reason; // why it is Unreadable
+    };
+
     FlightFileSaver() = default;
     FlightFileSaver(const FlightFileSaver&) = delete;
     FlightFileSaver& operator=(const FlightFileSaver&) = delete;
     virtual ~FlightFileSaver() = default;
 
-    // True when the folder has an entry of this name.
-    [[nodiscard]] virtual bool exists(const std::string& fileName) const = 0;
-    // Writes the file; false with a one-line reason in `reason` (empty when
-    // the saver has told the pilot itself).
+    [[nodiscard]] virtual Entry entry(const std::string& fileName) const = 0;
+    // Writes the file, never through a link: a new one, or over the regular
+    // file of the name when `replacing`. False with a one-line reason in
+    // `reason` (empty when the saver has told the pilot itself).
     [[nodiscard]] virtual bool save(const std::string& fileName, const std::string& text,
-                                    std::string& reason) = 0;
+                                    bool replacing, std::string& reason) = 0;
 };
 
 } // namespace tdl

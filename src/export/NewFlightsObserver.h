@@ -17,7 +17,8 @@ struct DownloadedFlight;
 // and the command line show it their way. Each flight of the run's order is
 // begun; then either it is already saved, or it is downloaded and, when it
 // came, either named for another flight of the run, kept as found, not
-// written or saved. File names are names in the run's folder.
+// written (a link, a folder or a header text the file cannot carry among
+// the reasons) or saved. File names are names in the run's folder.
 class NewFlightsObserver {
 public:
     NewFlightsObserver() = default;
@@ -52,7 +53,7 @@ public:
     // The track's name is that of a file written for another flight of the
     // run: not saved.
     virtual void nameTaken(const std::string& fileName) { (void)fileName; }
-    // The folder has an entry of the track's name: kept, not written.
+    // A file of the folder holds this flight already: kept, not written.
     virtual void kept(const std::string& fileName) { (void)fileName; }
     virtual void saveFailed(const std::string& fileName, const std::string& reason) {
         (void)fileName, (void)reason;

@@ -91,25 +91,38 @@ NewFlightsTally NewFlightsRun::run(NewFlightsObserver& observer, LongOperation& 
         }
         folder_.learnSerialPart(track->hRecord);
         observer.downloaded(*track);
-        const std::string name = folder_.fileNameFor(*track);
+        if (const std::optional<std::string> reason = track->unwritableBecause(settings_.format)) {
+            ++tally.failed;
+            observer.saveFailed(folder_.fileNameFor(*track), *reason);
+            continue;
+        }
+        const std::string text = track->text(settings_.format, settings_.environment());
+        const FlightFolder::Place place = folder_.placeFor(*track, text, files_);
+        const std::string& name = place.fileName;
+        if (place.kind == FlightFolder::Place::Kind::Blocked) {
+            ++tally.failed;
+            observer.saveFailed(name, place.reason);
+            continue;
+        }
         if (writtenThisRun.count(name) != 0) {
             ++tally.failed;
             observer.nameTaken(name);
             continue;
         }
-        if (!settings_.overwrite && files_.exists(name)) {
+        const bool present = place.kind == FlightFolder::Place::Kind::Present;
+        if (present && !settings_.overwrite) {
             ++tally.present;
             observer.kept(name);
             continue;
         }
         std::string reason;
-        if (!files_.save(name, track->text(settings_.format, settings_.environment()), reason)) {
+        if (!files_.save(name, text, present, reason)) {
             ++tally.failed;
             observer.saveFailed(name, reason);
             continue;
         }
         writtenThisRun.insert(name);
-        folder_.add(name);
+        folder_.add(name, flight.flightNumber);
         ++tally.saved;
         observer.saved(*track, name);
     }

@@ -4,6 +4,8 @@
 #include "support/NumberText.h"
 #include "support/UtcTime.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <string_view>
 
@@ -123,6 +125,34 @@ std::string IgcFileWriter::generateIgcFileForSamples(const std::vector<LocationS
     const ByteView securityCode = gRecord.securityCode();
     appendLine(out, "G", hexStringWithData(securityCode.data(), securityCode.size()));
     return out;
+}
+
+std::optional<IgcFileWriter::ControlCharacterField>
+IgcFileWriter::fieldWithControlCharacter(const PilotData& pilotData, const HRecord& hRecord) {
+    const auto isControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    };
+    // Every text field appendHeader writes, in its order.
+    const std::array<std::pair<ControlCharacterField, std::string>, 11> fields{{
+        {{"logger identifier", false}, hRecord.loggerIdText()},
+        {{"Pilot", true}, pilotData.pilot()},
+        {{"Glider type", true}, pilotData.gliderType()},
+        {{"Glider ID", true}, pilotData.gliderId()},
+        {{"GPS datum", false}, hRecord.gpsDatum()},
+        {{"recorder type", false}, hRecord.recorderType()},
+        {{"GPS receiver", false}, hRecord.gpsReceiver()},
+        {{"pressure sensor", false}, hRecord.pressureSensor()},
+        {{"Competition ID", true}, pilotData.competitionId()},
+        {{"Competition class", true}, pilotData.competitionClass()},
+        {{"Site", true}, pilotData.site()},
+    }};
+    for (const auto& [field, text] : fields) {
+        if (std::any_of(text.begin(), text.end(), isControl)) {
+            return field;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string IgcFileWriter::hexStringWithData(const std::uint8_t* bytes, std::size_t length) {

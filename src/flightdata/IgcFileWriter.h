@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
                                                  const PilotData& pilotData, const HRecord& hRecord,
                                                  const GRecord& gRecord,
                                                  const Environment& environment);
+
+    // A header text that holds a control character (a CR or LF would end
+    // its line and start a forged one). The security record covers the
+    // exact text, so such a file is refused, never cleaned.
+    struct ControlCharacterField {
+        std::string caption; // "Pilot", as the pilot data editor labels it; "GPS receiver"
+        bool fromPilotData;  // else from the flight's header record
+    };
+    [[nodiscard]] static std::optional<ControlCharacterField>
+    fieldWithControlCharacter(const PilotData& pilotData, const HRecord& hRecord);
 
     // Two upper-case hexadecimal digits per byte, no separator.
     static std::string hexStringWithData(const std::uint8_t* bytes, std::size_t length);

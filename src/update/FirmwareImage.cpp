@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/FirmwareImage.h"
 
+#include "support/BoundedFile.h"
 #include "support/CFormat.h"
 #include "support/Log.h"
 #include "support/SevenBitText.h"
@@ -215,6 +216,10 @@ std::optional<FirmwareImage> FirmwareImage::prepare(ByteView bytes, FirmwareImag
         texts.push_back(std::move(line.text));
     }
     return FirmwareImage(std::move(texts));
+}
+
+std::optional<std::string> FirmwareImage::readFile(const std::string& path, std::string* reason) {
+    return BoundedFile::read(path, kMaxBytes, BoundedFile::Links::Follow, reason);
 }
 
 } // namespace tdl

@@ -42,6 +42,18 @@ struct FirmwareImageRefusal {
 // instrument half-programmed.
 class FirmwareImage {
 public:
+    // The largest image accepted, from a file or a download. This
+    // instrument's images are a few hundred kilobytes of S-record text (a
+    // 64 KiB program is about 180 KiB); 16 MiB is far above any of them and
+    // a small part of any desktop's memory.
+    static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
+    // The bytes of an image file: a regular file of at most kMaxBytes,
+    // judged before it is read (a FIFO or a device is refused at once, never
+    // read without end). None with a one-line reason in `reason`.
+    [[nodiscard]] static std::optional<std::string> readFile(const std::string& path,
+                                                             std::string* reason = nullptr);
+
     // The alert title for every refused image that has bytes.
     static constexpr std::string_view kNotCorrectTitle = "The firmware file is not correct";
 

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <chrono>
@@ -142,6 +144,21 @@ TEST_F(AppFixture, PortThatCannotBeOpenedIsReportedThroughThePrompt) {
     EXPECT_EQ(prompt_->questions[0].detailedText,
               "/nonexistent/tty-of-no-instrument: No such file or directory");
     expectDisconnectedControls();
+
+    // A node that is no serial port keeps the advice; the cause is the
+    // detailed text.
+    QTemporaryDir folder;
+    const QString notes = folder.filePath("notes.txt");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    prompt_->questions.clear();
+    app.device()->tovrinDeviceMatchedAtBsdPath(notes.toStdString(), {});
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].informativeText,
+              "The device is probably open by the system. Try to disconnect and reconnect it "
+              "again, make sure no one else is using it");
+    EXPECT_EQ(prompt_->questions[0].detailedText, notes + " is not a serial port");
 }
 
 TEST_F(AppFixture, PilotWithoutNameIsShownAsUnknown) {

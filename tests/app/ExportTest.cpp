@@ -6,6 +6,7 @@
 #include "flightdata/TrackFileName.h"
 #include "records/FlightRecord.h"
 #include "records/LocationSample.h"
+#include "sim/ExchangeCut.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
@@ -230,9 +231,27 @@ TEST_F(ExportTest, FailedDownloadsAreReportedAndWriteNothing) {
     for (const auto& question : prompt_->questions) {
         EXPECT_EQ(question.buttons, QStringList{"Ok"});
         EXPECT_EQ(question.informativeText, "Make sure device has the latest firmware version");
+        EXPECT_EQ(question.detailedText, "") << "the instrument is still there";
     }
     EXPECT_TRUE(dialog_->calls.empty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// An instrument pulled out in the middle of a download: the alert's detail
+// says so, whatever its advice says.
+TEST_F(AppFixture, AnInstrumentPulledOutDuringADownloadIsNamedInTheAlert) {
+    instrument.logbook().setFlights(shortFlights(3));
+    instrument.setExchangeCut(sim::ExchangeCut(sim::ExchangeCut::Kind::Track, 1000));
+    launch();
+    plugIn();
+    ASSERT_EQ(page.logEntriesCombo()->count(), 3);
+    prompt_->questions.clear();
+    app.downloadTracklog();
+
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].title, "Error dowloading track log");
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "The instrument was disconnected during the download.");
 }
 
 TEST_F(ExportTest, LongDownloadShowsItsProgressAtOnceAtABoundedRate) {
@@ -264,21 +283,26 @@ TEST_F(ExportTest, ASaveConfirmsItselfInTheStatusLine) {
     EXPECT_TRUE(prompt_->questions.empty());
 }
 
-// A flight file cannot carry 8-bit text: the refusal comes before the save
+// A flight file cannot carry 8-bit text, nor a control character that would
+// end a header line and forge the next: the refusal comes before the save
 // dialog and names the pilot data field that holds it.
-TEST_F(ExportTest, EightBitPilotDataIsRefusedNamingItsField) {
+TEST_F(ExportTest, PilotDataAFileCannotCarryIsRefusedNamingItsField) {
     struct Case {
         RecordField field;
         const char* caption;
+        const char* text;
     };
     for (const Case c :
-         {Case{PilotData::kPilot, "\"Pilot\""}, Case{PilotData::kGliderType, "\"Glider type\""},
-          Case{PilotData::kSite, "\"Site\""}}) {
+         {Case{PilotData::kPilot, "\"Pilot\"", "J\xFCrgen"},
+          Case{PilotData::kGliderType, "\"Glider type\"", "J\xFCrgen"},
+          Case{PilotData::kSite, "\"Site\"", "J\xFCrgen"},
+          Case{PilotData::kPilot, "\"Pilot\"", "Jane\r\nB1100004624516N00807464EA0222002208"},
+          Case{PilotData::kCompetitionClass, "\"Competition class\"", "Open\tA"}}) {
         SCOPED_TRACE(c.caption);
         PilotData record;
         record.setHeaderByte(1);
         record.setFieldText(PilotData::kPilot, "Test Pilot");
-        record.setFieldText(c.field, "J\xFCrgen");
+        record.setFieldText(c.field, c.text);
         pilot_->setRecord(record);
         prompt_->questions.clear();
         dialog_->calls.clear();

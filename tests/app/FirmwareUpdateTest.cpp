@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tdl::test {
@@ -276,6 +277,7 @@ TEST_F(FirmwareUpdateTest, ARejectedLineStopsTheProgrammingAndKeepsTheConnection
     EXPECT_EQ(prompt_->questions[0].title, "Oops!");
     EXPECT_EQ(prompt_->questions[0].buttons, QStringList{"Ok"});
     EXPECT_EQ(prompt_->questions[0].informativeText, "Firmware updating error!");
+    EXPECT_EQ(prompt_->questions[0].detailedText, "") << "the instrument is still there";
     EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
     EXPECT_TRUE(connected());
     expectConnectedControls();
@@ -289,6 +291,8 @@ TEST_F(FirmwareUpdateTest, AnInstrumentPulledOutDuringProgrammingEndsInTheErrorA
 
     EXPECT_EQ(pulled.received(), 6u);
     EXPECT_EQ(prompt_->titles(), QStringList{"Oops!"});
+    EXPECT_EQ(prompt_->questions[0].detailedText,
+              "The instrument was disconnected during the programming.");
     EXPECT_FALSE(app.updateWC().sheetWindow()->isVisible());
     // The unplugging itself arrives afterwards, as a notice.
     EXPECT_TRUE(connected());
@@ -423,6 +427,42 @@ TEST_F(FirmwareUpdateTest, OnlyS19FilesAreProgrammed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 5000));
     EXPECT_EQ(firmware.lines().size(), 3u);
     EXPECT_TRUE(prompt_->questions.empty());
+}
+
+// An .s19 file that cannot be read gets an alert saying why: one that is
+// missing, a FIFO nobody writes to (refused at once, not waited on), one
+// above the size of any image.
+TEST_F(FirmwareUpdateTest, AnUnreadableImageFileGetsAnAlert) {
+    auto& firmware = addFirmwareResponder();
+    launch();
+    plugIn();
+    const QString fifo = directory_.filePath("fifo.s19");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString large = directory_.filePath("large.s19");
+    QFile(large).open(QIODevice::WriteOnly);
+    QFile(large).resize(16 * 1024 * 1024 + 1);
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {directory_.filePath("missing.s19"), "No such file or directory"},
+        {fifo, "it is not a regular file"},
+        {large, "it holds 16777217 bytes"},
+    };
+    for (const Case& c : cases) {
+        prompt_->questions.clear();
+        openDialog_->path = c.path;
+        app.updateFirmware();
+        ASSERT_EQ(prompt_->questions.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(prompt_->questions[0].title, "The firmware file could not be read");
+        EXPECT_TRUE(prompt_->questions[0].informativeText.contains(c.reason))
+            << prompt_->questions[0].informativeText.toStdString();
+        EXPECT_TRUE(
+            prompt_->questions[0].informativeText.contains("Nothing was sent to the instrument."));
+        EXPECT_TRUE(connected());
+    }
+    EXPECT_TRUE(firmware.lines().empty());
 }
 
 // The manifest's version reaches the alert as text: bidi overrides and C1

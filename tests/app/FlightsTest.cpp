@@ -26,7 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tdl::test {
 namespace {
@@ -123,11 +129,14 @@ protected:
 
 TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8), flight(4, 9)});
-    // Flights 2 and 4 were saved before, by this program or another.
+    // Flights 2 and 4 were saved before, by this program or another; the
+    // line at their end tells whether they were written again.
     const QString second = fileNameOf(2);
     const QString fourth = fileNameOf(4);
-    ASSERT_TRUE(writeFile(inFolder(second), "saved before\n"));
-    ASSERT_TRUE(writeFile(inFolder(fourth), "saved before\n"));
+    const QByteArray secondBefore = QByteArray::fromStdString(igcTextOf(2) + "LXTRkept\r\n");
+    const QByteArray fourthBefore = QByteArray::fromStdString(igcTextOf(4) + "LXTRkept\r\n");
+    ASSERT_TRUE(writeFile(inFolder(second), secondBefore));
+    ASSERT_TRUE(writeFile(inFolder(fourth), fourthBefore));
     app.refreshSavedMarks();
     // No track of this instrument has been seen: its file names are not
     // known yet.
@@ -146,8 +155,8 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     EXPECT_EQ(sectorsOfTheRun, sectorsOf(1) + sectorsOf(3));
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(1))), QByteArray::fromStdString(igcTextOf(1)));
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
-    EXPECT_EQ(fileBytes(inFolder(second)), "saved before\n");
-    EXPECT_EQ(fileBytes(inFolder(fourth)), "saved before\n");
+    EXPECT_EQ(fileBytes(inFolder(second)), secondBefore);
+    EXPECT_EQ(fileBytes(inFolder(fourth)), fourthBefore);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(model()->index(0, FlightsTableModel::kSaved).data(Qt::ToolTipRole).toString(),
@@ -178,6 +187,76 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     page.action("saveNewFlightsAction")->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
+}
+
+// A link or a folder at a flight's name is no saved flight: that flight
+// fails with the reason, and nothing is written where the link leads.
+TEST_F(FlightsTest, ALinkOrAFolderAtAFlightsNameFailsThatFlight) {
+    connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere.igc");
+    ASSERT_TRUE(QFile::link(target, inFolder(fileNameOf(1))));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(fileNameOf(2)));
+
+    app.saveNewFlights();
+
+    const QString text = onlyQuestion().informativeText;
+    EXPECT_TRUE(text.startsWith("Saved: 1. Already present: 0. Failed: 2.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Flight 1: " + QDir::toNativeSeparators(inFolder(fileNameOf(1))) +
+                              " could not be written: it is a symbolic link, which is not "
+                              "followed."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Flight 2: " + QDir::toNativeSeparators(inFolder(fileNameOf(2))) +
+                              " could not be written: it is a folder."))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{3}));
+}
+
+// A line break in a header text would forge IGC lines: that flight fails
+// naming the field, and the others are saved.
+TEST_F(FlightsTest, AHeaderTextWithALineBreakFailsThatFlight) {
+    sim::SimFlightHeader forged;
+    forged.gpsReceiver = "GPS\r\nB1100004624516N00807464EA0222002208";
+    connectWith({flight(1, 6), flight(2, 7, forged)});
+
+    app.saveNewFlights();
+
+    const QString text = onlyQuestion().informativeText;
+    EXPECT_TRUE(text.startsWith("Saved: 1. Already present: 0. Failed: 1.")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" could not be written: the flight header's \"GPS receiver\" holds "
+                              "a control character"))
+        << text.toStdString();
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A folder that takes no file is found before any track is downloaded.
+TEST_F(FlightsTest, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
+    connectWith({flight(1, 6), flight(2, 7)});
+    const QString dir = inFolder("read-only");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
+        }
+    } else {
+        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    }
+    Preferences::setFlightsFolder(dir);
+    const int sectorsBefore = instrument.logbook().sectorRequests();
+
+    app.saveNewFlights();
+
+    if (::geteuid() == 0) {
+        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    EXPECT_EQ(onlyQuestion().title, "The flights folder cannot take files");
+    EXPECT_TRUE(onlyQuestion().informativeText.contains("Nothing was downloaded."))
+        << onlyQuestion().informativeText.toStdString();
+    EXPECT_EQ(instrument.logbook().sectorRequests(), sectorsBefore);
 }
 
 // The preview shows a flight just downloaded, and the chosen flight when its

@@ -16,6 +16,9 @@
 namespace tdl {
 namespace {
 
+const std::string kOpenAdvice = "The device is probably open by the system. Try to disconnect and "
+                                "reconnect it again, make sure no one else is using it";
+
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -273,8 +276,9 @@ TEST(PortOpen, RefusesWhatIsNotATerminal) {
             alert = {std::string(title), std::string(button), std::string(text)};
         });
     device.tovrinDeviceMatchedAtBsdPath(notes, {});
-    EXPECT_EQ(alert, (std::vector<std::string>{"Error opening the device", "Close",
-                                               notes + " is not a serial port"}));
+    // The alert keeps its own advice; the cause is its detailed text.
+    EXPECT_EQ(alert, (std::vector<std::string>{"Error opening the device", "Close", kOpenAdvice}));
+    EXPECT_EQ(device.lastOpenError(), notes + " is not a serial port");
     EXPECT_EQ(sleeps, 0);
     EXPECT_TRUE(delegate.events.empty());
     EXPECT_EQ(fileText(notes), "my notes\n");
@@ -305,9 +309,9 @@ TEST(PortOpen, APortInUseIsRefusedUntilItsHolderLetsGo) {
         });
     const LogCapture log;
     device.tovrinDeviceMatchedAtBsdPath(line.path, {});
-    EXPECT_EQ(alert, (std::vector<std::string>{"Error opening the device", "Close",
-                                               "the instrument at " + line.path +
-                                                   " is in use by another program"}));
+    EXPECT_EQ(alert, (std::vector<std::string>{"Error opening the device", "Close", kOpenAdvice}));
+    EXPECT_EQ(device.lastOpenError(),
+              "the instrument at " + line.path + " is in use by another program");
     EXPECT_TRUE(
         log.contains("Unable to open " + line.path + " (attempt 3 of 3): Device or resource busy"));
     EXPECT_TRUE(delegate.events.empty());

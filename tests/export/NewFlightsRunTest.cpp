@@ -43,8 +43,15 @@ sim::SimFlight flightOf(std::uint16_t number, int day, int minutes, int headerDa
 
 class MemoryFolder final : public FlightFileSaver {
 public:
-    bool exists(const std::string& fileName) const override { return files.count(fileName) != 0; }
-    bool save(const std::string& fileName, const std::string& text, std::string& reason) override {
+    Entry entry(const std::string& fileName) const override {
+        const auto file = files.find(fileName);
+        if (file == files.end()) {
+            return {};
+        }
+        return {Entry::Kind::File, file->second, {}};
+    }
+    bool save(const std::string& fileName, const std::string& text, bool,
+              std::string& reason) override {
         if (refused.count(fileName) != 0) {
             reason = "No space left on device";
             return false;
@@ -251,10 +258,20 @@ TEST_F(NewFlightsRunTest, HeldKeptRefusedAndOverwritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The files present are the flights' own, as an earlier run wrote
+        // them, with a line that tells whether they were written again.
         files.files.clear();
-        for (const std::string& name : c.present) {
-            files.files[name] = "before";
+        files.refused.clear();
+        std::map<std::string, std::string> earlier;
+        if (!c.present.empty()) {
+            run();
+            earlier = files.files;
+            files.files.clear();
         }
+        for (const std::string& name : c.present) {
+            files.files[name] = earlier.at(name) + "LXTRbefore\r\n";
+        }
+        const std::map<std::string, std::string> before = files.files;
         files.refused = c.refused;
         const Outcome outcome = run(c.overwrite, c.unlisted);
         std::vector<std::string> expected = {"8: begin 1/3", "8: download 1/3", "8: came"};
@@ -265,7 +282,7 @@ TEST_F(NewFlightsRunTest, HeldKeptRefusedAndOverwritten) {
         EXPECT_EQ(outcome.tally.failed, c.failed);
         EXPECT_EQ(outcome.tally.count, c.count);
         for (const std::string& name : c.present) {
-            EXPECT_EQ(files.files.at(name) == "before", !c.overwrite) << name;
+            EXPECT_EQ(files.files.at(name) == before.at(name), !c.overwrite) << name;
         }
     }
 }
@@ -283,17 +300,27 @@ TEST_F(NewFlightsRunTest, AFailedDownloadIsCountedAndTheRunGoesOn) {
     EXPECT_TRUE(files.files.empty());
 }
 
-// Flight 108's track is dated the day of flight 8: it is named as 8 is.
-TEST_F(NewFlightsRunTest, ANameWrittenForAnotherFlightOfTheRunIsNotWrittenAgain) {
+// Flight 108's track is dated the day of flight 8: it is named as 8 is, and
+// saved under the next free name; a later run finds both. A file of the
+// name that holds no flight of it is kept, and the flight saved beside it.
+TEST_F(NewFlightsRunTest, AFlightWhoseNameHoldsAnotherFileIsSavedUnderTheNextName) {
     link.instrument.logbook().setFlights({flightOf(8, 3, 2), flightOf(108, 5, 3, 3)});
+    const std::string second = "2025-7-3-XTR-1E240-08-2.igc";
     const Outcome outcome = run();
     EXPECT_EQ(outcome.steps,
               (std::vector<std::string>{"8: begin 1/2", "8: download 1/2", "8: came",
                                         "8: saved " + std::string(kName8), "108: begin 2/2",
-                                        "108: download 2/2", "108: came",
-                                        "108: taken " + std::string(kName8)}));
-    EXPECT_EQ(outcome.tally.failed, 1);
-    ASSERT_EQ(files.files.size(), 1u);
+                                        "108: download 2/2", "108: came", "108: saved " + second}));
+    EXPECT_EQ(outcome.tally.failed, 0);
+    ASSERT_EQ(files.files.size(), 2u);
+    EXPECT_EQ(run().tally.present, 2);
+
+    files.files.clear();
+    files.files[kName8] = "notes\n";
+    const Outcome beside = run();
+    EXPECT_EQ(beside.tally.saved, 2);
+    EXPECT_EQ(files.files.at(kName8), "notes\n");
+    EXPECT_EQ(files.files.count("2025-7-3-XTR-1E240-08-3.igc"), 1u) << "108 after 8's -2";
 }
 
 // A stop is taken between flights: the flight under way is finished.

@@ -261,6 +261,42 @@ TEST(IgcFileWriter, TextsAreCopiedAsTheyCome) {
     EXPECT_EQ(lines[3], "HFPLTPILOTINCHARGE:J\xE9r\xF4me");
 }
 
+// A CR or LF in a header text would end its line and start a forged one;
+// any control character makes the field one the file cannot carry.
+TEST(IgcFileWriter, FindsTheHeaderFieldWithAControlCharacter) {
+    struct Case {
+        const char* text;
+        bool pilotData;
+        RecordField field;
+        std::optional<std::string> caption;
+    };
+    const Case cases[] = {
+        {"Jane\r\nB1100004624516N00807464EA0222002208", true, PilotData::kPilot, "Pilot"},
+        {"B\n", true, PilotData::kGliderId, "Glider ID"},
+        {"Hill\x7F", true, PilotData::kSite, "Site"},
+        {"\tA", true, PilotData::kCompetitionClass, "Competition class"},
+        {"GPS\rX", false, HRecord::kGpsReceiver, "GPS receiver"},
+        {"XTR\n1", false, HRecord::kLoggerIdText, "logger identifier"},
+        {"J\xE9r\xF4me, Ridge ~", true, PilotData::kPilot, std::nullopt},
+        {"Two\r\nlines", true, PilotData::kPilotInfo, std::nullopt}, // never in the file
+    };
+    for (const Case& c : cases) {
+        PilotData pilot;
+        HRecord header;
+        if (c.pilotData) {
+            pilot.setFieldText(c.field, c.text);
+        } else {
+            header.setFieldText(c.field, c.text);
+        }
+        const auto found = IgcFileWriter::fieldWithControlCharacter(pilot, header);
+        EXPECT_EQ(found ? std::optional<std::string>(found->caption) : std::nullopt, c.caption)
+            << c.text;
+        if (found) {
+            EXPECT_EQ(found->fromPilotData, c.pilotData) << c.text;
+        }
+    }
+}
+
 TEST(IgcFileWriter, DownloadTimeIsWrittenInLocalTime) {
     const char* previous = std::getenv("TZ");
     const std::string saved = previous ? previous : "";

@@ -4,7 +4,9 @@
 #include "common/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tdl {
 namespace {
@@ -66,6 +68,9 @@ TEST(CheckUpdatesCommand, FailsWithTheReason) {
     LoopbackHttpServer server;
     server.serve("/versions.xml", 200, "Service Unavailable");
     server.serve("/other-root.xml", 200, QByteArray(kManifest).replace("tovrin", "maker"));
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("versions.xml");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const struct {
         QString url;
         const char* reason;
@@ -73,6 +78,10 @@ TEST(CheckUpdatesCommand, FailsWithTheReason) {
         {server.url("/versions.xml").toString(), "Non XML response?"},
         {server.url("/other-root.xml").toString(), "Mac Software product XML entry not found"},
         {test::refusingUrl("/versions.xml").toString(), "Connection Error?"},
+        // A local manifest that is a FIFO nobody writes to, or a device
+        // without end, is refused at once.
+        {QUrl::fromLocalFile(fifo).toString(), "Connection Error?"},
+        {"file:///dev/zero", "Connection Error?"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli({"--manifest-url", c.url, "check-updates"});

@@ -12,9 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace tdl {
@@ -253,6 +257,108 @@ TEST_F(CliCommandsTest, FirmwareRefusesABrokenImage) {
         << result.err;
     EXPECT_TRUE(firmware.lines().empty());
     EXPECT_TRUE(firmware.closingNumbers().empty());
+}
+
+// A device that never ends or a FIFO nobody writes to is refused at once,
+// before anything reaches the instrument.
+TEST_F(CliCommandsTest, FirmwareReadsOnlyARegularFileOfBoundedSize) {
+    const QString fifo = dir.filePath("fifo.s19");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {QString("/dev/zero"), fifo}) {
+        const test::ProgramResult result = run({"firmware", path});
+        EXPECT_EQ(result.exitCode, 1) << path.toStdString();
+        EXPECT_NE(result.err.find("cannot read " + path.toStdString() +
+                                  ": it is not a regular file; nothing was sent"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_TRUE(firmware.lines().empty());
+    }
+}
+
+// The JSON says only what the logbook knows: a start that cannot be is
+// null with the instrument's numbers beside it, and positions, which carry
+// no hemisphere, are named unsigned.
+TEST_F(CliCommandsTest, JsonGivesNullForAnImpossibleStartAndUnsignedPositions) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = 2;
+    settings.south = true;
+    settings.west = true;
+    sim::SimFlight possible = sim::SimFlight::fromPoints(
+        1, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    sim::SimFlight impossible = possible;
+    impossible.entry.flightNumber = 2;
+    impossible.entry.year = 255;
+    impossible.entry.month = 13;
+    impossible.entry.day = 0;
+    impossible.entry.hour = 25;
+    impossible.entry.minute = 61;
+    sim::SimFlight leapDay = possible;
+    leapDay.entry.flightNumber = 3;
+    leapDay.entry.year = 25; // 2025 has no 29 February
+    leapDay.entry.month = 2;
+    leapDay.entry.day = 29;
+    for (sim::SimFlight* flight : {&possible, &impossible, &leapDay}) {
+        instrument.logbook().addFlight(*flight);
+    }
+    for (const char* command : {"flights", "logbook"}) {
+        SCOPED_TRACE(command);
+        const test::ProgramResult result = run({command, "--json"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        QJsonParseError error;
+        const QJsonArray flights =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).array();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out;
+        ASSERT_EQ(flights.size(), 3);
+        EXPECT_TRUE(flights[0].toObject()["start"].isString());
+        EXPECT_FALSE(flights[0].toObject().contains("startFields"));
+        EXPECT_TRUE(flights[1].toObject()["start"].isNull());
+        EXPECT_EQ(
+            flights[1].toObject()["startFields"].toObject(),
+            (QJsonObject{
+                {"yearSince2000", 255}, {"month", 13}, {"day", 0}, {"hour", 25}, {"minute", 61}}));
+        EXPECT_TRUE(flights[2].toObject()["start"].isNull());
+    }
+    const test::ProgramResult logbook = run({"logbook", "--json"});
+    const QJsonObject launch = QJsonDocument::fromJson(QByteArray::fromStdString(logbook.out))
+                                   .array()[0]
+                                   .toObject()["launch"]
+                                   .toObject();
+    EXPECT_EQ(launch.keys(), (QStringList{"unsignedLatitude", "unsignedLongitude"}));
+    EXPECT_GT(launch["unsignedLatitude"].toDouble(), 0) << "a southern flight's degrees";
+    EXPECT_GT(launch["unsignedLongitude"].toDouble(), 0) << "a western flight's degrees";
+}
+
+// Flights 7 and 107 fly on two days, but the instrument's track header of
+// both carries the first day: one proposed name. Each is saved, the second
+// under "-2", and a later run finds both present.
+TEST_F(CliCommandsTest, TwoFlightsWhoseHeadersCarryOneDateAreBothSaved) {
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = 2;
+    settings.launchTime = 1751450400; // 2 July 2025, 10:00
+    const sim::SimFlight seven = sim::SimFlight::fromPoints(
+        7, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    settings.launchTime += 2 * 3600;
+    settings.seed = 2;
+    sim::SimFlight hundredSeven = sim::SimFlight::fromPoints(
+        107, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{});
+    hundredSeven.entry.day = 3; // the logbook's day; the track says 2 July
+    instrument.logbook().addFlight(seven);
+    instrument.logbook().addFlight(hundredSeven);
+
+    const test::ProgramResult first = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("download-all: 2 saved, 0 already present, 0 failed"),
+              std::string::npos)
+        << first.err;
+    const QStringList files = QDir(dir.path()).entryList({"*.igc"}, QDir::Files);
+    EXPECT_EQ(files, (QStringList{"2025-7-2-XTR-1E240-07-2.igc", "2025-7-2-XTR-1E240-07.igc"}));
+
+    const test::ProgramResult again = run({"download-all", "--dir", dir.path()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.err.find("download-all: 0 saved, 2 already present, 0 failed"),
+              std::string::npos)
+        << again.err;
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.igc"}, QDir::Files), files);
 }
 
 // One read of the pilot data serves every flight of a run.

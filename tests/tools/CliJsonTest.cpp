@@ -147,8 +147,10 @@ TEST(CliJson, FlightsAndLogbookAgreeWithTheCsv) {
         const std::pair<const char*, int> places[] = {{"launch", 15}, {"landing", 17}};
         for (const auto& [key, index] : places) {
             const QJsonObject place = entry[key].toObject();
-            EXPECT_NEAR(place["latitude"].toDouble(), degreesOf(column[index]), 1e-6) << key;
-            EXPECT_NEAR(place["longitude"].toDouble(), degreesOf(column[index + 1]), 1e-6) << key;
+            EXPECT_NEAR(place["unsignedLatitude"].toDouble(), degreesOf(column[index]), 1e-6)
+                << key;
+            EXPECT_NEAR(place["unsignedLongitude"].toDouble(), degreesOf(column[index + 1]), 1e-6)
+                << key;
         }
     }
 }

@@ -7,9 +7,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -255,9 +261,10 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     }
     const QStringList first = QDir(dir).entryList(QDir::Files);
     ASSERT_EQ(first.size(), 2);
+    // A line at its end tells whether the file was written again.
     QFile marker(QDir(dir).filePath(first[1]));
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    marker.write("kept\n");
+    ASSERT_TRUE(marker.open(QIODevice::Append));
+    marker.write("LXTRkept\r\n");
     marker.close();
 
     const test::SimProcess sim({"--flights", "3", "--flight-minutes", "3"});
@@ -267,7 +274,7 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     EXPECT_TRUE(test::contains(again.err, "download-all: 1 saved, 2 already present, 0 failed"))
         << again.err;
     EXPECT_EQ(QString::fromStdString(again.err).count("downloading"), 2) << again.err;
-    EXPECT_EQ(readAll(QDir(dir).filePath(first[1])), "kept\n");
+    EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).endsWith("\r\nLXTRkept\r\n"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 
     const test::ProgramResult forced = test::runProgram(
@@ -275,6 +282,8 @@ TEST(CliDownloadAll, SecondRunFetchesOnlyNewFlights) {
     ASSERT_EQ(forced.exitCode, 0);
     EXPECT_TRUE(test::contains(forced.err, "download-all: 3 saved")) << forced.err;
     EXPECT_TRUE(readAll(QDir(dir).filePath(first[1])).startsWith("AXTR1E240\r\n"));
+    EXPECT_FALSE(readAll(QDir(dir).filePath(first[1])).contains("LXTRkept"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 }
 
 // Flights 7 and 107 of one day: generated flight 7 (seed 1, 2 July 2025)
@@ -430,6 +439,160 @@ TEST(CliDownloadAll, NamesFromTheInstrumentStayInTheFolder) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].contains("-XTR-.._.._out-01.igc")) << files[0].toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+}
+
+// The name the window proposes for the replayed fixture's flight.
+constexpr const char* kProposed = "2019-8-17-XTR-K7Q2-01.igc";
+
+// A link, a dangling one or one to a file outside, at the proposed name is
+// reported and never followed, --force or not, by track and download-all;
+// in a shared sticky folder as well. -o follows a link, as other tools do.
+TEST(CliSaves, AProposedNameIsNeverWrittenThroughALink) {
+    const test::SimProcess sim({"--igc", kFixture});
+    struct Case {
+        const char* what;
+        QStringList arguments; // "F" stands for the folder
+        bool targetExists;
+        bool sticky;
+    };
+    const Case cases[] = {
+        {"track, a dangling link", {"track", "1"}, false, false},
+        {"track --force, a link to a file", {"track", "1", "--force"}, true, false},
+        {"track --force, another's link in a sticky folder", {"track", "1", "--force"}, true, true},
+        {"download-all, a dangling link", {"download-all", "--dir", "F"}, false, false},
+        {"download-all --force, a link to a file",
+         {"download-all", "--dir", "F", "--force"},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("precious.txt");
+        if (c.targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("precious\n");
+        }
+        const QString link = folder.filePath(kProposed);
+        ASSERT_TRUE(QFile::link(target, link));
+        if (c.sticky) {
+            ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 01777), 0);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::lchown(link.toLocal8Bit().constData(), 65534, 65534), 0);
+            }
+        }
+        QStringList arguments = {"--port", sim.port()};
+        for (const QString& word : c.arguments) {
+            arguments << (word == "F" ? folder.path() : word);
+        }
+        const test::ProgramResult run = runIn(folder.path(), arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.err;
+        EXPECT_TRUE(test::contains(run.err, "symbolic link")) << c.what << "\n" << run.err;
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target) << c.what;
+        EXPECT_EQ(readAll(target), c.targetExists ? "precious\n" : "") << c.what;
+        EXPECT_EQ(QFileInfo::exists(target), c.targetExists) << c.what;
+    }
+
+    // A path the user names follows the link.
+    QTemporaryDir folder;
+    const QString link = folder.filePath("chosen.igc");
+    ASSERT_TRUE(QFile::link(folder.filePath("real.igc"), link));
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "track", "1", "-o", link});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(readAll(folder.filePath("real.igc")).startsWith("AXTRK7Q2\r\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A folder at a flight's name is no saved flight: that flight fails with
+// the reason; a file of other text there is not the flight either, which is
+// saved beside it.
+TEST(CliSaves, OnlyAFileOfTheFlightCountsAsPresent) {
+    const test::SimProcess sim({"--igc", kFixture});
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(kProposed));
+    const test::ProgramResult blocked =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+    EXPECT_EQ(blocked.exitCode, 1) << blocked.err;
+    EXPECT_TRUE(test::contains(blocked.err, "not saved: it is a folder")) << blocked.err;
+    EXPECT_TRUE(test::contains(blocked.err, "0 saved, 0 already present, 1 failed")) << blocked.err;
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(kProposed));
+    QFile other(folder.filePath(kProposed));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("notes\n");
+    other.close();
+    for (const char* tally : {"1 saved, 0 already present", "0 saved, 1 already present"}) {
+        const test::ProgramResult run = test::runProgram(
+            "tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(test::contains(run.err, tally)) << run.err;
+    }
+    EXPECT_EQ(readAll(folder.filePath(kProposed)), "notes\n");
+    EXPECT_TRUE(readAll(folder.filePath("2019-8-17-XTR-K7Q2-01-2.igc")).startsWith("AXTRK7Q2\r\n"));
+}
+
+// A folder that takes no file is found before any track is downloaded: a
+// read-only file system (root), or a folder without write permission.
+TEST(CliSaves, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
+    QTemporaryDir folder;
+    const QString dir = folder.filePath("flights");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
+        }
+    } else {
+        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    }
+    const test::SimProcess sim({"--flights", "2", "--flight-minutes", "2"});
+    const test::ProgramResult run =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
+    if (::geteuid() == 0) {
+        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "cannot save files in the folder " + dir.toStdString()))
+        << run.err;
+    EXPECT_TRUE(test::contains(run.err, "nothing was downloaded")) << run.err;
+    EXPECT_FALSE(test::contains(run.err, "downloading")) << run.err;
+}
+
+// A line break in the instrument's pilot name would forge IGC lines: the
+// save is refused naming the field, by track and by download-all; the KML
+// file carries no pilot data and is saved.
+TEST(CliSaves, AControlCharacterInAHeaderTextRefusesTheIgcFile) {
+    const test::SimProcess sim(
+        {"--igc", kFixture, "--pilot", "Jane\r\nB1100004624516N00807464EA0222002208"});
+    QTemporaryDir folder;
+    const test::ProgramResult track = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(track.exitCode, 1) << track.err;
+    EXPECT_TRUE(test::contains(track.err, "flight 1 is not saved: the pilot data field \"Pilot\" "
+                                          "holds a control character"))
+        << track.err;
+    const test::ProgramResult all =
+        test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", folder.path()});
+    EXPECT_EQ(all.exitCode, 1) << all.err;
+    EXPECT_TRUE(test::contains(all.err, "0 saved, 0 already present, 1 failed")) << all.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const test::ProgramResult kml =
+        runIn(folder.path(), {"--port", sim.port(), "track", "1", "--format", "kml"});
+    EXPECT_EQ(kml.exitCode, 0) << kml.err;
+}
+
+// An instrument pulled out in the middle of a download is named as the
+// cause.
+TEST(CliTrack, AnInstrumentPulledOutDuringTheDownloadIsNamed) {
+    const test::SimProcess sim({"--igc", kFixture, "--vanish-in", "track:500"});
+    QTemporaryDir folder;
+    const test::ProgramResult run = runIn(folder.path(), {"--port", sim.port(), "track", "1"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(test::contains(run.err, "failed (the instrument was disconnected)")) << run.err;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 } // namespace

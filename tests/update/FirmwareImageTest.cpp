@@ -3,7 +3,11 @@
 
 #include "common/SRecords.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -151,6 +155,50 @@ TEST(FirmwareImageTest, RefusedImages) {
         }
     }
     EXPECT_EQ(FirmwareImage::kNotCorrectTitle, "The firmware file is not correct");
+}
+
+// An image file is a regular file of at most the cap, judged before it is
+// read: a device that never ends, or a FIFO nobody writes to, is refused at
+// once.
+TEST(FirmwareImageTest, ReadsOnlyARegularFileOfBoundedSize) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tdl-image-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string small = (folder / "small.s19").string();
+    std::ofstream(small) << "S1130000\n";
+    const std::string fifo = (folder / "fifo.s19").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto sized = [&](const char* name, std::uintmax_t size) {
+        const std::string path = (folder / name).string();
+        std::ofstream{path};
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+    const std::string atCap = sized("at-cap.s19", FirmwareImage::kMaxBytes);
+    const std::string aboveCap = sized("above-cap.s19", FirmwareImage::kMaxBytes + 1);
+    struct Case {
+        std::string path;
+        std::optional<std::size_t> size;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {small, 9, ""},
+        {atCap, FirmwareImage::kMaxBytes, ""},
+        {aboveCap, std::nullopt,
+         "it holds 16777217 bytes, more than the 16777216 a file of its kind may hold"},
+        {"/dev/zero", std::nullopt, "it is not a regular file"},
+        {fifo, std::nullopt, "it is not a regular file"},
+        {folder.string(), std::nullopt, "it is a folder"},
+        {(folder / "missing.s19").string(), std::nullopt, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        const std::optional<std::string> bytes = FirmwareImage::readFile(c.path, &reason);
+        EXPECT_EQ(bytes ? std::optional<std::size_t>(bytes->size()) : std::nullopt, c.size)
+            << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -42,11 +42,15 @@ public:
     QString pathOf(const std::string& name) const {
         return folder_.filePath(QString::fromStdString(name));
     }
-    bool exists(const std::string& fileName) const override {
-        return QFileInfo::exists(pathOf(fileName));
+    Entry entry(const std::string& fileName) const override {
+        return FlightFolder::entryAt(pathOf(fileName).toStdString());
     }
-    bool save(const std::string& fileName, const std::string& text, std::string&) override {
-        return OutputFile::save(pathOf(fileName), text);
+    // A name the program proposes: never written through a link.
+    bool save(const std::string& fileName, const std::string& text, bool replacing,
+              std::string&) override {
+        using Target = TextFileSaver::Target;
+        return OutputFile::save(pathOf(fileName), text,
+                                replacing ? Target::ReplacedName : Target::NewName);
     }
 
 private:
@@ -107,10 +111,21 @@ public:
         }
         progress_.reset();
     }
-    void downloadFailed() override { sayError("the track download failed"); }
+    void downloadFailed() override {
+        sayError(session_.device().instrumentIsGone()
+                     ? "the track download failed: the instrument was disconnected"
+                     : "the track download failed");
+    }
     void nameTaken(const std::string& fileName) override {
         sayError(QString("%1 was written for another flight of this run, not saved")
                      .arg(files_.pathOf(fileName)));
+    }
+    void saveFailed(const std::string& fileName, const std::string& reason) override {
+        // An empty reason was told by the saver itself.
+        if (!reason.empty()) {
+            sayError(QString("%1 not saved: %2")
+                         .arg(files_.pathOf(fileName), QString::fromStdString(reason)));
+        }
     }
     void kept(const std::string& fileName) override {
         say(QString("%1 exists, kept").arg(files_.pathOf(fileName)));
@@ -118,7 +133,11 @@ public:
     void saved(const DownloadedFlight& track, const std::string& fileName) override {
         QString what =
             QString("saved %1 (%2 points)").arg(files_.pathOf(fileName)).arg(track.samples.size());
-        if (const std::optional<std::int32_t> first = folder_.firstOfName(flight_.flightNumber)) {
+        if (fileName != folder_.fileNameFor(track)) {
+            what += QString(", with a suffix: the name %1 holds another flight")
+                        .arg(QString::fromStdString(folder_.fileNameFor(track)));
+        } else if (const std::optional<std::int32_t> first =
+                       folder_.firstOfName(flight_.flightNumber)) {
             what += QString(", with -%1 in its name: flight %2 of the same day has the plain name")
                         .arg(folder_.rankInName(flight_.flightNumber))
                         .arg(*first);
@@ -149,7 +168,7 @@ int saveNewFlights(CliSession& session, const QDir& folder, TrackFormat kind, bo
     if (!flights) {
         return kFailure;
     }
-    FlightFolder saved(*flights, kind, FlightFolder::fileNamesIn(folder.path().toStdString()));
+    FlightFolder saved = FlightFolder::onDisk(*flights, kind, folder.path().toStdString());
     FolderFiles files(folder);
     RunReport report(session, saved, files);
     NewFlightsRun run(session.device(), saved, files,
@@ -174,14 +193,16 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Downloads every flight of the logbook into DIR, each under the name the window "
-        "proposes, with progress on standard error. An existing file is never overwritten "
+        "proposes, with progress on standard error. The file of a flight is never overwritten "
         "unless --force is given: a second run fetches only the new flights (and reads one "
-        "short track to learn the logger's identifier).");
+        "short track to learn the logger's identifier). A flight whose name holds another "
+        "file is saved under the next free -2, -3...; a symbolic link or a folder at its name "
+        "fails that flight, and a link is never followed.");
     const QCommandLineOption dir(
         "dir", "Folder of the files (default: Flights in the documents folder, created at first).",
         "DIR", defaultFolder());
     const QCommandLineOption format("format", "igc or kml (default igc).", "FORMAT", "igc");
-    const QCommandLineOption force("force", "Overwrite existing files.");
+    const QCommandLineOption force("force", "Write the files of flights already present again.");
     const QCommandLineOption wait(
         "wait", "Wait for the instrument to be plugged in (one attached already counts).");
     const QCommandLineOption watch("watch", "Keep waiting, and save the new flights at every "
@@ -204,6 +225,12 @@ int runDownloadAll(CliSession& session, const QStringList& arguments) {
     const QDir folder(parser.value(dir));
     if (!QDir().mkpath(folder.path())) {
         CliSession::fail(QString("cannot create the folder %1").arg(folder.path()));
+        return kFailure;
+    }
+    if (const std::optional<std::string> problem =
+            FlightFolder::writeProblem(folder.path().toStdString())) {
+        CliSession::fail(QString("cannot save files in the folder %1: %2; nothing was downloaded")
+                             .arg(folder.path(), QString::fromStdString(*problem)));
         return kFailure;
     }
     const bool overwrite = parser.isSet(force);

@@ -44,17 +44,17 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
         return kUsage;
     }
     const QString path = parser.positionalArguments().first();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CliSession::fail(QString("cannot read %1: %2").arg(path, file.errorString()));
+    std::string reason;
+    const std::optional<std::string> bytes =
+        FirmwareImage::readFile(QFile::encodeName(path).toStdString(), &reason);
+    if (!bytes) {
+        CliSession::fail(QString("cannot read %1: %2; nothing was sent")
+                             .arg(path, QString::fromStdString(reason)));
         return kFailure;
     }
-    const QByteArray bytes = file.readAll();
     FirmwareImageRefusal refusal;
-    const std::optional<FirmwareImage> image =
-        FirmwareImage::prepare(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())),
-                               &refusal);
+    const std::optional<FirmwareImage> image = FirmwareImage::prepare(
+        ByteView(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &refusal);
     if (!image) {
         CliSession::fail(QString("%1 (%2): %3; nothing was sent")
                              .arg(QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
@@ -91,7 +91,9 @@ int runFirmware(CliSession& session, const QStringList& arguments) {
         CliSession::fail(QString("firmware line number %1 (of %2 lines) was not accepted: %3")
                              .arg(*result.failedLine)
                              .arg(result.total)
-                             .arg(QString("status %1").arg(result.failedStatus)));
+                             .arg(session.device().instrumentIsGone()
+                                      ? QString("the instrument was disconnected")
+                                      : QString("status %1").arg(result.failedStatus)));
         return kFailure;
     }
     std::printf("Programmed %zu %s; the instrument restarts.\n", result.total,

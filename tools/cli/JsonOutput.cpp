@@ -7,13 +7,32 @@
 namespace tdl::cli {
 namespace {
 
+// The logbook keeps a position's degrees without its hemisphere: the names
+// say so, so that no reader takes 20.26 for north when the flight was south.
 QJsonObject place(double latitude, double longitude) {
-    return {{"latitude", latitude}, {"longitude", longitude}};
+    return {{"unsignedLatitude", latitude}, {"unsignedLongitude", longitude}};
+}
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool isPossibleStart(const FlightRecord& f) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (f.month < 1 || f.month > 12 || f.hour < 0 || f.hour > 23 || f.minute < 0 || f.minute > 59 ||
+        f.year < 0) {
+        return false;
+    }
+    const int days = kDays[f.month - 1] + (f.month == 2 && isLeapYear(2000 + f.year) ? 1 : 0);
+    return f.day >= 1 && f.day <= days;
 }
 
 } // namespace
 
-QString JsonOutput::startTime(const FlightRecord& flight) {
+std::optional<QString> JsonOutput::startTime(const FlightRecord& flight) {
+    if (!isPossibleStart(flight)) {
+        return std::nullopt;
+    }
     // The logbook's year counts from 2000.
     return QString("%1-%2-%3T%4:%5:00")
         .arg(2000 + flight.year, 4, 10, QChar('0'))
@@ -24,9 +43,18 @@ QString JsonOutput::startTime(const FlightRecord& flight) {
 }
 
 QJsonObject JsonOutput::flight(const FlightRecord& flight) {
-    return {{"number", flight.flightNumber},
-            {"start", startTime(flight)},
-            {"durationSeconds", flight.duration}};
+    const std::optional<QString> start = startTime(flight);
+    QJsonObject object{{"number", flight.flightNumber},
+                       {"start", start ? QJsonValue(*start) : QJsonValue()},
+                       {"durationSeconds", flight.duration}};
+    if (!start) {
+        object["startFields"] = QJsonObject{{"yearSince2000", flight.year},
+                                            {"month", flight.month},
+                                            {"day", flight.day},
+                                            {"hour", flight.hour},
+                                            {"minute", flight.minute}};
+    }
+    return object;
 }
 
 QJsonObject JsonOutput::logbookEntry(const FlightRecord& f) {

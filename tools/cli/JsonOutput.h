@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 namespace tdl::cli {
 
@@ -15,9 +16,12 @@ namespace tdl::cli {
 class JsonOutput {
 public:
     // "2025-07-02T11:00:00": the logbook's start of the flight, by the
-    // instrument's clock (no time zone).
-    static QString startTime(const FlightRecord& flight);
-    // number, start, durationSeconds: the form `flights` lists.
+    // instrument's clock (no time zone); none for a date or time that
+    // cannot be (month 13, 25:61).
+    static std::optional<QString> startTime(const FlightRecord& flight);
+    // number, start, durationSeconds: the form `flights` lists; a start
+    // that cannot be is null, with the instrument's numbers beside it in
+    // startFields.
     static QJsonObject flight(const FlightRecord& flight);
     // The flight with every figure of the logbook, in the instrument's units.
     static QJsonObject logbookEntry(const FlightRecord& flight);

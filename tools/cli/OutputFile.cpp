@@ -3,7 +3,6 @@
 
 #include "CliSession.h"
 #include "support/SevenBitText.h"
-#include "support/qt/TextFileSaver.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,12 +26,12 @@ bool writeToStandardOutput(const std::string& text) {
 
 } // namespace
 
-bool OutputFile::save(const QString& path, const std::string& text) {
+bool OutputFile::save(const QString& path, const std::string& text, TextFileSaver::Target target) {
     if (isStandardOutput(path)) {
         return writeToStandardOutput(text);
     }
     QString error;
-    if (!TextFileSaver::save(path, text, &error)) {
+    if (!TextFileSaver::save(path, text, &error, target)) {
         CliSession::fail(QString("cannot save %1: %2").arg(path, error));
         return false;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/qt/TextFileSaver.h"
+
 #include <QString>
 #include <string>
 
@@ -13,8 +15,11 @@ public:
     static bool isStandardOutput(const QString& path) { return path == "-"; }
 
     // Writes `text` as 7-bit text; on refusal prints why and returns false,
-    // leaving any existing file untouched.
-    [[nodiscard]] static bool save(const QString& path, const std::string& text);
+    // leaving any existing file untouched. A path the user gave follows a
+    // link, as other tools do; a name the program proposes never does.
+    [[nodiscard]] static bool
+    save(const QString& path, const std::string& text,
+         TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
 };
 
 } // namespace tdl::cli

@@ -104,21 +104,33 @@ int runTrack(CliSession& session, const QStringList& arguments) {
         return Interruption::exitStatus();
     }
     if (!flight) {
-        CliSession::fail(QString("the track download of flight %1 from %2 failed (--verbose "
-                                 "shows the exchange)")
+        CliSession::fail(QString("the track download of flight %1 from %2 failed (%3)")
                              .arg(*flightNumber)
-                             .arg(session.port()));
+                             .arg(session.port(), session.device().instrumentIsGone()
+                                                      ? "the instrument was disconnected"
+                                                      : "--verbose shows the exchange"));
+        return kFailure;
+    }
+    if (const std::optional<std::string> reason = flight->unwritableBecause(*kind)) {
+        CliSession::fail(QString("flight %1 is not saved: %2")
+                             .arg(*flightNumber)
+                             .arg(QString::fromStdString(*reason)));
         return kFailure;
     }
     const bool named = parser.isSet(output);
     const QString path =
         named ? parser.value(output) : QString::fromStdString(flight->proposedFileName(*kind));
-    if (!named && !parser.isSet(force) && QFileInfo::exists(path)) {
+    if (!named && !parser.isSet(force) && QFileInfo(path).isFile() &&
+        !QFileInfo(path).isSymLink()) {
         CliSession::fail(
             QString("%1 exists, kept (--force overwrites it, -o names another file)").arg(path));
         return kFailure;
     }
-    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()))) {
+    // The proposed name is never written through a link; -o follows one.
+    using Target = TextFileSaver::Target;
+    const Target target =
+        named ? Target::ChosenPath : (parser.isSet(force) ? Target::ReplacedName : Target::NewName);
+    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()), target)) {
         return kFailure;
     }
     if (!OutputFile::isStandardOutput(path)) {

@@ -79,10 +79,7 @@ void ConnectionController::start() {
         [this](std::string_view title, std::string_view button, std::string_view text) {
             // The port that could not be opened, and why, for whoever looks
             // further than the advice.
-            const std::optional<std::string>& path = device_->deviceBsdPath();
-            const QString detail =
-                QString("%1: %2").arg(QString::fromStdString(path.value_or("(no path)")),
-                                      QString::fromStdString(device_->lastOpenError()));
+            const QString detail = QString::fromStdString(device_->lastOpenError());
             prompt_.ask(fromView(title), {fromView(button)}, fromView(text), detail);
         });
     device_->registerForSerialDeviceNotifications();

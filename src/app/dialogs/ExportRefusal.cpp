@@ -51,6 +51,14 @@ QString ExportRefusal::fieldHoldingEightBitText(const std::string& text) {
     return {};
 }
 
+QString ExportRefusal::describeUnwritable(const std::string& reason) {
+    QString text = QString::fromStdString(reason);
+    text[0] = text[0].toUpper();
+    const bool pilotData = reason.starts_with("the pilot data");
+    return text + (pilotData ? ". Change it with Pilot Data… and save again." : ".") +
+           " Nothing was saved.";
+}
+
 QString ExportRefusal::describe(const std::string& text) {
     const QString field = fieldHoldingEightBitText(text);
     if (field.isEmpty()) {

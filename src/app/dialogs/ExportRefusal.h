@@ -12,6 +12,10 @@ namespace tdl {
 // captions it, and says where to change it.
 class ExportRefusal {
 public:
+    // The informative text of the refusal of a flight whose file cannot be
+    // written for `reason`, a flight's own reason such as a control
+    // character in a pilot data field.
+    static QString describeUnwritable(const std::string& reason);
     // The informative text of the refusal of `text`.
     static QString describe(const std::string& text);
     // The editor's caption of the pilot data field behind the first line of

@@ -2,6 +2,7 @@
 #include "app/export/ExportController.h"
 
 #include "app/busy/TrackDownloadController.h"
+#include "app/dialogs/DisconnectionDetail.h"
 #include "app/dialogs/ExportRefusal.h"
 #include "export/DownloadedFlight.h"
 #include "export/LogbookCsv.h"
@@ -142,7 +143,8 @@ void ExportController::downloadTracklog() {
     }
     if (!flight) {
         prompt_.ask("Error dowloading track log", {"Ok"},
-                    "Make sure device has the latest firmware version");
+                    "Make sure device has the latest firmware version",
+                    disconnectionDetail(needs_.device(), "the download"));
         return;
     }
 
@@ -150,8 +152,15 @@ void ExportController::downloadTracklog() {
     {
         const QString proposedName = QString::fromStdString(flight->proposedName());
         const bool igc = needs_.igcButton->isChecked();
-        const std::string text = flight->text(igc ? TrackFormat::Igc : TrackFormat::Kml,
-                                              {TDL_VERSION_TEXT, needs_.clock()});
+        const TrackFormat format = igc ? TrackFormat::Igc : TrackFormat::Kml;
+        if (const std::optional<std::string> reason = flight->unwritableBecause(format)) {
+            Log::writef("Not saved: %s", reason->c_str());
+            prompt_.ask("The file could not be saved", {"Ok"},
+                        ExportRefusal::describeUnwritable(*reason));
+            needs_.offered(*flight);
+            return;
+        }
+        const std::string text = flight->text(format, {TDL_VERSION_TEXT, needs_.clock()});
         Log::write(text);
         saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
                    igc ? "igc" : "kml", text);
@@ -167,7 +176,8 @@ void ExportController::downloadLogbook() {
         device ? device->listFlights() : std::nullopt;
     if (!flights) {
         prompt_.ask("Error dowloading logbook", {"Ok"},
-                    "Make sure device has the latest firmware version");
+                    "Make sure device has the latest firmware version",
+                    disconnectionDetail(device, "the download"));
         return;
     }
     logListDescription("\n\n\n", *flights);

@@ -2,6 +2,7 @@
 #include "app/firmware/FirmwareController.h"
 
 #include "app/connection/ConnectionController.h"
+#include "app/dialogs/DisconnectionDetail.h"
 #include "app/firmware/UpdateWindowController.h"
 #include "support/Log.h"
 #include "support/LongOperation.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -48,11 +50,9 @@ private:
 };
 
 constexpr std::chrono::milliseconds kDownloadTimeout{10000};
-// The largest image body held in memory. This instrument's images are a few
-// hundred kilobytes of S-record text (a 64 KiB program is about 180 KiB);
-// 16 MiB is far above any of them and still a small part of any desktop's
-// memory, while a server that sends without end is stopped there.
-constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+// The largest image body held in memory: a server that sends without end
+// is stopped there.
+constexpr qint64 kMaxFirmwareBytes = FirmwareImage::kMaxBytes;
 // The extension of firmware image files.
 constexpr const char* kImageExtension = "s19";
 // The open dialog leaves the screen before the blocking work starts.
@@ -216,12 +216,18 @@ void FirmwareController::updateFirmware() {
                 .arg(QFileInfo(*path).fileName()));
         return;
     }
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log::writef("Unable to read %s: %s", qPrintable(*path), qPrintable(file.errorString()));
+    std::string reason;
+    const std::optional<std::string> bytes =
+        FirmwareImage::readFile(QFile::encodeName(*path).toStdString(), &reason);
+    if (!bytes) {
+        Log::writef("Unable to read %s: %s", qPrintable(*path), reason.c_str());
+        prompt_.ask("The firmware file could not be read", {"Ok"},
+                    QString("%1 was not read: %2. Nothing was sent to the instrument.")
+                        .arg(QDir::toNativeSeparators(*path), QString::fromStdString(reason)));
         return;
     }
-    updateFirmwareWithFirmwareData(file.readAll());
+    updateFirmwareWithFirmwareData(
+        QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }
 
 void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByteArray>& bytes) {
@@ -244,7 +250,8 @@ void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByt
     updateWC_.hideFirmwareInstallationSheet();
 
     if (!result.succeeded()) {
-        prompt_.ask("Oops!", {"Ok"}, "Firmware updating error!");
+        prompt_.ask("Oops!", {"Ok"}, "Firmware updating error!",
+                    disconnectionDetail(connection_.device(), "the programming"));
         return;
     }
     // The next set-up of the instrument says whether the new firmware took.

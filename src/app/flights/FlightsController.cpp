@@ -2,6 +2,7 @@
 #include "app/flights/FlightsController.h"
 
 #include "app/busy/BusyWindowGuard.h"
+#include "app/dialogs/DisconnectionDetail.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -73,12 +74,16 @@ public:
     [[nodiscard]] const QStringList& failures() const { return failures_; }
 
     // The files of the folder.
-    bool exists(const std::string& fileName) const override {
-        return QFileInfo::exists(pathOf(fileName));
+    Entry entry(const std::string& fileName) const override {
+        return FlightFolder::entryAt(pathOf(fileName).toStdString());
     }
-    bool save(const std::string& fileName, const std::string& text, std::string& reason) override {
+    // A name the program proposes: never written through a link.
+    bool save(const std::string& fileName, const std::string& text, bool replacing,
+              std::string& reason) override {
         QString why;
-        if (!TextFileSaver::save(pathOf(fileName), text, &why)) {
+        using Target = TextFileSaver::Target;
+        if (!TextFileSaver::save(pathOf(fileName), text, &why,
+                                 replacing ? Target::ReplacedName : Target::NewName)) {
             reason = why.toStdString();
             return false;
         }
@@ -360,8 +365,18 @@ void FlightsController::saveNewFlights() {
                         .arg(QDir::toNativeSeparators(folderPath)));
         return;
     }
-    FlightFolder rule(model->flights(), format,
-                      FlightFolder::fileNamesIn(folderPath.toStdString()));
+    if (const std::optional<std::string> problem =
+            FlightFolder::writeProblem(folderPath.toStdString())) {
+        Log::writef("Unable to save into the flights folder %s: %s", qPrintable(folderPath),
+                    problem->c_str());
+        prompt_.ask(
+            "The flights folder cannot take files", {"Ok"},
+            QString("Files cannot be saved in %1: %2. Nothing was downloaded. Choose "
+                    "another folder in Preferences.")
+                .arg(QDir::toNativeSeparators(folderPath), QString::fromStdString(*problem)));
+        return;
+    }
+    FlightFolder rule = FlightFolder::onDisk(model->flights(), format, folderPath.toStdString());
     if (const std::optional<HRecord> known =
             SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_))) {
         rule.learnSerialPart(*known);
@@ -392,7 +407,9 @@ void FlightsController::saveNewFlights() {
     Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
                 tally.present, static_cast<int>(failures.size()),
                 tally.stopped ? ", stopped by the pilot" : "");
-    prompt_.ask(summaryTitle(tally, failures), {"Ok"}, summaryText(tally, failures, folderPath));
+    prompt_.ask(summaryTitle(tally, failures), {"Ok"}, summaryText(tally, failures, folderPath),
+                failures.isEmpty() ? QString()
+                                   : disconnectionDetail(needs_.device(), "the downloads"));
 }
 
 } // namespace tdl

@@ -25,7 +25,7 @@ std::map<std::int32_t, QString> SavedFlightFiles::find(const std::vector<FlightR
     if (!loggerId || logbook.empty()) {
         return files;
     }
-    FlightFolder rule(logbook, format, FlightFolder::fileNamesIn(folder.toStdString()));
+    FlightFolder rule = FlightFolder::onDisk(logbook, format, folder.toStdString());
     rule.learnSerialPart(*loggerId);
     for (const FlightRecord& flight : logbook) {
         if (rule.holds(flight)) {

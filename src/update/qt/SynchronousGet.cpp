@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/qt/SynchronousGet.h"
 
+#include "support/BoundedFile.h"
 #include "update/qt/ServerAnswer.h"
 #include "update/qt/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -44,6 +46,18 @@ std::optional<QByteArray> SynchronousGet::fetch(QNetworkAccessManager& network, 
                                                 std::size_t maxBytes) {
     if (!QCoreApplication::instance()) {
         return std::nullopt;
+    }
+    // Qt opens a local file in the calling thread before any timer runs: a
+    // FIFO would hold it there for ever, a device would be read without
+    // end. A local file is read here, and only a regular one.
+    if (url.isLocalFile()) {
+        const std::optional<std::string> bytes =
+            BoundedFile::readHead(QFile::encodeName(url.toLocalFile()).toStdString(), maxBytes + 1,
+                                  BoundedFile::Links::Follow);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
     }
     // Qt's transfer time-out restarts with every byte and every redirect; the
     // timer bounds the fetch as a whole.

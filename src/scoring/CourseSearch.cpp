@@ -141,7 +141,9 @@ CourseSearch::scoreCourse(CourseKind kind, std::span<const double> legs, double 
             penalty = round2(closingPenalty(rule, closingKm));
         }
         const double route = rule.roundsToTenths ? roundToDecimals(perimeter, 1) : perimeter;
-        const double distance = route - penalty;
+        // Both are in hundredths; rounding drops the binary remainder of the
+        // subtraction.
+        const double distance = round2(route - penalty);
         if (distance < rule.minDistanceKm || distance <= 0) {
             continue;
         }

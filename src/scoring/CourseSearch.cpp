@@ -31,6 +31,9 @@ constexpr double kReachTolerance = 0.2;
 constexpr double kReachSlack = 1e-6;
 // The reach is bounded for stretches of 2^kReachLevel fixes at once.
 constexpr int kReachLevel = 3;
+// The first, coarse look: stretches of 128 fixes, to within 2 km a leg.
+constexpr int kCoarseReachLevel = 7;
+constexpr double kCoarseReachTolerance = 2.0;
 
 double round2(double value) {
     return roundToDecimals(value, 2);
@@ -207,8 +210,9 @@ void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
 
 void CourseSearch::searchLater(Node origin, Node node, double bound,
                                const std::vector<std::vector<double>>& maxima,
-                               const std::vector<double>& values, double& found) const {
-    if (bound <= found + kReachTolerance) {
+                               const std::vector<double>& values, double tolerance,
+                               double& found) const {
+    if (bound <= found + tolerance) {
         return;
     }
     const Box& at = tree_.box(origin);
@@ -236,7 +240,7 @@ void CourseSearch::searchLater(Node origin, Node node, double bound,
         std::swap(bounds[0], bounds[1]);
     }
     for (int k = 0; k < count; ++k) {
-        searchLater(origin, children[k], bounds[k], maxima, values, found);
+        searchLater(origin, children[k], bounds[k], maxima, values, tolerance, found);
     }
 }
 
@@ -252,6 +256,27 @@ std::vector<std::vector<double>> CourseSearch::maximaOf(const std::vector<double
         }
     }
     return maxima;
+}
+
+std::vector<std::vector<double>> CourseSearch::reachAhead(int legs, int level,
+                                                          double tolerance) const {
+    const std::size_t n = tree_.size();
+    const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
+    level = std::min(level, tree_.levels() - 1);
+    std::vector<std::vector<double>> reach(legs + 1, std::vector<double>(n, 0.0));
+    for (int r = 1; r <= legs; ++r) {
+        const std::vector<std::vector<double>> maxima = maximaOf(reach[r - 1]);
+        for (std::uint32_t k = 0; k < tree_.nodesAt(level); ++k) {
+            const Node stretch{static_cast<std::uint8_t>(level), k};
+            double found = kNone;
+            searchLater(stretch, root, std::numeric_limits<double>::infinity(), maxima,
+                        reach[r - 1], tolerance, found);
+            for (std::size_t j = tree_.first(stretch); j <= tree_.last(stretch); ++j) {
+                reach[r][j] = found + tolerance;
+            }
+        }
+    }
+    return reach;
 }
 
 std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
@@ -277,19 +302,14 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
     // no route worth finding, and its search stops at once.
     std::vector<std::vector<double>> reach(kLegs, std::vector<double>(n, 0.0));
     if (needed > kNone) {
-        for (int r = 1; r < kLegs && !stopped_; ++r) {
-            const std::vector<std::vector<double>> maxima = maximaOf(reach[r - 1]);
-            const int level = std::min(kReachLevel, tree_.levels() - 1);
-            for (std::uint32_t k = 0; k < tree_.nodesAt(level); ++k) {
-                const Node stretch{static_cast<std::uint8_t>(level), k};
-                double found = kNone;
-                searchLater(stretch, root, std::numeric_limits<double>::infinity(), maxima,
-                            reach[r - 1], found);
-                for (std::size_t j = tree_.first(stretch); j <= tree_.last(stretch); ++j) {
-                    reach[r][j] = found + kReachTolerance;
-                }
-            }
+        // A coarse look first: when no route of all the legs reaches what
+        // is needed (a flight that a triangle scores best), that is all.
+        const std::vector<std::vector<double>> coarse =
+            reachAhead(kLegs, kCoarseReachLevel, kCoarseReachTolerance);
+        if (std::ranges::max(coarse[kLegs]) < needed) {
+            return std::nullopt;
         }
+        reach = reachAhead(kLegs - 1, kReachLevel, kReachTolerance);
     }
     // best[k][j]: the longest route of k legs that ends at fix j, and the
     // fix its last leg comes from.

@@ -69,7 +69,11 @@ private:
     // then `values`, can add; over it by at most a tolerance.
     void searchLater(Node origin, Node node, double bound,
                      const std::vector<std::vector<double>>& maxima,
-                     const std::vector<double>& values, double& found) const;
+                     const std::vector<double>& values, double tolerance, double& found) const;
+    // reach[r][j], r up to `legs`: at least the longest r legs can reach
+    // from fix j on, bounded for stretches of 2^level fixes at once.
+    [[nodiscard]] std::vector<std::vector<double>> reachAhead(int legs, int level,
+                                                              double tolerance) const;
     [[nodiscard]] std::vector<std::vector<double>>
     maximaOf(const std::vector<double>& values) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,

@@ -270,8 +270,10 @@ double bruteForce(const Track& track, const ScoringRules& rules) {
 
 TEST(FlightScorer, FindsTheBestCourseOfSmallRandomTracks) {
     std::mt19937 random(7);
-    std::normal_distribution<double> step(0.0, 0.02);
-    for (int round = 0; round < 6; ++round) {
+    // Steps of about 2 km, and of about 20 km, far beyond the tolerances of
+    // the searches' coarse bounds.
+    for (int round = 0; round < 8; ++round) {
+        std::normal_distribution<double> step(0.0, round < 6 ? 0.02 : 0.2);
         Track track;
         double latitude = 45.0;
         double longitude = 6.0;

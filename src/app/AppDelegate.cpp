@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
+#include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadController.h"
 #include "app/flights/FlightListDelegate.h"
 #include "app/flights/FlightsPane.h"
+#include "app/flights/Preferences.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
@@ -117,7 +122,11 @@ AppDelegate::AppDelegate(QObject* parent)
     flights_ = new FlightsController(
         {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
          [this] { return connection_->device(); }, [this] { return clock_(); },
-         [this](const QString& path) { flightPreview_->openIgcFile(path); }},
+         [this](const QString& path) { flightPreview_->openIgcFile(path); },
+         [this](const QString& title, const QString& why) {
+             flightPreview_->pane()->showMessage(title, why);
+         },
+         [this] { applyMapPreference(); }},
         prompt_, this);
     firmware_ = new FirmwareController(
         window_.get(), *updateWC_, *network, *connection_, prompt_, activity,
@@ -149,13 +158,47 @@ AppDelegate::AppDelegate(QObject* parent)
     connect(ui_->downloadLogbookButton, &QPushButton::clicked, export_,
             &ExportController::downloadLogbook);
     export_->trackDownload()->allowDuringDownload(menus_->quitAction());
+    // The instrument panel leaves the main area to the flight.
+    QWidget* panel = window_->takeCentralWidget();
+    WindowLayout::arrange(window_.get(), panel, window_->findChild<QDockWidget*>("flightsPane"));
     flightPreview_ = new FlightPreviewController(
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
         [this] { return openDialog_->run("Open IGC File", "igc"); }, this);
+    applyMapPreference();
+    WindowLayout::restore(window_.get(), flightView()->splitter());
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    WindowLayout::save(window_.get(), flightView()->splitter());
+}
+
+bool AppDelegate::openIgcFile(const QString& path) {
+    return flightPreview_->openIgcFile(path);
+}
+
+FlightView* AppDelegate::flightView() const {
+    return flightPreview_->pane()->flightView();
+}
+
+void AppDelegate::applyMapPreference() {
+    const QString source = Preferences::mapSource();
+    TileSource chosen = TileSource::openStreetMap();
+    if (source == "opentopomap") {
+        chosen = TileSource::openTopoMap();
+    } else if (source == "template" && TileSource::usableTemplate(Preferences::mapTemplate())) {
+        chosen = TileSource::server(Preferences::mapTemplate());
+    } else if (source == "mbtiles") {
+        chosen = TileSource::mbtiles(Preferences::mapFile());
+    } else if (source == "none") {
+        chosen = {};
+    }
+    QString reason;
+    if (!flightView()->setTileSource(TileSource::fromEnvironment(chosen), {}, &reason)) {
+        Log::writef("The map file %s cannot be read: %s", qPrintable(Preferences::mapFile()),
+                    qPrintable(reason));
+    }
+}
 
 void AppDelegate::setLaunchOptions(LaunchOptions options) {
     connection_->setLaunchOptions(std::move(options));
@@ -180,6 +223,13 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     // A theme change recolours the panel behind the controls.
     if (watched == window_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         stylePanel(ui_->panel);
+    }
+    if (watched == window_.get() && event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
+    }
+    if (watched == window_.get() && event->type() == QEvent::Close) {
+        WindowLayout::save(window_.get(), flightView()->splitter());
     }
     return QObject::eventFilter(watched, event);
 }

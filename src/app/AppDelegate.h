@@ -34,6 +34,7 @@ class MainWindow;
 namespace tdl {
 
 class FlightPreviewController;
+class FlightView;
 class PilotDataWindowController;
 
 // The application's controller: owns the main window and its controls and
@@ -113,6 +114,9 @@ public slots:
     void updateFirmware() { firmware_->updateFirmware(); }
     void editPreferences() { flights_->editPreferences(); }
     void saveNewFlights() { flights_->saveNewFlights(); }
+    // Shows the IGC file in the window's main area (the command line's
+    // files); false with an alert when it cannot be read.
+    bool openIgcFile(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +129,9 @@ protected:
     virtual void quitApplication();
 
 private:
+    [[nodiscard]] FlightView* flightView() const;
+    // Puts the map of the pilot's choice (Preferences) under the flight.
+    void applyMapPreference();
     // The software offer for a newer `newVersion` at `url`; true when the
     // application is quitting for the download.
     bool offerSoftwareUpdate(const QUrl& url, const QString& newVersion);
@@ -155,6 +162,7 @@ private:
     FlightsController* flights_ = nullptr;
     FirmwareController* firmware_ = nullptr;
     FlightPreviewController* flightPreview_ = nullptr;
+    bool shownOnce_ = false;
     ExportController* export_ = nullptr;
     QPointer<PilotDataWindowController> pilotDataWC_;
 };

@@ -32,6 +32,8 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addOption(version);
     parser.addOptions({port, simulate, manifest, verbose});
+    parser.addPositionalArgument("files", "IGC files to open; the last one is shown.",
+                                 "[FILE.igc...]");
 }
 
 // Help and version need no window system: answer them before one is
@@ -126,6 +128,12 @@ int main(int argc, char** argv) {
         tdl::ManifestCheck::manifestUrlSetting(parser.value(manifest)));
     delegate.setLaunchOptions({parser.value(port), parser.isSet(simulate)});
     delegate.window()->show();
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    const QStringList files = parser.positionalArguments();
+    QTimer::singleShot(0, &delegate, [&delegate, files] {
+        delegate.applicationDidFinishLaunching();
+        for (const QString& file : files) {
+            delegate.openIgcFile(file);
+        }
+    });
     return QApplication::exec();
 }

@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kPaceChunk = 32;
 // The longest sleep between two looks at the stop flag.
 constexpr Clock::duration kStopCheck = std::chrono::milliseconds(20);
+// A wake-up this much late after a request's time on the line does not
+// delay the answer: on a line the answer follows the request at once.
+constexpr Clock::duration kWakeSlack = std::chrono::milliseconds(1);
 
 timespec timespecOf(Clock::duration duration) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
@@ -79,6 +82,9 @@ bool SimLink::fill(std::optional<Clock::time_point> deadline, int wakeDescriptor
             if (got > 0) {
                 inputAt_ = 0;
                 inputEnd_ = static_cast<std::size_t>(got);
+                if (!inputArrivedAt_) {
+                    inputArrivedAt_ = Clock::now();
+                }
                 return true;
             }
             if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -125,16 +131,18 @@ std::optional<Bytes> SimLink::readUntil(std::uint8_t terminator, std::size_t lim
 }
 
 void SimLink::paceBytes(std::size_t count) {
+    const std::optional<Clock::time_point> arrived = std::exchange(inputArrivedAt_, std::nullopt);
     if (bytesPerSecond_ <= 0) {
         return;
     }
-    const auto start = std::max(Clock::now(), lineFreeAt_);
+    const auto start = std::max(arrived.value_or(Clock::now()), lineFreeAt_);
     lineFreeAt_ = start + std::chrono::duration_cast<Clock::duration>(
                               std::chrono::duration<double>(count / bytesPerSecond_));
     std::this_thread::sleep_until(lineFreeAt_);
 }
 
 void SimLink::paceRequestBytes(std::size_t count, Clock::time_point firstByteAt) {
+    inputArrivedAt_.reset();
     if (bytesPerSecond_ <= 0) {
         return;
     }
@@ -147,7 +155,12 @@ void SimLink::paceRequestBytes(std::size_t count, Clock::time_point firstByteAt)
 void SimLink::send(ByteView bytes) {
     // The answer's bytes follow each other on the line from the moment it
     // begins: a late wake-up between two chunks delays no later byte.
-    const auto begins = std::max(Clock::now(), lineFreeAt_);
+    if (inputAt_ == inputEnd_ && !putBack_) {
+        inputArrivedAt_.reset(); // what came before was answered
+    }
+    const auto now = Clock::now();
+    const bool justLate = now > lineFreeAt_ && now - lineFreeAt_ < kWakeSlack;
+    const auto begins = justLate ? lineFreeAt_ : std::max(now, lineFreeAt_);
     std::size_t done = 0;
     while (done < bytes.size() && fd_ >= 0) {
         std::size_t chunk = bytes.size() - done;
@@ -177,12 +190,32 @@ void SimLink::send(ByteView bytes) {
         if (bytesPerSecond_ > 0) {
             lineFreeAt_ = begins + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(done / bytesPerSecond_));
-            std::this_thread::sleep_until(lineFreeAt_);
+            sleepWatchingInput(lineFreeAt_);
         }
     }
     if (vanishBudget_ && *vanishBudget_ == 0) {
         vanish();
     }
+}
+
+void SimLink::sleepWatchingInput(Clock::time_point until) {
+    // The host may send its next request as soon as the last chunk has come,
+    // before that chunk's time on the line is over.
+    while (!inputArrivedAt_ && inputAt_ == inputEnd_ && fd_ >= 0) {
+        const Clock::duration left = until - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            break;
+        }
+        const timespec wait = timespecOf(left);
+        pollfd watch{fd_, POLLIN, 0};
+        const int ready = ::ppoll(&watch, 1, &wait, nullptr);
+        if (ready > 0 && (watch.revents & POLLIN) != 0) {
+            inputArrivedAt_ = Clock::now();
+        } else if (ready != 0) {
+            break; // no host on the line, or an error: a plain sleep
+        }
+    }
+    std::this_thread::sleep_until(until);
 }
 
 void SimLink::vanishAfter(std::size_t count) {

@@ -72,6 +72,9 @@ private:
     // readable, then takes in every byte there is. False when none came.
     bool fill(std::optional<Clock::time_point> deadline, int wakeDescriptor);
     void paceBytes(std::size_t count);
+    // Sleeps until `until`; request bytes that come meanwhile have their
+    // time of arrival noted.
+    void sleepWatchingInput(Clock::time_point until);
 
     int fd_;
     const std::atomic<bool>& stopping_;
@@ -79,6 +82,9 @@ private:
     std::optional<std::size_t> vanishBudget_;
     std::optional<std::uint8_t> putBack_;
     std::chrono::steady_clock::time_point lineFreeAt_{};
+    // When the request bytes not yet paced came: their time on the line
+    // starts then (or once the line is free), not when they were read.
+    std::optional<Clock::time_point> inputArrivedAt_;
     // Bytes taken off the line at once, read one by one: from inputAt_ to
     // inputEnd_.
     std::array<std::uint8_t, 4096> input_{};

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,11 +254,19 @@ TEST_F(FirmwareUpdateTest, AnImageFileIsProgrammedWithTheLinesThatCount) {
     // A short program moves the bar after every line.
     EXPECT_EQ(installation.values, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_FALSE(connected());
-    EXPECT_TRUE(prompt_->questions.empty());
+    // Asked first, naming the file and the instrument.
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_EQ(prompt_->questions[0].buttons, (QStringList{"Cancel", "Program"}));
+    EXPECT_EQ(prompt_->questions[0].informativeText,
+              QString("Program %1 into the instrument 1E240? Do not unplug it until it restarts.")
+                  .arg(QFileInfo(*openDialog_->path).fileName()));
 
-    // A cancelled dialog programs nothing.
+    // A cancelled dialog or question programs nothing.
     plugIn();
     openDialog_->path.reset();
+    app.updateFirmware();
+    openDialog_->path = writeImage(QByteArray::fromStdString(text));
+    prompt_->answers.push_back(0);
     app.updateFirmware();
     EXPECT_EQ(firmware.closingNumbers().size(), 1u);
     EXPECT_TRUE(connected());
@@ -426,7 +435,8 @@ TEST_F(FirmwareUpdateTest, OnlyS19FilesAreProgrammed) {
     app.updateFirmware();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !firmware.closingNumbers().empty(); }, 5000));
     EXPECT_EQ(firmware.lines().size(), 3u);
-    EXPECT_TRUE(prompt_->questions.empty());
+    ASSERT_EQ(prompt_->questions.size(), 1u);
+    EXPECT_TRUE(prompt_->questions[0].informativeText.startsWith("Program IMAGE.S19 into"));
 }
 
 // An .s19 file that cannot be read gets an alert saying why: one that is

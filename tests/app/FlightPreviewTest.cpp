@@ -2,6 +2,9 @@
 // The flight preview: the plan view and the barogram rendered offscreen,
 // the figures as the pane shows them, and opening files by menu and drop.
 #include "AppFixture.h"
+#include "app/flightview/FlightChartsView.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/MapView.h"
 #include "app/preview/BarogramView.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
@@ -200,9 +203,10 @@ TEST(FlightPreviewPane, FollowsThePalette) {
     for (const QPalette& palette : {night, QApplication::palette()}) {
         pane.setPalette(palette);
         const QColor base = palette.color(QPalette::Base);
-        EXPECT_EQ(pane.barogram()->chart()->backgroundBrush().color(), base);
-        EXPECT_EQ(pane.barogram()->timeAxis()->labelsColor(), palette.color(QPalette::Text));
-        TrackPlanView* plan = pane.planView();
+        FlightChartsView* charts = pane.flightView()->charts();
+        const QImage chartImage = charts->grab().toImage();
+        EXPECT_EQ(chartImage.pixelColor(2, chartImage.height() / 2), base);
+        MapView* plan = pane.flightView()->map();
         const QPixmap picture = plan->grab();
         const QImage image = picture.toImage();
         EXPECT_EQ(image.pixelColor(2, plan->height() / 2), base);
@@ -221,6 +225,28 @@ TEST(BarogramView, ThinningKeepsEachSlicesExtremesInOrder) {
     EXPECT_EQ(BarogramView::thinned(points, 3),
               (QList<QPointF>{{1, 9}, {2, 1}, {3, 4}, {5, 7}, {6, 2}, {8, 8}}));
     EXPECT_EQ(BarogramView::thinned(points, 5), points);
+}
+
+// A GPS spike is left out of the figures and marked; a file cut in a fix
+// says so.
+TEST(FlightPreviewPane, SaysWhatItLeftOutAndWhereTheFileWasCut) {
+    QLocale::setDefault(QLocale::c());
+    IgcFlight flight = straightFlight(0, 10, 0, 10.1, 3721);
+    for (const std::size_t spike : {50u, 51u}) {
+        flight.points[spike].pressureAltitude += 2762;
+        flight.points[spike].gpsAltitude += 2762;
+    }
+    flight.cutAtLine = 3725;
+    FlightPreviewPane pane;
+    pane.showFlight(flight, "spike.igc");
+    EXPECT_EQ(pane.figureText(FlightPreviewPane::Figure::highest), "4720 m");
+    const QString details = pane.detailsText();
+    EXPECT_TRUE(details.contains("fixes no glider can fly, left out of the figures: 2"))
+        << details.toStdString();
+    EXPECT_TRUE(details.contains("the file ends inside a fix, read up to line 3725"))
+        << details.toStdString();
+    ASSERT_TRUE(pane.flightView()->track());
+    EXPECT_EQ(pane.flightView()->track()->glitches(), (std::vector<std::size_t>{50, 51}));
 }
 
 TEST(FlightPreviewPane, ShowsTheFiguresAndTexts) {
@@ -309,7 +335,7 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
         if (c.alert == nullptr && c.path == good) {
             EXPECT_TRUE(opened);
             EXPECT_TRUE(alerts.empty());
-            EXPECT_FALSE(controller.dock()->isHidden());
+            EXPECT_EQ(window.centralWidget(), controller.pane());
             EXPECT_EQ(controller.pane()->titleText(), "good.igc");
             continue;
         }
@@ -324,17 +350,12 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
     }
 }
 
-TEST_F(PreviewControllerTest, TheWindowGrowsByThePaneAndTakesTextToo) {
-    window.resize(560, 340);
+TEST_F(PreviewControllerTest, TheWindowKeepsItsSizeAndTakesTextToo) {
+    window.resize(700, 500);
     window.show();
-    const QSize pane = controller.dock()->sizeHint();
-    const QSize screen = window.screen()->availableGeometry().size();
     EXPECT_TRUE(controller.previewIgcText(goodText(), "downloaded"));
     EXPECT_EQ(controller.pane()->titleText(), "downloaded");
-    EXPECT_EQ(window.size(),
-              QSize(std::max(560, pane.width()), 340 + pane.height()).boundedTo(screen));
-    // Shown again, the pane keeps the size the pilot gave the window.
-    window.resize(700, 500);
+    EXPECT_EQ(window.size(), QSize(700, 500));
     EXPECT_TRUE(controller.previewIgcText(goodText(), "again"));
     EXPECT_EQ(window.size(), QSize(700, 500));
 
@@ -369,7 +390,6 @@ TEST_F(PreviewControllerTest, OpensTheFileDroppedOnTheWindow) {
         EXPECT_TRUE(drop.isAccepted());
         QCoreApplication::processEvents();
         EXPECT_EQ(controller.pane()->titleText(), "dropped.igc");
-        EXPECT_FALSE(controller.dock()->isHidden());
     }
 }
 
@@ -416,7 +436,7 @@ TEST(AppDelegatePreview, OpensThroughTheWindowsDialogAndPrompt) {
     opened->path = broken;
 
     const WindowPage page(app.window());
-    EXPECT_EQ(page.previewDock()->parent(), app.window());
+    EXPECT_EQ(app.window()->centralWidget(), page.previewPane());
     page.action("openIgcFileAction")->trigger();
     EXPECT_EQ(opened->extensions, std::vector<QString>{"igc"});
     ASSERT_EQ(asked->questions.size(), 1u);

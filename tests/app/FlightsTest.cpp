@@ -7,6 +7,9 @@
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/MapTiles.h"
+#include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileWriter.h"
@@ -260,8 +263,8 @@ TEST_F(FlightsTest, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
 }
 
 // The preview shows a flight just downloaded, and the chosen flight when its
-// IGC file is in the folder; a flight without a file leaves the preview as
-// it was.
+// IGC file is in the folder; for a flight without a file it says so rather
+// than showing another flight.
 TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
     connectWith({flight(1, 6), flight(2, 7), flight(3, 8)});
     FlightPreviewPane* pane = page.previewPane();
@@ -276,7 +279,10 @@ TEST_F(FlightsTest, ThePreviewShowsTheDownloadedAndTheSavedFlights) {
     ASSERT_TRUE(QFile::remove(inFolder(fileNameOf(2))));
     app.refreshSavedMarks();
     page.logEntriesCombo()->setCurrentIndex(1);
-    EXPECT_EQ(pane->titleText(), fileNameOf(1));
+    EXPECT_EQ(pane->titleText(), page.logEntriesCombo()->itemText(1));
+    EXPECT_TRUE(pane->flightView()->showingMessage());
+    EXPECT_EQ(pane->flightView()->messageText(), "not downloaded: Save Track, or Save New Flights");
+    EXPECT_FALSE(pane->flightView()->track());
 
     dialog_->path = inFolder("flight-2.igc");
     app.downloadTracklog();
@@ -384,6 +390,15 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(model()->index(2, FlightsTableModel::kMaxAltitude).data().toString(),
               QString::number(MeasurementUnits::metresToFeet(10400)));
 
+    // One date form for a flight: the table's date is the pop-up's, with the
+    // year written out.
+    for (int row = 0; row < 3; ++row) {
+        const QString date = model()->index(row, FlightsTableModel::kDate).data().toString();
+        EXPECT_TRUE(date.startsWith("20") && date.size() == 10) << date.toStdString();
+        EXPECT_TRUE(page.logEntriesCombo()->itemText(row).contains(date.mid(2)))
+            << date.toStdString();
+    }
+
     // Newest first; numbers sort as numbers, not as texts.
     EXPECT_EQ(shownOrder(), (std::vector<std::int32_t>{100, 10, 9}));
     table->sortByColumn(FlightsTableModel::kMaxAltitude, Qt::AscendingOrder);
@@ -402,6 +417,52 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(page.flightsPane()->selectedRow(), 1);
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_TRUE(page.logEntriesCombo()->currentText().startsWith("100: "));
+}
+
+TEST_F(FlightsTest, PreferencesChooseTheMapUnderTheFlight) {
+    // The tests' own tile address stands aside for this one.
+    const QByteArray tests = qgetenv("TDL_TILE_URL");
+    qunsetenv("TDL_TILE_URL");
+    launch();
+    const auto map = [&] { return page.flightView()->tiles()->source(); };
+    struct Case {
+        int choice; // in the sheet's pop-up
+        QString typed;
+        TileSource::Kind kind;
+        QString urlTemplate;
+    };
+    const Case cases[] = {
+        {1, {}, TileSource::Kind::server, TileSource::kOpenTopoMapTemplate},
+        {2, " https://tiles.example.org/{z}/{x}/{y}.png ", TileSource::Kind::server,
+         "https://tiles.example.org/{z}/{x}/{y}.png"},
+        // A template without the tile's numbers is no map server: the default.
+        {2, "https://tiles.example.org/map.png", TileSource::Kind::server,
+         TileSource::kOpenStreetMapTemplate},
+        // A file that is no MBTiles file: no tiles, the track alone.
+        {3, inFolder("missing.mbtiles"), TileSource::Kind::none, {}},
+        {4, {}, TileSource::Kind::none, {}},
+        {0, {}, TileSource::Kind::server, TileSource::kOpenStreetMapTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        page.action("preferencesAction")->trigger();
+        PreferencesWindowController* sheet = page.preferencesSheet();
+        sheet->mapSourceCombo()->setCurrentIndex(c.choice);
+        QMetaObject::invokeMethod(sheet->mapSourceCombo(), "activated", Q_ARG(int, c.choice));
+        EXPECT_EQ(sheet->mapLocationEdit()->isEnabled(), c.choice == 2 || c.choice == 3);
+        if (!c.typed.isEmpty()) {
+            sheet->mapLocationEdit()->setText(c.typed);
+        }
+        sheet->okPushButton()->click();
+        EXPECT_EQ(map().kind, c.kind);
+        EXPECT_EQ(map().urlTemplate, c.urlTemplate);
+    }
+    EXPECT_EQ(map().attribution, "© OpenStreetMap contributors");
+    // The sheet shows what was stored.
+    page.action("preferencesAction")->trigger();
+    EXPECT_EQ(page.preferencesSheet()->mapSourceCombo()->currentIndex(), 0);
+    page.preferencesSheet()->cancelPushButton()->click();
+    qputenv("TDL_TILE_URL", tests);
 }
 
 TEST_F(FlightsTest, PreferencesRememberTheFolderAndThePane) {

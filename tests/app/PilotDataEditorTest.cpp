@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -77,16 +78,54 @@ TEST_F(PilotDataEditorTest, TypingStopsAtEachFieldsLimit) {
     }
 }
 
-TEST_F(PilotDataEditorTest, CharactersOutsideSevenBitTextAreRefusedInEveryField) {
+TEST_F(PilotDataEditorTest, LettersOutsideSevenBitTextAreSpelledInItInEveryField) {
     for (const FieldLimit& field : kFieldLimits) {
         SCOPED_TRACE(field.name);
         QLineEdit* edit = (editor.*field.edit)();
         QTest::keyClicks(edit, "ab");
         typeText(edit, QString::fromUtf8("\u00e9")); // é
-        typeText(edit, QString::fromUtf8("\u20ac")); // €
+        const QSignalSpy refused(MaxLengthFormatter::installedOn(edit),
+                                 &MaxLengthFormatter::characterRefused);
+        typeText(edit, QString::fromUtf8("\u20ac")); // €: no spelling, refused, visibly
+        EXPECT_EQ(edit->text(), "abe");
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_TRUE(refused.at(0).at(0).toString().startsWith(
+            QString::fromUtf8("\u201c\u20ac\u201d cannot be stored")));
+        EXPECT_EQ(QToolTip::text(), refused.at(0).at(0).toString());
         edit->setCursorPosition(1);
-        edit->insert(QString::fromUtf8("\u00fc")); // ü, in the middle
-        EXPECT_EQ(edit->text(), "ab");
+        edit->insert(QString::fromUtf8("\u00fc")); // ü, in the middle, where it fits
+        EXPECT_EQ(edit->text(), field.limit >= 5 ? "auebe" : "abe");
+    }
+    // The name that once lost its letters.
+    QLineEdit* pilot = editor.pilotEdit();
+    pilot->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Zo\u00e9 M\u00fcller"));
+    pilot->paste();
+    EXPECT_EQ(pilot->text(), "Zoe Mueller");
+}
+
+TEST(AsciiSpelling, SpellsLettersAndRefusesWhatHasNone) {
+    const struct {
+        const char* text;
+        const char* spelled; // none: no spelling
+    } cases[] = {
+        {"Zo\u00e9 M\u00fcller", "Zoe Mueller"},
+        {"\u00c5sa \u00d8stberg", "Asa Ostberg"},
+        {"Stra\u00dfe \u0141\u00f3d\u017a", "Strasse Lodz"},
+        {"\u00c7a\u011fr\u0131", "Cagri"},
+        {"\u201cAce\u201d \u2013 1", "\"Ace\" - 1"},
+        {"plain", "plain"},
+        {"5 \u20ac", nullptr},
+        {"\u0391\u03b8\u03b7\u03bd\u03ac", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> spelled =
+            MaxLengthFormatter::asciiSpelling(QString::fromUtf8(c.text));
+        if (c.spelled == nullptr) {
+            EXPECT_FALSE(spelled) << c.text;
+        } else {
+            EXPECT_EQ(spelled, QString(c.spelled)) << c.text;
+        }
     }
 }
 
@@ -122,13 +161,18 @@ TEST_F(PilotDataEditorTest, APasteIsTakenWholeOrRefusedWhole) {
     EXPECT_EQ(edit->text(), "Jo");
     EXPECT_EQ(edit->cursorPosition(), 2);
 
-    QApplication::clipboard()->setText(QString::fromUtf8("Ren\u00e9"));
+    // Letters outside 7-bit text come in spelled in it; a character
+    // without such a spelling refuses the paste whole.
+    QApplication::clipboard()->setText(QString::fromUtf8("Ren\u00e9 \u20ac"));
     edit->paste();
     EXPECT_EQ(edit->text(), "Jo");
-
-    QApplication::clipboard()->setText(QString(61, 'p'));
+    QApplication::clipboard()->setText(QString::fromUtf8("Ren\u00e9"));
     edit->paste();
-    EXPECT_EQ(edit->text(), "Jo" + QString(61, 'p'));
+    EXPECT_EQ(edit->text(), "JoRene");
+
+    QApplication::clipboard()->setText(QString(57, 'p'));
+    edit->paste();
+    EXPECT_EQ(edit->text(), "JoRene" + QString(57, 'p'));
 }
 
 TEST_F(PilotDataEditorTest, DeletingEverythingGivesAnAllZeroField) {
@@ -217,11 +261,21 @@ TEST_F(PilotDataEditorTest, BytesAbove127AreShownAsLatin1AndKeptUntilChanged) {
     edit->end(false);
     QTest::keyClicks(edit, "s");
     EXPECT_EQ(edit->text(), QString::fromUtf8("Jurgen M\u00fcllers"));
+    // A letter typed comes in spelled in 7-bit text; the one from the
+    // instrument stays.
     typeText(edit, QString::fromUtf8("\u00f6"));
     edit->setSelection(0, 1);
     typeText(edit, QString::fromUtf8("\u00dc"));
-    EXPECT_EQ(edit->text(), QString::fromUtf8("Jurgen M\u00fcllers"));
-    EXPECT_EQ(editor.getPilotDataFromForm().pilot(), "Jurgen M\xFCllers");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Ueurgen M\u00fcllersoe"));
+    EXPECT_EQ(editor.getPilotDataFromForm().pilot(), "Ueurgen M\xFCllersoe");
+    edit->selectAll();
+    typeText(edit, QString::fromUtf8("Jurgen M\u00fcllers"));
+    EXPECT_EQ(edit->text(), "Jurgen Muellers");
+    editor.updateFormWithPilotData(record);
+    edit->setSelection(1, 1);
+    QTest::keyClicks(edit, "u");
+    edit->end(false);
+    QTest::keyClicks(edit, "s");
     edit->setCursorPosition(9);
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "Jurgen Mllers");

@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The map's tiles from nowhere (a refused port): no test asks the
+    // internet's tile servers.
+    qputenv("TDL_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     const QTemporaryDir settings;

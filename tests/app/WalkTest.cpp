@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through the window as a user makes it, on a real X display with a
 // window manager (run by xvfb-walk): launch with the built-in instrument,
-// save a track by key and cancel another, unplug, Device > Reconnect, and
-// the update offers. With TDL_WALK_IMAGES set, each step leaves a picture of
+// save a track by key and cancel another, open the file saved, move the
+// cursor across its charts and map and zoom into a part, unplug, Device >
+// Reconnect, and the update offers. With TDL_WALK_IMAGES set, each step leaves a picture of
 // the screen there.
 #include "AppFixture.h"
+#include "ScriptedDialogs.h"
+#include "app/flightview/FlightChartsView.h"
+#include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/MapView.h"
+#include "app/preview/FlightPreviewPane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +70,41 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     QTest::keyClick(app.window(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialog_->calls.size(), 2u);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"track.igc"});
+
+    // File > Open IGC… (Ctrl+O) shows the file saved in the window's main
+    // area.
+    auto opening = std::make_unique<ScriptedOpenDialog>();
+    opening->path = saved;
+    app.setOpenDialog(std::move(opening));
+    QTest::keyClick(app.window(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(page.previewPane()->titleText(), "track.igc");
+    FlightView* view = page.flightView();
+    ASSERT_TRUE(view->track());
+    // The pointer over the charts puts the cursor on both; the arrow keys
+    // step it fix by fix.
+    FlightChartsView* charts = view->charts();
+    const double middle = (charts->firstTime() + charts->lastTime()) / 2;
+    const int y = static_cast<int>(charts->paneRect(FlightChartsView::Pane::altitude).center().y());
+    QTest::mouseMove(charts, QPoint(static_cast<int>(charts->xOfTime(middle)), y));
+    ASSERT_TRUE(view->cursor()->index());
+    const std::size_t hovered = *view->cursor()->index();
+    EXPECT_NE(view->readoutText(FlightReadout::Field::timeUtc), FlightReadout::kNone);
+    QTest::keyClick(charts, Qt::Key_Right);
+    EXPECT_EQ(view->cursor()->index(), hovered + 1);
+    // A drag across the charts zooms into that part, on the map too;
+    // Escape shows the whole flight again.
+    const double zoom = view->map()->zoom();
+    const QPoint from(static_cast<int>(charts->xOfTime(middle)), y);
+    const QPoint to(static_cast<int>(charts->xOfTime(charts->lastTime())) - 2, y);
+    QTest::mousePress(charts, Qt::LeftButton, {}, from);
+    QTest::mouseMove(charts, from + QPoint(20, 0));
+    QTest::mouseMove(charts, to);
+    QTest::mouseRelease(charts, Qt::LeftButton, {}, to);
+    EXPECT_FALSE(view->cursor()->wholeFlight());
+    EXPECT_GE(view->map()->zoom(), zoom);
+    picture("walk-2b-flight-zoomed");
+    QTest::keyClick(charts, Qt::Key_Escape);
+    EXPECT_TRUE(view->cursor()->wholeFlight());
 
     // Unplugged, then plugged in again.
     const std::optional<std::string> path = app.device()->deviceBsdPath();

@@ -5,6 +5,7 @@
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/flightview/FlightView.h"
 #include "app/pilotdata/PilotDataWindowController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
@@ -85,11 +86,11 @@ BackgroundView* WindowPage::backgroundView() const {
 FlightsPane* WindowPage::flightsPane() const {
     return find<FlightsPane>("flightsPane");
 }
-QDockWidget* WindowPage::previewDock() const {
-    return find<QDockWidget>("flightPreviewDock");
-}
 FlightPreviewPane* WindowPage::previewPane() const {
-    return checked(previewDock()->findChild<FlightPreviewPane*>(), "the flight preview pane");
+    return find<FlightPreviewPane>("flightPreviewPane");
+}
+FlightView* WindowPage::flightView() const {
+    return previewPane()->flightView();
 }
 
 TrackDownloadSheet* WindowPage::trackDownloadSheet() const {

@@ -15,6 +15,7 @@ class QWidget;
 namespace tdl {
 class BackgroundView;
 class FlightPreviewPane;
+class FlightView;
 class FlightsPane;
 class FlightsProgressSheet;
 class PilotDataWindowController;
@@ -53,8 +54,9 @@ public:
     BackgroundView* backgroundView() const;
 
     FlightsPane* flightsPane() const;
-    QDockWidget* previewDock() const;
+    // The window's main area: the flight's figures and its view.
     FlightPreviewPane* previewPane() const;
+    FlightView* flightView() const;
 
     // The sheets, null until first made (the flights progress sheet: while
     // Save New Flights runs).

@@ -3,6 +3,8 @@
 // thermalling flight, read back from the IGC text this program writes for
 // it, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The
 // scale comes from QT_SCALE_FACTOR.
+#include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightView.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileReader.h"
 #include "flightdata/IgcFileWriter.h"
@@ -99,10 +101,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     tdl::FlightPreviewPane pane;
-    pane.resize(1000, 360);
+    pane.resize(900, 640);
     pane.showFlight(*flight,
                     QString::fromStdString(tdl::TrackFileName::proposedName(h, 3)) + ".igc");
     pane.show();
+    QCoreApplication::processEvents();
+    // The cursor a third of the way, its readout filled in.
+    tdl::FlightCursor* cursor = pane.flightView()->cursor();
+    cursor->setIndex(flight->points.size() / 3);
     QCoreApplication::processEvents();
     const QString name = QString("preview-%1%2.png")
                              .arg(parser.isSet(dark) ? "dark" : "light", parser.value(suffix));

@@ -9,13 +9,17 @@
 #include "ScriptedPrompt.h"
 #include "WindowPage.h"
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadSheet.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
 #include "app/flights/Preferences.h"
 #include "app/flights/PreferencesWindowController.h"
+#include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightView.h"
 #include "app/pilotdata/PilotDataWindowController.h"
+#include "app/preview/FlightPreviewPane.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QAbstractButton>
@@ -39,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -65,6 +70,38 @@ QPalette darkPalette() {
     return palette;
 }
 
+// The window of a 1366 x 768 screen, less the desktop's panel and the
+// window's frame.
+constexpr QSize kWindowSize(1280, 700);
+
+// Three hours of thermals and glides north-east of a launch in the Alps.
+tdl::IgcFlight demoFlight() {
+    tdl::IgcFlight flight;
+    flight.header.date = 1626220800; // 2021-07-14
+    flight.header.pilot = "Zoe Mueller";
+    flight.header.gliderType = "Alpine 4";
+    double latitude = 46.55;
+    double longitude = 7.95;
+    double altitude = 1850;
+    for (int i = 0; i < 3 * 3600; ++i) {
+        const int phase = i % 900;
+        const bool climbing = phase < 420;
+        if (climbing) {
+            const double turn = phase / 22.0;
+            latitude += 0.00012 * std::cos(turn) * 0.3;
+            longitude += 0.00017 * std::sin(turn) * 0.3;
+            altitude += 2.1 + std::sin(i / 37.0);
+        } else {
+            latitude += 0.000055;
+            longitude += 0.00009;
+            altitude -= 2.0 + 0.5 * std::sin(i / 53.0);
+        }
+        const int metres = static_cast<int>(altitude);
+        flight.points.push_back({1626256800 + i, latitude, longitude, metres, metres + 12, true});
+    }
+    return flight;
+}
+
 void settle() {
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -76,6 +113,13 @@ void settle() {
 void launch(tdl::AppDelegate& delegate, bool simulate) {
     delegate.updateWC().setManifestUrl(tdl::test::refusingUrl());
     delegate.setLaunchOptions({QString(), simulate});
+    // The pictures show the window as it first opens on a 1366 x 768
+    // screen, whatever an earlier picture left in the settings.
+    tdl::Preferences::setWindowState({});
+    tdl::Preferences::setFlightViewSplit({});
+    tdl::Preferences::setWindowGeometry(QRect(QPoint(40, 40), kWindowSize));
+    tdl::WindowLayout::restore(delegate.window(),
+                               tdl::test::WindowPage(delegate.window()).flightView()->splitter());
     delegate.window()->show();
     settle();
     delegate.applicationDidFinishLaunching();
@@ -104,6 +148,13 @@ QPixmap grabFromScreen(const std::vector<const QWidget*>& windows) {
 bool render(const QDir& folder, const QString& name, bool simulate) {
     tdl::AppDelegate delegate;
     launch(delegate, simulate);
+    if (simulate) {
+        const tdl::test::WindowPage page(delegate.window());
+        page.previewPane()->showFlight(demoFlight(), "2021-07-14-XTR-1B2C3-01.igc");
+        tdl::FlightView* view = page.flightView();
+        view->cursor()->setIndex(5000);
+        settle();
+    }
     const QPixmap picture =
         onScreen() ? grabFromScreen({delegate.window()}) : delegate.window()->grab();
     const QString path = folder.filePath(name);
@@ -309,6 +360,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("TDL");
     const QTemporaryDir settings;
     tdl::Preferences::useFile(settings.filePath("tdl.conf"));
+    // No tile server is asked for the pictures: the map is drawn as it is
+    // offline, unless TDL_TILE_URL names a server.
+    tdl::Preferences::setMapSource("none");
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark("dark", "Use a dark palette.");

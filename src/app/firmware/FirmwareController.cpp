@@ -226,6 +226,22 @@ void FirmwareController::updateFirmware() {
                         .arg(QDir::toNativeSeparators(*path), QString::fromStdString(reason)));
         return;
     }
+    // Programming takes the instrument away until it restarts: the pilot
+    // says so first.
+    QString serial = "?";
+    if (const std::optional<DeviceInfo>& info = connection_.instrumentInfo()) {
+        if (const auto id = info->find(kDeviceIdKey); id != info->end()) {
+            serial = QString::number(id->second, 16).toUpper();
+        }
+    }
+    const int answer = prompt_.ask(
+        "Update Firmware from File", {"Cancel", "Program"},
+        QString("Program %1 into the instrument %2? Do not unplug it until it restarts.")
+            .arg(QFileInfo(*path).fileName(), serial));
+    if (answer != 1) {
+        Log::writef("Not programmed, cancelled: %s", qPrintable(*path));
+        return;
+    }
     updateFirmwareWithFirmwareData(
         QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }

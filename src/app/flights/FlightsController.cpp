@@ -224,9 +224,8 @@ void FlightsController::installFlightsPane() {
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
     connect(flightsPane_, &FlightsPane::closedByPilot, this,
             [] { Preferences::setFlightsPaneShown(false); });
-    if (Preferences::flightsPaneShown()) {
-        window->resize(window->width() + 160, window->height() + 240);
-    } else {
+    // The window keeps its size: the table takes room from the others.
+    if (!Preferences::flightsPaneShown()) {
         flightsPane_->hide();
     }
 
@@ -261,6 +260,9 @@ void FlightsController::editPreferences() {
         Log::writef("Flights folder: %s", qPrintable(Preferences::flightsFolder()));
         watchFlightsFolder();
         refreshSavedMarks();
+        if (needs_.preferencesStored) {
+            needs_.preferencesStored();
+        }
     });
 }
 
@@ -321,11 +323,22 @@ void FlightsController::previewSavedFlight(int row) {
     if (row < 0 || row >= model->rowCount()) {
         return;
     }
-    const std::optional<QString> file =
-        model->savedFile(model->flights()[static_cast<std::size_t>(row)].flightNumber);
+    const std::int32_t number = model->flights()[static_cast<std::size_t>(row)].flightNumber;
+    const std::optional<QString> file = model->savedFile(number);
     // Only IGC files carry what the preview draws.
     if (file && file->endsWith(".igc", Qt::CaseInsensitive)) {
         needs_.preview(QDir(Preferences::flightsFolder()).filePath(*file));
+        return;
+    }
+    if (!needs_.previewNone) {
+        return;
+    }
+    // Never the flight shown before in place of this one.
+    const QString title = needs_.flightsCombo->itemText(row);
+    if (file) {
+        needs_.previewNone(title, tr("saved as %1: the view reads IGC files").arg(*file));
+    } else {
+        needs_.previewNone(title, tr(kNotDownloaded));
     }
 }
 

@@ -46,7 +46,13 @@ public:
         std::function<std::int64_t()> clock;
         // Shows an IGC file of the folder in the preview.
         std::function<void(const QString& path)> preview;
+        // Says in the preview why the chosen flight is not shown.
+        std::function<void(const QString& title, const QString& why)> previewNone;
+        // The preferences have been stored (OK in their sheet).
+        std::function<void()> preferencesStored;
     };
+
+    static constexpr const char* kNotDownloaded = "not downloaded: Save Track, or Save New Flights";
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;

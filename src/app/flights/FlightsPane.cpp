@@ -24,6 +24,8 @@ FlightsPane::FlightsPane(QWidget* parent)
     QTableView* view = ui_->flightsTable;
     view->setModel(sorted_);
     view->horizontalHeader()->setStretchLastSection(true);
+    // Tab goes on to the next control; the arrow keys move in the table.
+    view->setTabKeyNavigation(false);
     view->sortByColumn(FlightsTableModel::kNumber, Qt::DescendingOrder);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -17,12 +17,11 @@ std::int32_t fullYear(const FlightRecord& flight) {
     return 2000 + flight.year;
 }
 
+// Year, month and day as the flight pop-up and the flight view order them
+// (the logbook file keeps the instrument's own order), the year written out.
 QString dateText(const FlightRecord& flight) {
-    const QString year = QString::number(fullYear(flight));
-    if (flight.dayComesBeforeMonthDateFormat) {
-        return twoDigits(flight.day) + "/" + twoDigits(flight.month) + "/" + year;
-    }
-    return twoDigits(flight.month) + "/" + twoDigits(flight.day) + "/" + year;
+    return QString::number(fullYear(flight)) + "-" + twoDigits(flight.month) + "-" +
+           twoDigits(flight.day);
 }
 
 // Seconds as "1:05:09".

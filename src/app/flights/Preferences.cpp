@@ -12,6 +12,12 @@ namespace {
 constexpr const char* kFlightsFolderKey = "flightsFolder";
 constexpr const char* kFlightsPaneKey = "flightsPaneShown";
 constexpr const char* kLoggerIdGroup = "loggerIds";
+constexpr const char* kWindowStateKey = "window/state";
+constexpr const char* kWindowGeometryKey = "window/geometry";
+constexpr const char* kFlightViewSplitKey = "window/flightViewSplit";
+constexpr const char* kMapSourceKey = "map/source";
+constexpr const char* kMapTemplateKey = "map/template";
+constexpr const char* kMapFileKey = "map/mbtiles";
 
 QString& settingsFile() {
     static QString path;
@@ -62,6 +68,58 @@ std::optional<QByteArray> Preferences::loggerIdField(std::uint32_t serialNumber)
 
 void Preferences::setLoggerIdField(std::uint32_t serialNumber, const QByteArray& field) {
     settings()->setValue(loggerIdKey(serialNumber), field.toHex());
+}
+
+QByteArray Preferences::windowState() {
+    return settings()->value(kWindowStateKey).toByteArray();
+}
+
+void Preferences::setWindowState(const QByteArray& state) {
+    settings()->setValue(kWindowStateKey, state);
+}
+
+std::optional<QRect> Preferences::windowGeometry() {
+    const QRect geometry = settings()->value(kWindowGeometryKey).toRect();
+    if (!geometry.isValid()) {
+        return std::nullopt;
+    }
+    return geometry;
+}
+
+void Preferences::setWindowGeometry(const QRect& geometry) {
+    settings()->setValue(kWindowGeometryKey, geometry);
+}
+
+QByteArray Preferences::flightViewSplit() {
+    return settings()->value(kFlightViewSplitKey).toByteArray();
+}
+
+void Preferences::setFlightViewSplit(const QByteArray& state) {
+    settings()->setValue(kFlightViewSplitKey, state);
+}
+
+QString Preferences::mapSource() {
+    return settings()->value(kMapSourceKey, "openstreetmap").toString();
+}
+
+void Preferences::setMapSource(const QString& source) {
+    settings()->setValue(kMapSourceKey, source);
+}
+
+QString Preferences::mapTemplate() {
+    return settings()->value(kMapTemplateKey).toString();
+}
+
+void Preferences::setMapTemplate(const QString& urlTemplate) {
+    settings()->setValue(kMapTemplateKey, urlTemplate);
+}
+
+QString Preferences::mapFile() {
+    return settings()->value(kMapFileKey).toString();
+}
+
+void Preferences::setMapFile(const QString& path) {
+    settings()->setValue(kMapFileKey, path);
 }
 
 } // namespace tdl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,26 @@ public:
     // Whether the flights pane is shown; shown until the pilot hides it.
     [[nodiscard]] static bool flightsPaneShown();
     static void setFlightsPaneShown(bool shown);
+
+    // The main window's docks and splits (QMainWindow::saveState), its
+    // place and size, and the split of the flight view between map and
+    // charts, as the pilot left them.
+    [[nodiscard]] static QByteArray windowState();
+    static void setWindowState(const QByteArray& state);
+    [[nodiscard]] static std::optional<QRect> windowGeometry();
+    static void setWindowGeometry(const QRect& geometry);
+    [[nodiscard]] static QByteArray flightViewSplit();
+    static void setFlightViewSplit(const QByteArray& state);
+
+    // The map under the flight: "openstreetmap" (the default),
+    // "opentopomap", "template" (mapTemplate(), a tile server's URL
+    // template), "mbtiles" (mapFile(), an MBTiles file) or "none".
+    [[nodiscard]] static QString mapSource();
+    static void setMapSource(const QString& source);
+    [[nodiscard]] static QString mapTemplate();
+    static void setMapTemplate(const QString& urlTemplate);
+    [[nodiscard]] static QString mapFile();
+    static void setMapFile(const QString& path);
 
     // The logger identifier field of the instrument with `serialNumber` as
     // its tracks' HRecord brings it: the file names of its flights follow

@@ -4,10 +4,13 @@
 #include "app/flights/Preferences.h"
 #include "ui_PreferencesWindowController.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 namespace tdl {
 namespace {
@@ -33,6 +36,10 @@ QString folderFromText(const QString& text) {
     return QDir::cleanPath(QDir(typed).absolutePath());
 }
 
+// The map choices in the order of the sheet's pop-up, as Preferences
+// stores them.
+const QString kMapSources[] = {"openstreetmap", "opentopomap", "template", "mbtiles", "none"};
+
 } // namespace
 
 PreferencesWindowController::PreferencesWindowController(QWidget* parent)
@@ -44,6 +51,8 @@ PreferencesWindowController::PreferencesWindowController(QWidget* parent)
     connect(ui_->okPushButton, &QPushButton::clicked, this, &PreferencesWindowController::okButton);
     connect(ui_->cancelPushButton, &QPushButton::clicked, this,
             &PreferencesWindowController::cancelButton);
+    connect(ui_->mapSourceCombo, &QComboBox::activated, this,
+            &PreferencesWindowController::showMapLocation);
 }
 
 PreferencesWindowController::~PreferencesWindowController() = default;
@@ -54,6 +63,7 @@ void PreferencesWindowController::beginSheetModalForWindow(QWidget* parent,
         setParent(parent, windowFlags());
     }
     ui_->flightsFolderEdit->setText(QDir::toNativeSeparators(Preferences::flightsFolder()));
+    showMapPreference();
     if (endHandler) {
         connect(this, &QDialog::finished, this, std::move(endHandler), Qt::SingleShotConnection);
     }
@@ -70,7 +80,36 @@ void PreferencesWindowController::chooseFolder() {
 
 void PreferencesWindowController::okButton() {
     Preferences::setFlightsFolder(folderFromText(ui_->flightsFolderEdit->text()));
+    const QString source = kMapSources[std::max(0, ui_->mapSourceCombo->currentIndex())];
+    Preferences::setMapSource(source);
+    const QString location = ui_->mapLocationEdit->text().trimmed();
+    if (source == QLatin1String("template")) {
+        Preferences::setMapTemplate(location);
+    } else if (source == QLatin1String("mbtiles")) {
+        Preferences::setMapFile(location);
+    }
     done(kOkReturnCode);
+}
+
+void PreferencesWindowController::showMapPreference() {
+    const QString source = Preferences::mapSource();
+    const auto found = std::find(std::begin(kMapSources), std::end(kMapSources), source);
+    ui_->mapSourceCombo->setCurrentIndex(
+        found == std::end(kMapSources) ? 0 : static_cast<int>(found - std::begin(kMapSources)));
+    showMapLocation();
+}
+
+void PreferencesWindowController::showMapLocation() {
+    const QString source = kMapSources[std::max(0, ui_->mapSourceCombo->currentIndex())];
+    const bool template_ = source == QLatin1String("template");
+    const bool file = source == QLatin1String("mbtiles");
+    ui_->mapLocationEdit->setEnabled(template_ || file);
+    ui_->mapLocationEdit->setText(template_ ? Preferences::mapTemplate()
+                                  : file    ? Preferences::mapFile()
+                                            : QString());
+    ui_->mapLocationEdit->setPlaceholderText(template_ ? "https://tiles.example.org/{z}/{x}/{y}.png"
+                                             : file    ? "/path/to/map.mbtiles"
+                                                       : QString());
 }
 
 void PreferencesWindowController::cancelButton() {
@@ -82,6 +121,12 @@ QLineEdit* PreferencesWindowController::flightsFolderEdit() const {
 }
 QPushButton* PreferencesWindowController::chooseFolderButton() const {
     return ui_->chooseFolderButton;
+}
+QComboBox* PreferencesWindowController::mapSourceCombo() const {
+    return ui_->mapSourceCombo;
+}
+QLineEdit* PreferencesWindowController::mapLocationEdit() const {
+    return ui_->mapLocationEdit;
 }
 QPushButton* PreferencesWindowController::okPushButton() const {
     return ui_->okPushButton;

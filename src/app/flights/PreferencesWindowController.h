@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -17,7 +18,9 @@ class PreferencesWindowController;
 namespace tdl {
 
 // The Preferences sheet: the flights folder, typed in or chosen with a
-// folder dialog. OK stores it (Preferences); Cancel leaves it as it was.
+// folder dialog, and the map under the flight (a tile server of a URL
+// template or an MBTiles file). OK stores them (Preferences); Cancel leaves
+// them as they were.
 // Main thread only.
 class PreferencesWindowController : public QDialog {
     Q_OBJECT
@@ -50,7 +53,13 @@ public slots:
     void okButton();
     void cancelButton();
 
+    QComboBox* mapSourceCombo() const;
+    QLineEdit* mapLocationEdit() const;
+
 private:
+    void showMapPreference();
+    void showMapLocation();
+
     std::unique_ptr<Ui::PreferencesWindowController> ui_;
     FolderChooser chooser_;
 };

@@ -4,9 +4,57 @@
 #include "support/SevenBitText.h"
 
 #include <QLineEdit>
+#include <QPoint>
+#include <QToolTip>
 #include <algorithm>
+#include <iterator>
 
 namespace tdl {
+namespace {
+
+// Letters whose spelling is more than their base letter.
+struct Spelling {
+    char16_t letter;
+    const char* ascii;
+};
+constexpr Spelling kSpellings[] = {
+    {u'ä', "ae"}, {u'ö', "oe"}, {u'ü', "ue"}, {u'Ä', "Ae"}, {u'Ö', "Oe"},  {u'Ü', "Ue"},
+    {u'ß', "ss"}, {u'æ', "ae"}, {u'Æ', "AE"}, {u'œ', "oe"}, {u'Œ', "OE"},  {u'ø', "o"},
+    {u'Ø', "O"},  {u'ł', "l"},  {u'Ł', "L"},  {u'đ', "d"},  {u'Đ', "D"},   {u'ð', "d"},
+    {u'Ð', "D"},  {u'þ', "th"}, {u'Þ', "Th"}, {u'ı', "i"},  {u'‘', "'"},   {u'’', "'"},
+    {u'“', "\""}, {u'”', "\""}, {u'–', "-"},  {u'—', "-"},  {u'…', "..."}, {u'\u00a0', " "},
+};
+
+} // namespace
+
+std::optional<QString> MaxLengthFormatter::asciiSpelling(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() <= 0x7F) {
+            out += c;
+            continue;
+        }
+        const auto spelled =
+            std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                         [c](const Spelling& s) { return s.letter == c.unicode(); });
+        if (spelled != std::end(kSpellings)) {
+            out += QLatin1String(spelled->ascii);
+            continue;
+        }
+        // A letter with accents: its base letter, the marks dropped.
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        if (parts.isEmpty() || parts[0].unicode() > 0x7F) {
+            return std::nullopt;
+        }
+        for (const QChar part : parts.mid(1)) {
+            if (part.category() != QChar::Mark_NonSpacing) {
+                return std::nullopt;
+            }
+        }
+        out += parts[0];
+    }
+    return out;
+}
 
 MaxLengthFormatter::MaxLengthFormatter(QObject* parent) : QValidator(parent) {}
 
@@ -21,6 +69,10 @@ MaxLengthFormatter* MaxLengthFormatter::formatterWithLength(std::uint32_t length
     formatter->fieldText_ = field->text();
     connect(field, &QLineEdit::textChanged, formatter,
             [formatter](const QString& text) { formatter->fieldText_ = text; });
+    connect(formatter, &MaxLengthFormatter::characterRefused, field,
+            [field](const QString& message) {
+                QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
+            });
     return formatter;
 }
 
@@ -80,14 +132,49 @@ bool MaxLengthFormatter::insertsOnlyValidText(const QString& proposed) const {
     return isPartialStringValid(proposed.mid(prefix, proposed.size() - prefix - suffix));
 }
 
-QValidator::State MaxLengthFormatter::validate(QString& input, int& /*pos*/) const {
+QValidator::State MaxLengthFormatter::validate(QString& input, int& pos) const {
     if (hasProgramText_ && input == programText_) {
         return Acceptable;
     }
-    if (isPartialStringValid(input)) {
+    if (isPartialStringValid(input) || insertsOnlyValidText(input)) {
         return Acceptable;
     }
-    return insertsOnlyValidText(input) ? Acceptable : Invalid;
+    // Letters the instrument cannot store come in spelled in 7-bit text
+    // ("Zoé Müller" as "Zoe Mueller"), never dropped; what has no such
+    // spelling is refused whole.
+    const QString& before = fieldText_;
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == input[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+    const std::optional<QString> spelled = asciiSpelling(inserted);
+    if (!spelled) {
+        // Refused, but never silently.
+        const auto unstored = std::find_if(inserted.cbegin(), inserted.cend(), [](QChar c) {
+            return c.unicode() > 0x7F && !asciiSpelling(QString(c));
+        });
+        if (unstored != inserted.cend()) {
+            emit characterRefused(
+                tr("“%1” cannot be stored: the instrument keeps letters without accents, "
+                   "digits and common signs only")
+                    .arg(*unstored));
+        }
+        return Invalid;
+    }
+    const QString candidate = input.left(prefix) + *spelled + input.right(suffix);
+    if (!isPartialStringValid(candidate) && !insertsOnlyValidText(candidate)) {
+        return Invalid;
+    }
+    input = candidate;
+    pos = static_cast<int>(prefix + spelled->size());
+    return Acceptable;
 }
 
 } // namespace tdl

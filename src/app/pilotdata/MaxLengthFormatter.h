@@ -5,6 +5,7 @@
 #include <QValidator>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 class QLineEdit;
 
@@ -56,7 +57,18 @@ public:
     // The field shows plain text: there is no styled form.
     static std::nullptr_t attributedStringForObjectValue(const QString&) { return nullptr; }
 
+    // A character outside 7-bit text that comes in is spelled in it ("é" as
+    // "e", "ü" as "ue"); an edit whose text has no such spelling is refused.
     State validate(QString& input, int& pos) const override;
+
+    // `text` in 7-bit text, letters spelled as they are without accents;
+    // none when a character has no such spelling (€, a Greek letter).
+    [[nodiscard]] static std::optional<QString> asciiSpelling(const QString& text);
+
+signals:
+    // An edit was refused for a character the instrument cannot store and
+    // that has no spelling in 7-bit text; `message` says which.
+    void characterRefused(const QString& message) const;
 
 private:
     // True when `proposed` differs from the field's present text only by a

@@ -7,7 +7,6 @@
 #include "support/Log.h"
 
 #include <QAction>
-#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -53,13 +51,11 @@ FlightPreviewController::FlightPreviewController(QMainWindow* window, Alert aler
                                                  FileChooser chooseFile, QObject* parent)
     : QObject(parent), window_(window), windowObject_(window), alert_(std::move(alert)),
       chooseFile_(std::move(chooseFile)) {
-    dock_ = new QDockWidget(tr("Flight Preview"), window);
-    dock_->setObjectName("flightPreviewDock");
-    pane_ = new FlightPreviewPane(dock_);
-    dock_->setWidget(pane_);
-    window->addDockWidget(Qt::BottomDockWidgetArea, dock_);
-    // Out of the way until there is a flight to show.
-    dock_->hide();
+    // The flight is the window's main area; whatever was there before goes
+    // to the caller's care first (the instrument panel).
+    pane_ = new FlightPreviewPane(window);
+    pane_->setObjectName("flightPreviewPane");
+    window->setCentralWidget(pane_);
     window->setAcceptDrops(true);
     window->installEventFilter(this);
     installOpenAction(window->menuBar());
@@ -67,10 +63,6 @@ FlightPreviewController::FlightPreviewController(QMainWindow* window, Alert aler
 
 FlightPreviewPane* FlightPreviewController::pane() const {
     return pane_;
-}
-
-QDockWidget* FlightPreviewController::dock() const {
-    return dock_;
 }
 
 void FlightPreviewController::installOpenAction(QMenuBar* menuBar) {
@@ -103,14 +95,15 @@ void FlightPreviewController::chooseAndOpenIgcFile() {
 bool FlightPreviewController::openIgcFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     std::string reason;
-    const std::optional<IgcFlight> flight =
+    std::optional<IgcFlight> flight =
         IgcFileReader::readFile(QFile::encodeName(path).toStdString(), reason);
     if (!flight) {
         Log::writef("Unable to read %s: %s", qPrintable(path), reason.c_str());
         reportUnreadable(name, reason);
         return false;
     }
-    previewFlight(*flight, name);
+    // Moved, not copied: a long flight is held once.
+    pane_->showFlight(std::move(*flight), name);
     return true;
 }
 
@@ -122,14 +115,16 @@ void FlightPreviewController::previewDownloadedFlight(const DownloadedFlight& fl
     if (flight.samples.size() > kMostPreviewedFixes) {
         Log::writef("Flight %lld has %zu fixes: not previewed",
                     static_cast<long long>(flight.flightNumber), flight.samples.size());
+        pane_->showMessage(QString::fromStdString(flight.proposedName()),
+                           tr("%L1 fixes: open the flight's IGC file to view it.")
+                               .arg(static_cast<qulonglong>(flight.samples.size())));
         return;
     }
-    previewFlight(flight.igcFlight(), QString::fromStdString(flight.proposedName()));
+    pane_->showFlight(flight.igcFlight(), QString::fromStdString(flight.proposedName()));
 }
 
 void FlightPreviewController::previewFlight(const IgcFlight& flight, const QString& name) {
     pane_->showFlight(flight, name);
-    present();
 }
 
 bool FlightPreviewController::previewIgcText(std::string_view text, const QString& name) {
@@ -141,37 +136,6 @@ bool FlightPreviewController::previewIgcText(std::string_view text, const QStrin
     }
     previewFlight(*flight, name);
     return true;
-}
-
-void FlightPreviewController::present() {
-    const bool appearing = dock_->isHidden();
-    dock_->show();
-    dock_->raise();
-    if (appearing) {
-        makeRoomForThePane();
-    }
-}
-
-// The window grows by the pane rather than squeezing its controls, as far
-// as the screen allows.
-void FlightPreviewController::makeRoomForThePane() {
-    QMainWindow* window = window_;
-    if (window == nullptr || !window->isVisible() ||
-        (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        return;
-    }
-    const QSize pane = dock_->sizeHint();
-    QSize wanted = window->size();
-    const Qt::DockWidgetArea area = window->dockWidgetArea(dock_);
-    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
-        wanted = {wanted.width() + pane.width(), std::max(wanted.height(), pane.height())};
-    } else {
-        wanted = {std::max(wanted.width(), pane.width()), wanted.height() + pane.height()};
-    }
-    if (const QScreen* screen = window->screen()) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
-    }
-    window->resize(wanted.expandedTo(window->size()));
 }
 
 void FlightPreviewController::reportUnreadable(const QString& name, const std::string& reason) {

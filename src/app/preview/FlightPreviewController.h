@@ -9,7 +9,6 @@
 #include <string_view>
 
 class QAction;
-class QDockWidget;
 class QMainWindow;
 class QMenuBar;
 
@@ -20,9 +19,10 @@ struct IgcFlight;
 
 class FlightPreviewPane;
 
-// Previews IGC files in a pane docked on the main window that the pilot can
-// show or hide: File ▸ Open IGC… (Ctrl+O) and files dropped anywhere on the
-// window. A file that cannot be read gets an alert with the reader's reason.
+// Shows flights in the main area of the window: IGC files through File ▸
+// Open IGC… (Ctrl+O), dropped anywhere on the window or named on the
+// command line, and flights just downloaded. A file that cannot be read gets an alert with the
+// reader's reason.
 class FlightPreviewController : public QObject {
     Q_OBJECT
 
@@ -38,7 +38,6 @@ public:
                             QObject* parent = nullptr);
 
     FlightPreviewPane* pane() const;
-    QDockWidget* dock() const;
     QAction* openAction() const { return openAction_; }
 
     // Shows IGC text that did not come from a file (a flight just
@@ -61,8 +60,6 @@ protected:
 
 private:
     void installOpenAction(QMenuBar* menuBar);
-    void present();
-    void makeRoomForThePane();
     void reportUnreadable(const QString& name, const std::string& reason);
 
     QPointer<QMainWindow> window_;
@@ -70,7 +67,6 @@ private:
     const QObject* windowObject_;
     Alert alert_;
     FileChooser chooseFile_;
-    QPointer<QDockWidget> dock_;
     QPointer<FlightPreviewPane> pane_;
     QAction* openAction_ = nullptr;
 };

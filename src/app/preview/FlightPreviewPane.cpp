@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preview/FlightPreviewPane.h"
 
-#include "app/preview/BarogramView.h"
-#include "app/preview/TrackPlanView.h"
+#include "app/flightview/FlightView.h"
+#include "app/flightview/PairGrid.h"
+#include "flightdata/GlitchFixes.h"
 #include "support/UtcTime.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QStringDecoder>
@@ -26,6 +25,10 @@ constexpr const char* kFigureNames[] = {"Duration",
                                         "Track length"};
 static_assert(std::size(kFigureNames) == FlightPreviewPane::kFigures);
 constexpr const char* kNone = "–";
+// The widest text of each figure.
+constexpr const char* kWidestFigures[] = {"00 h 00 min", "0,000 m",    "0,000 m",    "−00.0 m/s",
+                                          "−00.0 m/s",   "0,000.0 km", "0,000.0 km", "0,000.0 km"};
+static_assert(std::size(kWidestFigures) == FlightPreviewPane::kFigures);
 
 QString dateText(const std::optional<std::int64_t>& date) {
     if (!date) {
@@ -53,8 +56,7 @@ QString sourceText(FlightFigures::AltitudeSource source) {
 } // namespace
 
 FlightPreviewPane::FlightPreviewPane(QWidget* parent)
-    : QWidget(parent), title_(new QLabel), details_(new QLabel), planView_(new TrackPlanView),
-      barogram_(new BarogramView) {
+    : QWidget(parent), title_(new QLabel), details_(new QLabel), flightView_(new FlightView) {
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
@@ -62,22 +64,18 @@ FlightPreviewPane::FlightPreviewPane(QWidget* parent)
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details_->setWordWrap(true);
 
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft);
+    auto* grid = new PairGrid;
     for (std::size_t i = 0; i < std::size(figures_); ++i) {
-        figures_[i] = new QLabel;
+        figures_[i] = grid->addPair(tr(kFigureNames[i]), kWidestFigures[i]);
         figures_[i]->setObjectName(QString("figure%1").arg(i));
-        form->addRow(tr(kFigureNames[i]), figures_[i]);
     }
-    auto* views = new QHBoxLayout;
-    views->addLayout(form, 0);
-    views->addWidget(planView_, 2);
-    views->addWidget(barogram_, 3);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(title_);
     layout->addWidget(details_);
-    layout->addLayout(views, 1);
+    layout->addWidget(grid);
+    layout->addWidget(flightView_, 1);
     clear();
 }
 
@@ -100,11 +98,23 @@ void FlightPreviewPane::clear() {
     for (QLabel* label : figures_) {
         label->setText(kNone);
     }
-    planView_->clear();
-    barogram_->clear();
+    flightView_->clear();
+}
+
+void FlightPreviewPane::showMessage(const QString& title, const QString& text) {
+    title_->setText(title);
+    details_->clear();
+    for (QLabel* label : figures_) {
+        label->setText(kNone);
+    }
+    flightView_->showMessage(text);
 }
 
 void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name) {
+    showFlight(IgcFlight(flight), name);
+}
+
+void FlightPreviewPane::showFlight(IgcFlight&& flight, const QString& name) {
     const FlightFigures figures = FlightFigures::of(flight);
     title_->setText(name);
     QStringList details;
@@ -119,6 +129,14 @@ void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name)
     }
     details << tr("%L1 fixes").arg(static_cast<qulonglong>(flight.points.size()));
     details << sourceText(figures.altitudeSource);
+    if (figures.glitchFixes > 0) {
+        details << tr("fixes no glider can fly, left out of the figures: %L1")
+                       .arg(static_cast<qulonglong>(figures.glitchFixes));
+    }
+    if (flight.cutAtLine) {
+        details << tr("the file ends inside a fix, read up to line %L1")
+                       .arg(static_cast<qulonglong>(*flight.cutAtLine));
+    }
     details_->setText(details.join(" · "));
 
     const auto altitude = [](const std::optional<std::int32_t>& metres) {
@@ -139,8 +157,16 @@ void FlightPreviewPane::showFlight(const IgcFlight& flight, const QString& name)
     for (std::size_t i = 0; i < kFigures; ++i) {
         figures_[i]->setText(texts[i]);
     }
-    planView_->showFlight(flight);
-    barogram_->showFlight(flight);
+    std::vector<std::size_t> glitches;
+    if (figures.glitchFixes > 0) {
+        const std::vector<bool> flags = GlitchFixes::of(flight);
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (flags[i]) {
+                glitches.push_back(i);
+            }
+        }
+    }
+    flightView_->showFlight(std::move(flight), {}, std::move(glitches));
 }
 
 QString FlightPreviewPane::durationText(std::int64_t seconds) {

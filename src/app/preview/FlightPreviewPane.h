@@ -14,11 +14,10 @@ class QLabel;
 
 namespace tdl {
 
-class BarogramView;
-class TrackPlanView;
+class FlightView;
 
-// A look at one flight before it is uploaded: what the file says of it, its
-// figures, the track from above and the barogram.
+// A look at one flight: what the file says of it, its figures, and the
+// flight view (the track on a map, the charts, the cursor).
 class FlightPreviewPane : public QWidget {
     Q_OBJECT
 
@@ -40,10 +39,12 @@ public:
 
     // `name` tells where the flight comes from (a file name).
     void showFlight(const IgcFlight& flight, const QString& name);
+    void showFlight(IgcFlight&& flight, const QString& name);
+    // No flight to show, and why.
+    void showMessage(const QString& title, const QString& text);
     void clear();
 
-    BarogramView* barogram() const { return barogram_; }
-    TrackPlanView* planView() const { return planView_; }
+    FlightView* flightView() const { return flightView_; }
     QString titleText() const;
     QString detailsText() const;
     QString figureText(Figure figure) const;
@@ -59,8 +60,7 @@ private:
     QLabel* title_;
     QLabel* details_;
     QLabel* figures_[kFigures];
-    TrackPlanView* planView_;
-    BarogramView* barogram_;
+    FlightView* flightView_;
 };
 
 } // namespace tdl

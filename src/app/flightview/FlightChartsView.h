@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tdl {
+
+class FlightCursor;
+class FlightTrack;
+
+// The flight's charts over one time axis: altitude (pressure and GPS),
+// climb over 10 s and ground speed, for the span of fixes the cursor shows.
+// Each series is drawn from its lowest and highest value in every pixel
+// column, so a flight of any length costs the same to draw and no peak is
+// lost. Hovering or clicking moves the cursor; dragging across chooses a
+// span; a double click goes back to the whole flight.
+class FlightChartsView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Pane { altitude, climb, speed };
+    enum class Series { pressure, gps, climb, speed };
+    static constexpr std::size_t kSeries = 4;
+    // A drag shorter than this is a click.
+    static constexpr int kLeastDrag = 6;
+
+    explicit FlightChartsView(QWidget* parent = nullptr);
+
+    void setFlightCursor(FlightCursor* cursor);
+
+    [[nodiscard]] QRectF paneRect(Pane pane) const;
+    [[nodiscard]] double xOfTime(double time) const;
+    [[nodiscard]] double timeAtX(double x) const;
+    // The first and last time of the span shown.
+    [[nodiscard]] double firstTime() const { return first_; }
+    [[nodiscard]] double lastTime() const { return last_; }
+    // The value range a series is drawn over in its pane.
+    [[nodiscard]] std::pair<double, double> range(Pane pane) const;
+    // Pixel columns drawn for a series (none when the flight has no such
+    // values).
+    [[nodiscard]] std::size_t columns(Series series) const;
+    // The colour a series is drawn in.
+    [[nodiscard]] QColor colour(Series series) const;
+
+    QSize sizeHint() const override { return {520, 300}; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Column {
+        float low;
+        float high;
+    };
+    void takeSpan();
+    void rebuild();
+    [[nodiscard]] const FlightTrack* track() const;
+    [[nodiscard]] bool dark() const;
+    [[nodiscard]] QRectF plotRect() const;
+    [[nodiscard]] double yOf(Pane pane, double value) const;
+    [[nodiscard]] int columnCount() const;
+    void drawPicture(QPainter& painter) const;
+    void drawLegend(QPainter& painter) const;
+    void drawPane(QPainter& painter, Pane pane) const;
+    void drawSeries(QPainter& painter, Series series, Pane pane) const;
+    void drawTitle(QPainter& painter, Pane pane) const;
+    void drawTimeAxis(QPainter& painter) const;
+    void drawGlitches(QPainter& painter) const;
+    void drawCursor(QPainter& painter) const;
+
+    QPointer<FlightCursor> cursor_;
+    double first_ = 0;
+    double last_ = 60;
+    std::array<std::vector<std::optional<Column>>, kSeries> columns_;
+    std::array<std::pair<double, double>, 3> ranges_{};
+    QPixmap picture_;
+    std::optional<double> dragFrom_;
+    std::optional<double> dragTo_;
+};
+
+} // namespace tdl

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/flightview/FlightView.h"
+
+#include "app/flightview/FlightChartsView.h"
+#include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightTrack.h"
+#include "app/flightview/MapTiles.h"
+#include "app/flightview/MapView.h"
+#include "app/flightview/PairGrid.h"
+#include "ui_FlightView.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <iterator>
+
+namespace tdl {
+namespace {
+
+// The widest text of each readout value: the values keep their width as
+// the cursor moves, and the readout is never laid out again for a move.
+constexpr const char* kWidest[] = {
+    "00:00:00",  "00:00:00 (UTC+00:00)", "00000 m",    "00000 m", "−00.0 m/s",
+    "−00.0 m/s", "000.0 km/h",           "00000.00 km"};
+static_assert(std::size(kWidest) == FlightReadout::kFields);
+
+} // namespace
+
+FlightView::FlightView(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::FlightView>()), cursor_(new FlightCursor(this)),
+      tiles_(new MapTiles(this)) {
+    ui_->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    ui_->map->setFlightCursor(cursor_);
+    ui_->map->setTiles(tiles_);
+    ui_->charts->setFlightCursor(cursor_);
+    ui_->splitter->setStretchFactor(0, 3);
+    ui_->splitter->setStretchFactor(1, 2);
+    for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
+        values_[i] = ui_->readout->addPair(
+            FlightReadout::label(static_cast<FlightReadout::Field>(i)), kWidest[i], true);
+        values_[i]->setText(FlightReadout::kNone);
+    }
+    connect(cursor_, &FlightCursor::moved, this, &FlightView::showReadout);
+    connect(cursor_, &FlightCursor::spanChanged, this,
+            [this] { ui_->wholeFlightButton->setEnabled(!cursor_->wholeFlight()); });
+    connect(ui_->wholeFlightButton, &QPushButton::clicked, cursor_, &FlightCursor::showWholeFlight);
+    clear();
+}
+
+FlightView::~FlightView() = default;
+
+MapView* FlightView::map() const {
+    return ui_->map;
+}
+
+FlightChartsView* FlightView::charts() const {
+    return ui_->charts;
+}
+
+QSplitter* FlightView::splitter() const {
+    return ui_->splitter;
+}
+
+QPushButton* FlightView::wholeFlightButton() const {
+    return ui_->wholeFlightButton;
+}
+
+const std::shared_ptr<const FlightTrack>& FlightView::track() const {
+    return cursor_->track();
+}
+
+void FlightView::showFlight(IgcFlight flight, const QString& name,
+                            std::vector<std::size_t> glitches) {
+    auto track = std::make_shared<FlightTrack>(std::move(flight));
+    track->setGlitches(std::move(glitches));
+    ui_->title->setText(name);
+    ui_->title->setToolTip(name);
+    ui_->pages->setCurrentWidget(ui_->flightPage);
+    cursor_->setTrack(std::move(track));
+}
+
+void FlightView::showMessage(const QString& text) {
+    cursor_->setTrack(nullptr);
+    ui_->title->clear();
+    ui_->message->setText(text);
+    ui_->pages->setCurrentWidget(ui_->messagePage);
+}
+
+void FlightView::clear() {
+    showMessage(tr("Open an IGC file, or choose a flight in the flights table."));
+}
+
+bool FlightView::setTileSource(const TileSource& source, const QString& cacheFolder,
+                               QString* reason) {
+    const bool read = tiles_->setSource(source, cacheFolder, reason);
+    ui_->map->update();
+    return read;
+}
+
+bool FlightView::showingMessage() const {
+    return ui_->pages->currentWidget() == ui_->messagePage;
+}
+
+QString FlightView::messageText() const {
+    return ui_->message->text();
+}
+
+QString FlightView::titleText() const {
+    return ui_->title->text();
+}
+
+QString FlightView::readoutText(FlightReadout::Field field) const {
+    return values_[static_cast<std::size_t>(field)]->text();
+}
+
+QLabel* FlightView::readoutLabel(FlightReadout::Field field) const {
+    return values_[static_cast<std::size_t>(field)];
+}
+
+void FlightView::showReadout() {
+    const std::optional<std::size_t> index = cursor_->index();
+    if (!cursor_->track() || !index) {
+        for (QLabel* value : values_) {
+            value->setText(FlightReadout::kNone);
+        }
+        return;
+    }
+    const FlightReadout readout = FlightReadout::of(*cursor_->track(), *index);
+    for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
+        values_[i]->setText(readout.value(static_cast<FlightReadout::Field>(i)));
+    }
+}
+
+void FlightView::keyPressEvent(QKeyEvent* event) {
+    if (!cursor_->track()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        cursor_->step(-1);
+        break;
+    case Qt::Key_Right:
+        cursor_->step(1);
+        break;
+    case Qt::Key_PageUp:
+        cursor_->step(-kPageFixes);
+        break;
+    case Qt::Key_PageDown:
+        cursor_->step(kPageFixes);
+        break;
+    case Qt::Key_Home:
+        cursor_->setIndex(cursor_->first());
+        break;
+    case Qt::Key_End:
+        cursor_->setIndex(cursor_->last());
+        break;
+    case Qt::Key_Escape:
+        if (cursor_->wholeFlight()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        cursor_->showWholeFlight();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tdl

@@ -1,0 +1,619 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/flightview/MapView.h"
+
+#include "app/flightview/FlightCursor.h"
+#include "app/flightview/MapTiles.h"
+#include "app/flightview/WebMercator.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tdl {
+namespace {
+
+constexpr float kNoPosition = std::numeric_limits<float>::quiet_NaN();
+// Points closer than this to the last one drawn are left out.
+constexpr double kLeastStep = 2.0;
+constexpr qsizetype kRunLength = 32;
+// A pointer that moves less than this between press and release clicks.
+constexpr int kClickSlop = 4;
+// Zoom levels a wheel notch moves.
+constexpr double kZoomPerNotch = 0.5;
+// A track that is one point is shown at this zoom.
+constexpr double kZoomOfAPoint = 14;
+// Coarser tiles drawn, scaled up, where a tile has not come yet.
+constexpr int kAncestors = 4;
+
+double roundLength(double metres) {
+    if (!(metres >= 1)) {
+        return 1;
+    }
+    const double power = std::pow(10.0, std::floor(std::log10(metres)));
+    for (const double step : {5.0, 2.0, 1.0}) {
+        if (step * power <= metres) {
+            return step * power;
+        }
+    }
+    return power;
+}
+
+QString lengthText(double metres) {
+    if (metres < 1000) {
+        return QString("%1 m").arg(metres, 0, 'f', 0);
+    }
+    return QString("%1 km").arg(metres / 1000, 0, 'f', 0);
+}
+
+} // namespace
+
+MapView::MapView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void MapView::setFlightCursor(FlightCursor* cursor) {
+    if (cursor_) {
+        disconnect(cursor_, nullptr, this, nullptr);
+    }
+    cursor_ = cursor;
+    connect(cursor, &FlightCursor::trackChanged, this, &MapView::takeTrack);
+    connect(cursor, &FlightCursor::spanChanged, this, [this] {
+        picture_ = {};
+        fitSpan();
+    });
+    connect(cursor, &FlightCursor::moved, this, qOverload<>(&MapView::update));
+    takeTrack();
+}
+
+void MapView::setTiles(MapTiles* tiles) {
+    if (tiles_) {
+        disconnect(tiles_, nullptr, this, nullptr);
+    }
+    tiles_ = tiles;
+    if (tiles) {
+        connect(tiles, &MapTiles::arrived, this, [this] {
+            picture_ = {};
+            update();
+        });
+    }
+    update();
+}
+
+MapTiles* MapView::tiles() const {
+    return tiles_;
+}
+
+void MapView::takeTrack() {
+    world_.clear();
+    picture_ = {};
+    fitted_ = false;
+    const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
+    if (!track || !track->launch()) {
+        update();
+        return;
+    }
+    const IgcFlight::Point& launch = track->fix(*track->launch());
+    origin_ = WebMercator::toWorld(launch.latitude, launch.longitude);
+    double south = launch.latitude;
+    double north = launch.latitude;
+    world_.reserve(track->size());
+    for (const IgcFlight::Point& point : track->flight().points) {
+        if (!point.hasPosition()) {
+            world_.push_back({kNoPosition, kNoPosition});
+            continue;
+        }
+        // Across the antimeridian the track stays in one piece, east of
+        // the launch.
+        QPointF world = WebMercator::toWorld(point.latitude, point.longitude) - origin_;
+        if (world.x() > 0.5) {
+            world.rx() -= 1;
+        } else if (world.x() < -0.5) {
+            world.rx() += 1;
+        }
+        world_.push_back({static_cast<float>(world.x()), static_cast<float>(world.y())});
+        south = std::min(south, point.latitude);
+        north = std::max(north, point.latitude);
+    }
+    latitude_ = (south + north) / 2;
+    fitSpan();
+}
+
+QPointF MapView::worldOf(std::size_t index) const {
+    return origin_ + QPointF(world_[index].x, world_[index].y);
+}
+
+void MapView::fitSpan() {
+    if (!hasTrack() || !cursor_) {
+        update();
+        return;
+    }
+    const std::size_t last = std::min(cursor_->last(), world_.size() - 1);
+    double west = std::numeric_limits<double>::infinity();
+    double east = -west;
+    double top = west;
+    double bottom = -west;
+    for (std::size_t i = std::min(cursor_->first(), last); i <= last; ++i) {
+        if (std::isnan(world_[i].x)) {
+            continue;
+        }
+        west = std::min<double>(west, world_[i].x);
+        east = std::max<double>(east, world_[i].x);
+        top = std::min<double>(top, world_[i].y);
+        bottom = std::max<double>(bottom, world_[i].y);
+    }
+    if (!std::isfinite(west)) {
+        update();
+        return;
+    }
+    centre_ = origin_ + QPointF((west + east) / 2, (top + bottom) / 2);
+    const double across = std::max(1, width() - 2 * kMargin);
+    const double down = std::max(1, height() - 2 * kMargin);
+    const double tile = WebMercator::kTileSize;
+    double zoom = kZoomOfAPoint;
+    if (east > west || bottom > top) {
+        const double byWidth = east > west ? std::log2(across / ((east - west) * tile)) : kMostZoom;
+        const double byHeight =
+            bottom > top ? std::log2(down / ((bottom - top) * tile)) : kMostZoom;
+        zoom = std::min(byWidth, byHeight);
+    }
+    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    fitted_ = true;
+    movedByHand_ = false;
+    viewMoved();
+}
+
+void MapView::zoomBy(double steps, QPointF about) {
+    const QPointF fixed = toWorld(about);
+    zoom_ = std::clamp(zoom_ + steps, kLeastZoom, kMostZoom);
+    // The point under the pointer stays under it.
+    centre_ = fixed - (about - QPointF(width() / 2.0, height() / 2.0)) / worldPixels();
+    movedByHand_ = true;
+    viewMoved();
+}
+
+void MapView::panBy(QPointF pixels) {
+    centre_ -= pixels / worldPixels();
+    centre_.setY(std::clamp(centre_.y(), 0.0, 1.0));
+    movedByHand_ = true;
+    viewMoved();
+}
+
+void MapView::viewMoved() {
+    picture_ = {};
+    update();
+    emit viewChanged();
+}
+
+double MapView::worldPixels() const {
+    return WebMercator::kTileSize * std::exp2(zoom_);
+}
+
+QPointF MapView::toPixel(QPointF world) const {
+    return (world - centre_) * worldPixels() + QPointF(width() / 2.0, height() / 2.0);
+}
+
+QPointF MapView::toWorld(QPointF pixel) const {
+    return centre_ + (pixel - QPointF(width() / 2.0, height() / 2.0)) / worldPixels();
+}
+
+std::optional<QPointF> MapView::pixelOf(double latitude, double longitude) const {
+    if (!hasTrack()) {
+        return std::nullopt;
+    }
+    QPointF world = WebMercator::toWorld(latitude, longitude);
+    if (world.x() - origin_.x() > 0.5) {
+        world.rx() -= 1;
+    } else if (world.x() - origin_.x() < -0.5) {
+        world.rx() += 1;
+    }
+    return toPixel(world);
+}
+
+int MapView::tileZoom() const {
+    const int most = tiles_ ? tiles_->maxZoom() : 19;
+    return std::clamp(static_cast<int>(std::lround(zoom_)), 0, most);
+}
+
+std::vector<TileKey> MapView::shownTiles() const {
+    std::vector<TileKey> keys;
+    if (!tiles_ || !tiles_->hasSource() || width() <= 0 || height() <= 0) {
+        return keys;
+    }
+    const int zoom = tileZoom();
+    const int count = 1 << zoom;
+    const QPointF topLeft = toWorld({0, 0});
+    const QPointF bottomRight = toWorld(QPointF(width(), height()));
+    const int west = static_cast<int>(std::floor(topLeft.x() * count));
+    const int east = static_cast<int>(std::floor(bottomRight.x() * count));
+    const int north = std::max(0, static_cast<int>(std::floor(topLeft.y() * count)));
+    const int south = std::min(count - 1, static_cast<int>(std::floor(bottomRight.y() * count)));
+    // From the middle out: the tiles under the track come first.
+    const QPointF middle = centre_ * count;
+    for (int y = north; y <= south; ++y) {
+        for (int x = west; x <= east; ++x) {
+            const int wrapped = ((x % count) + count) % count;
+            const TileKey key{zoom, wrapped, y};
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                keys.push_back(key);
+            }
+        }
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](TileKey a, TileKey b) {
+        const auto distance = [&](TileKey k) {
+            return std::hypot(k.x + 0.5 - std::fmod(middle.x(), count), k.y + 0.5 - middle.y());
+        };
+        return distance(a) < distance(b);
+    });
+    return keys;
+}
+
+double MapView::scaleBarMetres() const {
+    if (!hasTrack()) {
+        return 0;
+    }
+    const double metresPerPixel = WebMercator::metresPerWorldUnit(latitude_) / worldPixels();
+    return roundLength((width() - 2 * kMargin) / 4.0 * metresPerPixel);
+}
+
+bool MapView::dark() const {
+    return palette().color(QPalette::Window).lightness() < 128;
+}
+
+QColor MapView::trackColour() const {
+    // Strong on the map's pale colours and on a dark background alike.
+    return dark() ? QColor(255, 80, 200) : QColor(200, 0, 130);
+}
+
+QColor MapView::launchColour() const {
+    return dark() ? QColor(90, 210, 110) : QColor(30, 150, 60);
+}
+
+QColor MapView::landingColour() const {
+    return dark() ? QColor(255, 110, 100) : QColor(205, 40, 40);
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+    if (!fitted_ && hasTrack()) {
+        fitSpan();
+    }
+    if (tiles_) {
+        tiles_->want(shownTiles());
+    }
+    QPainter painter(this);
+    if (!hasTrack()) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No track"));
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+        picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter picture(&picture_);
+        picture.setFont(font());
+        picture.fillRect(rect(), palette().color(QPalette::Base));
+        drawTiles(picture);
+        picture.setRenderHint(QPainter::Antialiasing);
+        drawTrack(picture);
+        drawKey(picture);
+        drawScaleBar(picture);
+        drawAttribution(picture);
+    }
+    painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawCursor(painter);
+}
+
+void MapView::drawTiles(QPainter& painter) const {
+    if (!tiles_ || !tiles_->hasSource()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int zoom = tileZoom();
+    const int count = 1 << zoom;
+    const QPointF topLeft = toWorld({0, 0});
+    const QPointF bottomRight = toWorld(QPointF(width(), height()));
+    const int west = static_cast<int>(std::floor(topLeft.x() * count));
+    const int east = static_cast<int>(std::floor(bottomRight.x() * count));
+    const int north = std::max(0, static_cast<int>(std::floor(topLeft.y() * count)));
+    const int south = std::min(count - 1, static_cast<int>(std::floor(bottomRight.y() * count)));
+    for (int y = north; y <= south; ++y) {
+        for (int x = west; x <= east; ++x) {
+            // Whole pixels on both sides of each edge: no seams between tiles.
+            const QPointF from = toPixel(QPointF(double(x) / count, double(y) / count));
+            const QPointF to = toPixel(QPointF(double(x + 1) / count, double(y + 1) / count));
+            const QRectF box(QPointF(std::round(from.x()), std::round(from.y())),
+                             QPointF(std::round(to.x()), std::round(to.y())));
+            const int wrapped = ((x % count) + count) % count;
+            for (int up = 0; up <= std::min(kAncestors, zoom); ++up) {
+                const QImage* image = tiles_->tile({zoom - up, wrapped >> up, y >> up});
+                if (!image) {
+                    continue;
+                }
+                const int part = 1 << up;
+                const double side = static_cast<double>(image->width()) / part;
+                const QRectF source((wrapped % part) * side, (y % part) * side, side,
+                                    image->height() / static_cast<double>(part));
+                painter.drawImage(box, *image, source);
+                break;
+            }
+        }
+    }
+    if (dark()) {
+        // The map's pale paper dimmed, so that the window stays dark.
+        painter.fillRect(rect(), QColor(0, 0, 0, 70));
+    }
+}
+
+void MapView::drawTrack(QPainter& painter) const {
+    const std::size_t first = cursor_ ? cursor_->first() : 0;
+    const std::size_t last = cursor_ ? std::min(cursor_->last(), world_.size() - 1) : 0;
+    const bool whole = !cursor_ || cursor_->wholeFlight();
+    const auto stroke = [&](std::size_t from, std::size_t to, const QPen& pen) {
+        QPolygonF line;
+        for (std::size_t i = from; i <= to && i < world_.size(); ++i) {
+            if (std::isnan(world_[i].x)) {
+                continue;
+            }
+            const QPointF pixel = toPixel(worldOf(i));
+            if (line.isEmpty() || QLineF(line.back(), pixel).length() >= kLeastStep || i == to) {
+                line.append(pixel);
+            }
+        }
+        painter.setPen(pen);
+        for (qsizetype start = 0; start + 1 < line.size(); start += kRunLength - 1) {
+            const qsizetype length = std::min<qsizetype>(kRunLength, line.size() - start);
+            painter.drawPolyline(line.constData() + start, static_cast<int>(length));
+        }
+    };
+    // Bevelled joins: round ones cost the stroker an arc at each of a
+    // long flight's tens of thousands of points.
+    QPen line(trackColour(), 2.2);
+    line.setJoinStyle(Qt::BevelJoin);
+    line.setCapStyle(Qt::FlatCap);
+    if (!whole) {
+        // The rest of the flight faint, the part chosen on the charts strong.
+        QColor faint = trackColour();
+        faint.setAlpha(90);
+        stroke(0, world_.size() - 1, QPen(faint, 1.2));
+    }
+    stroke(first, last, line);
+    if (const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1.5));
+        for (const std::size_t glitch : track->glitches()) {
+            const IgcFlight::Point& point = track->fix(glitch);
+            if (const std::optional<QPointF> at = pixelOf(point.latitude, point.longitude)) {
+                painter.drawLine(*at + QPointF(-3, -3), *at + QPointF(3, 3));
+                painter.drawLine(*at + QPointF(-3, 3), *at + QPointF(3, -3));
+            }
+        }
+        drawMark(painter, toPixel(worldOf(*track->launch())), launchColour(), true);
+        drawMark(painter, toPixel(worldOf(*track->landing())), landingColour(), false);
+    }
+}
+
+void MapView::drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const {
+    painter.setPen(QPen(palette().color(QPalette::Base), 1.5));
+    painter.setBrush(colour);
+    const QRectF box(at.x() - kMarkRadius, at.y() - kMarkRadius, 2 * kMarkRadius, 2 * kMarkRadius);
+    if (round) {
+        painter.drawEllipse(box);
+    } else {
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void MapView::drawCursor(QPainter& painter) const {
+    if (!cursor_ || !cursor_->index() || *cursor_->index() >= world_.size()) {
+        return;
+    }
+    const std::size_t index = *cursor_->index();
+    if (std::isnan(world_[index].x)) {
+        return;
+    }
+    const QPointF at = toPixel(worldOf(index));
+    painter.setBrush(QColor(255, 215, 0));
+    painter.setPen(QPen(QColor(20, 20, 20), 2));
+    painter.drawEllipse(at, 7, 7);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void MapView::drawKey(QPainter& painter) const {
+    const QFontMetricsF metrics(font());
+    const double y = 8.0 + metrics.ascent() / 2.0;
+    double x = 10.0;
+    const QColor ink = palette().color(QPalette::Text);
+    const auto width = [&](const QString& label) {
+        return 12 + metrics.horizontalAdvance(label) + 14;
+    };
+    const QString launch = tr("Launch");
+    const QString landing = tr("Landing");
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(200);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paper);
+    painter.drawRoundedRect(QRectF(4, 2, width(launch) + width(landing) - 4, metrics.height() + 8),
+                            4, 4);
+    const auto entry = [&](const QColor& colour, bool round, const QString& label) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const QRectF box(x, y - 4, 8, 8);
+        if (round) {
+            painter.drawEllipse(box);
+        } else {
+            painter.drawRect(box);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(ink);
+        painter.drawText(QPointF(x + 12, y + metrics.ascent() / 2.0 - 1), label);
+        x += width(label);
+    };
+    entry(launchColour(), true, launch);
+    entry(landingColour(), false, landing);
+    // North is up; the arrow stands clear of the key, at the right.
+    const double arrowX = this->width() - 16.0;
+    painter.setPen(QPen(ink, 1.5));
+    painter.drawLine(QPointF(arrowX, y + 14), QPointF(arrowX, y - 2));
+    QPainterPath head;
+    head.moveTo(arrowX, y - 5);
+    head.lineTo(arrowX - 4, y + 2);
+    head.lineTo(arrowX + 4, y + 2);
+    head.closeSubpath();
+    painter.fillPath(head, ink);
+    painter.drawText(QPointF(arrowX - 4 - metrics.horizontalAdvance("N") - 2, y + 4), "N");
+}
+
+QRectF MapView::attributionBox(const QFontMetricsF& metrics) const {
+    const QString text = tiles_ ? tiles_->attribution() : QString();
+    if (text.isEmpty()) {
+        return {};
+    }
+    const double room = std::max(40.0, width() - 8.0);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
+    return {width() - bounds.width() - 8, height() - bounds.height() - 4, bounds.width() + 6,
+            bounds.height() + 2};
+}
+
+void MapView::drawAttribution(QPainter& painter) const {
+    const QFontMetricsF metrics(font());
+    const QRectF box = attributionBox(metrics);
+    if (box.isEmpty()) {
+        return;
+    }
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(210);
+    painter.fillRect(box, paper);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(box.adjusted(3, 1, -3, -1), Qt::TextWordWrap | Qt::AlignRight,
+                     tiles_->attribution());
+}
+
+void MapView::drawScaleBar(QPainter& painter) const {
+    const double metres = scaleBarMetres();
+    const double length = metres / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
+    const QFontMetricsF metrics(font());
+    const QString label = lengthText(metres);
+    const QRectF attribution = attributionBox(metrics);
+    double y = height() - 12.0;
+    // Above the attribution where both would not fit side by side.
+    if (!attribution.isEmpty() &&
+        12.0 + length + 6 + metrics.horizontalAdvance(label) + 8 > attribution.left()) {
+        y = attribution.top() - 10.0;
+    }
+    const double x = 12.0;
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(200);
+    painter.fillRect(QRectF(x - 6, y - metrics.height() / 2 - 4,
+                            length + 18 + metrics.horizontalAdvance(label), metrics.height() + 8),
+                     paper);
+    const QColor ink = palette().color(QPalette::Text);
+    painter.setPen(QPen(ink, 2));
+    painter.drawLine(QPointF(x, y), QPointF(x + length, y));
+    painter.drawLine(QPointF(x, y - 4), QPointF(x, y + 2));
+    painter.drawLine(QPointF(x + length, y - 4), QPointF(x + length, y + 2));
+    painter.drawText(QPointF(x + length + 6, y + metrics.ascent() / 2.0 - 1), label);
+}
+
+std::optional<std::size_t> MapView::nearestFix(QPointF pixel) const {
+    if (!hasTrack() || !cursor_) {
+        return std::nullopt;
+    }
+    const std::size_t last = std::min(cursor_->last(), world_.size() - 1);
+    const QPointF world = toWorld(pixel) - origin_;
+    const double reach = kReach / worldPixels();
+    double best = reach * reach;
+    std::optional<std::size_t> found;
+    for (std::size_t i = cursor_->first(); i <= last; ++i) {
+        const double dx = world_[i].x - world.x();
+        const double dy = world_[i].y - world.y();
+        const double squared = dx * dx + dy * dy;
+        if (squared < best) {
+            best = squared;
+            found = i;
+        }
+    }
+    return found;
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+    picture_ = {};
+    // The track stays fitted as the view grows or shrinks, until the pilot
+    // zooms or pans.
+    if (hasTrack() && !movedByHand_) {
+        fitSpan();
+    }
+    QWidget::resizeEvent(event);
+}
+
+void MapView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        picture_ = {};
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0) {
+        zoomBy(notches * kZoomPerNotch, event->position());
+    }
+    event->accept();
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    dragged_ = false;
+    pressedAt_ = event->position().toPoint();
+    lastAt_ = pressedAt_;
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (pressed_) {
+        if ((at - pressedAt_).manhattanLength() > kClickSlop) {
+            dragged_ = true;
+        }
+        if (dragged_) {
+            panBy(at - lastAt_);
+            lastAt_ = at;
+        }
+        return;
+    }
+    if (const std::optional<std::size_t> fix = nearestFix(at); fix && cursor_) {
+        cursor_->setIndex(*fix);
+    }
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    if (!dragged_) {
+        if (const std::optional<std::size_t> fix = nearestFix(event->position()); fix && cursor_) {
+            cursor_->setIndex(*fix);
+        }
+    }
+}
+
+} // namespace tdl

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/flightview/TileSource.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace tdl {
+
+class FlightCursor;
+class MapTiles;
+
+// The track seen from above on a tile map (Web Mercator, north up), fitted
+// to the span of fixes shown; launch, landing and the cursor marked, a
+// scale bar, and the map's attribution. Wheel zooms about the pointer,
+// dragging pans, hovering or clicking near the track moves the cursor.
+// Without tiles (no network, no map chosen) the track is drawn alone.
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMargin = 28;
+    static constexpr int kMarkRadius = 6;
+    // The cursor follows the pointer this close to the track.
+    static constexpr double kReach = 16;
+    static constexpr double kLeastZoom = 1;
+    static constexpr double kMostZoom = 20;
+
+    explicit MapView(QWidget* parent = nullptr);
+
+    void setFlightCursor(FlightCursor* cursor);
+    void setTiles(MapTiles* tiles);
+    [[nodiscard]] MapTiles* tiles() const;
+
+    // Fits the fixes shown by the cursor into the view.
+    void fitSpan();
+    [[nodiscard]] double zoom() const { return zoom_; }
+    void zoomBy(double steps, QPointF about);
+    void panBy(QPointF pixels);
+
+    // Where a position is drawn, in logical pixels; none without a track.
+    [[nodiscard]] std::optional<QPointF> pixelOf(double latitude, double longitude) const;
+    // The tiles the view shows at its size, zoom and place.
+    [[nodiscard]] std::vector<TileKey> shownTiles() const;
+    [[nodiscard]] double scaleBarMetres() const;
+
+    [[nodiscard]] QColor trackColour() const;
+    [[nodiscard]] QColor launchColour() const;
+    [[nodiscard]] QColor landingColour() const;
+
+    QSize sizeHint() const override { return {480, 360}; }
+    QSize minimumSizeHint() const override { return {160, 100}; }
+
+signals:
+    void viewChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void takeTrack();
+    void viewMoved();
+    [[nodiscard]] bool hasTrack() const { return !world_.empty(); }
+    [[nodiscard]] double worldPixels() const;
+    [[nodiscard]] QPointF worldOf(std::size_t index) const;
+    [[nodiscard]] QPointF toPixel(QPointF world) const;
+    [[nodiscard]] QPointF toWorld(QPointF pixel) const;
+    [[nodiscard]] int tileZoom() const;
+    [[nodiscard]] bool dark() const;
+    [[nodiscard]] std::optional<std::size_t> nearestFix(QPointF pixel) const;
+    void drawTiles(QPainter& painter) const;
+    void drawTrack(QPainter& painter) const;
+    void drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const;
+    void drawCursor(QPainter& painter) const;
+    void drawKey(QPainter& painter) const;
+    [[nodiscard]] QRectF attributionBox(const QFontMetricsF& metrics) const;
+    void drawAttribution(QPainter& painter) const;
+    void drawScaleBar(QPainter& painter) const;
+
+    QPointer<FlightCursor> cursor_;
+    QPointer<MapTiles> tiles_;
+    // Each fix in world units from origin_, as floats (a track is a tiny
+    // part of the world); NaN for a fix without a position.
+    struct Offset {
+        float x;
+        float y;
+    };
+    std::vector<Offset> world_;
+    QPointF origin_;
+    double latitude_ = 0; // of the track's middle, for the scale bar
+    QPointF centre_{0.5, 0.5};
+    double zoom_ = 2;
+    bool fitted_ = false;
+    bool movedByHand_ = false;
+    // The map, the track and their marks as last drawn: the cursor moves
+    // over it, and a long track costs tens of milliseconds to stroke.
+    QPixmap picture_;
+    QPoint pressedAt_;
+    QPoint lastAt_;
+    bool pressed_ = false;
+    bool dragged_ = false;
+};
+
+} // namespace tdl

@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make demo` and `make test`.
-.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check package package-check clean
+.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check tidy-check package package-check clean
 
 JOBS ?= $(shell nproc)
+# INSTALL_DEPS=no: the packages of scripts/packages are installed already
+# (another distribution's package manager installed them).
+INSTALL_DEPS ?= yes
 
 deps:
+ifeq ($(INSTALL_DEPS),yes)
 	./scripts/install-deps
+endif
 
 build: deps
 	cmake --preset release
@@ -18,7 +23,7 @@ build-asan: deps
 demo: build
 	./scripts/demo
 
-test: build-asan format-check package-check
+test: build-asan format-check tidy-check package-check
 	ctest --preset asan
 
 # Every tracked C++ source as .clang-format lays it out, and every source
@@ -26,6 +31,10 @@ test: build-asan format-check package-check
 format-check: deps
 	./scripts/check-format
 	./scripts/check-spdx
+
+# clang-tidy with .clang-tidy over src/, as the sanitizer build compiles it.
+tidy-check: build-asan
+	JOBS=$(JOBS) ./scripts/check-tidy build-asan
 
 # tdl_<version>_<arch>.deb in this folder, from the release build (only the
 # programs and what the package carries are built for it).

@@ -12,3 +12,10 @@ if(TDL_SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The toolkit-free core (and the simulator built on it) is held to more:
+# shadowed names, a polymorphic class without a virtual destructor, C casts,
+# and format strings that are not literals or do not match their arguments.
+function(tdl_core_warnings target)
+  target_compile_options(${target} PRIVATE -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wformat=2)
+endfunction()

@@ -24,8 +24,7 @@ const QCommandLineOption simulate("simulate", "Connect to a built-in simulated i
 const QCommandLineOption manifest("manifest-url",
                                   "Address of the version manifest (or TDL_MANIFEST_URL).", "URL");
 const QCommandLineOption verbose("verbose", "Mirror the diagnostic log to standard error.");
-// Our own, so that the version comes with the licence.
-const QCommandLineOption version({"v", "version"}, "Displays version information.");
+const QCommandLineOption version = tdl::ProgramCommandLine::versionOption();
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription("Desktop companion of the Tovrin flight instrument.");
@@ -40,7 +39,7 @@ void describeOptions(QCommandLineParser& parser) {
 // looked for, so that they work on a console without a display.
 bool asksForInformationOnly(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* word : {"-h", "--help", "--help-all", "-v", "-V", "--version"}) {
+        for (const char* word : {"-h", "--help", "--help-all", "-V", "--version"}) {
             if (std::strcmp(argv[i], word) == 0) {
                 return true;
             }

@@ -42,6 +42,26 @@ std::string DownloadedFlight::text(TrackFormat format,
                                                     environment);
 }
 
+void DownloadedFlight::appendTextPiece(TrackFormat format,
+                                       const IgcFileWriter::Environment& environment,
+                                       std::size_t index, std::string& out) const {
+    if (format == TrackFormat::Kml) {
+        KmlFileWriter::appendPiece(index, samples, out);
+        return;
+    }
+    IgcFileWriter::appendPiece(index, samples, pilotData.record, hRecord, gRecord, environment,
+                               out);
+}
+
+bool DownloadedFlight::writeText(TrackFormat format, const IgcFileWriter::Environment& environment,
+                                 const TextSink& sink) const {
+    if (format == TrackFormat::Kml) {
+        return KmlFileWriter::writeKmlFileForSamples(samples, sink);
+    }
+    return IgcFileWriter::writeIgcFileForSamples(samples, pilotData.record, hRecord, gRecord,
+                                                 environment, sink);
+}
+
 std::optional<std::string> DownloadedFlight::unwritableBecause(TrackFormat format) const {
     if (format != TrackFormat::Igc) {
         return std::nullopt;

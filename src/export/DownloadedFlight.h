@@ -8,6 +8,7 @@
 #include "records/GRecord.h"
 #include "records/HRecord.h"
 #include "records/LocationSample.h"
+#include "support/TextPieces.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,14 @@ struct DownloadedFlight {
     // download time from `environment`.
     [[nodiscard]] std::string text(TrackFormat format,
                                    const IgcFileWriter::Environment& environment) const;
+    // The same text as pieces by index (a header, a line per sample, the
+    // closing lines), `textPieceCount` of them.
+    [[nodiscard]] std::size_t textPieceCount() const { return samples.size() + 2; }
+    void appendTextPiece(TrackFormat format, const IgcFileWriter::Environment& environment,
+                         std::size_t index, std::string& out) const;
+    // The same text to `sink` piece by piece; false when the sink stopped it.
+    bool writeText(TrackFormat format, const IgcFileWriter::Environment& environment,
+                   const TextSink& sink) const;
     // Why the file of this flight cannot be written in `format`: a header
     // text holds a control character, which would forge lines of the IGC
     // file ("the pilot data field \"Pilot\" holds a control character…").

@@ -17,6 +17,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kUsualBRecordLength = 37;
 // The header lines: the fixed parts and the widest texts the records can hold.
 constexpr std::size_t kHeaderAllowance = 1024;
+// What a piece of the text written piece by piece grows to before it goes.
+constexpr std::size_t kPieceSize = 64 * 1024;
 // A B record of the widest 32-bit numbers.
 constexpr std::size_t kBRecordBufferSize = 128;
 
@@ -116,15 +118,47 @@ std::string IgcFileWriter::generateIgcFileForSamples(const std::vector<LocationS
     std::string out;
     out.reserve(kHeaderAllowance + environment.applicationVersion.size() +
                 samples.size() * kUsualBRecordLength);
-    appendHeader(out, pilotData, hRecord);
-    for (const LocationSample& sample : samples) {
-        appendBRecord(out, sample);
-    }
-    appendLine(out, "LXTR TDL version Mac ", environment.applicationVersion);
-    appendLine(out, "LXTR Downloaded ", localDateTimeText(environment.downloadTime));
-    const ByteView securityCode = gRecord.securityCode();
-    appendLine(out, "G", hexStringWithData(securityCode.data(), securityCode.size()));
+    (void)writeIgcFileForSamples(samples, pilotData, hRecord, gRecord, environment,
+                                 [&out](std::string_view piece) {
+                                     out.append(piece);
+                                     return true;
+                                 });
     return out;
+}
+
+void IgcFileWriter::appendPiece(std::size_t index, const std::vector<LocationSample>& samples,
+                                const PilotData& pilotData, const HRecord& hRecord,
+                                const GRecord& gRecord, const Environment& environment,
+                                std::string& out) {
+    if (index == 0) {
+        appendHeader(out, pilotData, hRecord);
+    } else if (index <= samples.size()) {
+        appendBRecord(out, samples[index - 1]);
+    } else {
+        appendLine(out, "LXTR TDL version Mac ", environment.applicationVersion);
+        appendLine(out, "LXTR Downloaded ", localDateTimeText(environment.downloadTime));
+        const ByteView securityCode = gRecord.securityCode();
+        appendLine(out, "G", hexStringWithData(securityCode.data(), securityCode.size()));
+    }
+}
+
+bool IgcFileWriter::writeIgcFileForSamples(const std::vector<LocationSample>& samples,
+                                           const PilotData& pilotData, const HRecord& hRecord,
+                                           const GRecord& gRecord, const Environment& environment,
+                                           const TextSink& sink) {
+    std::string piece;
+    piece.reserve(kPieceSize + kHeaderAllowance + environment.applicationVersion.size());
+    const std::size_t count = pieceCount(samples);
+    for (std::size_t i = 0; i < count; ++i) {
+        appendPiece(i, samples, pilotData, hRecord, gRecord, environment, piece);
+        if (piece.size() >= kPieceSize || i + 1 == count) {
+            if (!sink(piece)) {
+                return false;
+            }
+            piece.clear();
+        }
+    }
+    return true;
 }
 
 std::optional<IgcFileWriter::ControlCharacterField>

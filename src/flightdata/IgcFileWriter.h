@@ -5,6 +5,7 @@
 #include "records/HRecord.h"
 #include "records/LocationSample.h"
 #include "records/PilotData.h"
+#include "support/TextPieces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,21 @@ public:
                                                  const PilotData& pilotData, const HRecord& hRecord,
                                                  const GRecord& gRecord,
                                                  const Environment& environment);
+    // The same text as pieces by index, `pieceCount` of them: the header
+    // lines, one B record per sample, the closing lines.
+    static std::size_t pieceCount(const std::vector<LocationSample>& samples) {
+        return samples.size() + 2;
+    }
+    static void appendPiece(std::size_t index, const std::vector<LocationSample>& samples,
+                            const PilotData& pilotData, const HRecord& hRecord,
+                            const GRecord& gRecord, const Environment& environment,
+                            std::string& out);
+    // The same text to `sink`, in pieces of some tens of kilobytes; false
+    // when the sink stopped it.
+    static bool writeIgcFileForSamples(const std::vector<LocationSample>& samples,
+                                       const PilotData& pilotData, const HRecord& hRecord,
+                                       const GRecord& gRecord, const Environment& environment,
+                                       const TextSink& sink);
 
     // A header text that holds a control character (a CR or LF would end
     // its line and start a forged one). The security record covers the

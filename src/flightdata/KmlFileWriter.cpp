@@ -40,6 +40,8 @@ constexpr std::string_view kTail = "    </coordinates>\n"
 // "    008.50000,46.25000,01234\n" with coordinates of at most three digits
 // before the point.
 constexpr std::size_t kUsualCoordinateLineLength = 30;
+// What a piece of the text written piece by piece grows to before it goes.
+constexpr std::size_t kPieceSize = 64 * 1024;
 constexpr std::size_t kCoordinateBufferSize =
     2 * (NumberText::kMaxFixedChars + 9) + NumberText::kMaxIntegerChars + 16;
 
@@ -64,12 +66,39 @@ std::string KmlFileWriter::generateKmlFileForSamples(const std::vector<LocationS
                                                      const GRecord& /*gRecord*/) {
     std::string out;
     out.reserve(kHead.size() + kTail.size() + samples.size() * kUsualCoordinateLineLength);
-    out += kHead;
-    for (const LocationSample& sample : samples) {
-        appendCoordinateLine(out, sample);
-    }
-    out += kTail;
+    (void)writeKmlFileForSamples(samples, [&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
+}
+
+void KmlFileWriter::appendPiece(std::size_t index, const std::vector<LocationSample>& samples,
+                                std::string& out) {
+    if (index == 0) {
+        out += kHead;
+    } else if (index <= samples.size()) {
+        appendCoordinateLine(out, samples[index - 1]);
+    } else {
+        out += kTail;
+    }
+}
+
+bool KmlFileWriter::writeKmlFileForSamples(const std::vector<LocationSample>& samples,
+                                           const TextSink& sink) {
+    std::string piece;
+    piece.reserve(kPieceSize + kHead.size() + kTail.size());
+    const std::size_t count = pieceCount(samples);
+    for (std::size_t i = 0; i < count; ++i) {
+        appendPiece(i, samples, piece);
+        if (piece.size() >= kPieceSize || i + 1 == count) {
+            if (!sink(piece)) {
+                return false;
+            }
+            piece.clear();
+        }
+    }
+    return true;
 }
 
 } // namespace tdl

@@ -6,7 +6,8 @@
 namespace tdl {
 
 std::int32_t MeasurementUnits::metresToFeet(std::int32_t metres) {
-    // Rounded half up, then truncated toward zero.
+    // Rounded half up, then truncated toward zero, as the instrument does.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::int32_t>(metres * 3.2808399 + 0.5);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/SampleTime.h"
 #include "support/Bytes.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace tdl {
 // ten-thousandths of a minute, in the one order that fixes the last bit.
 double locationIntFractToDegrees(std::uint16_t intPart, std::uint16_t fractPart);
 
-// One track point.
+// One track point. Kept small: the track of a long flight holds millions.
 class LocationSample {
 public:
     // Size of the instrument's LocationLogRecord.
@@ -27,17 +28,20 @@ public:
                                             std::optional<std::int64_t> referenceTimeBase);
 
     // UTC seconds since 1970; none for a sample without time.
-    std::optional<std::int64_t> sampleDate;
+    SampleTime sampleDate;
     double latitude = 0;
     double longitude = 0;
-    std::int32_t deviceLatitudeInt = 0;
-    std::int32_t deviceLatitudeFract = 0;
-    std::int32_t deviceLongitudeInt = 0;
-    std::int32_t deviceLongitudeFract = 0;
+    // The record's own numbers, 16 bits each.
+    std::uint16_t deviceLatitudeInt = 0;
+    std::uint16_t deviceLatitudeFract = 0;
+    std::uint16_t deviceLongitudeInt = 0;
+    std::uint16_t deviceLongitudeFract = 0;
     std::int16_t barometerElevation = 0;
     std::int16_t gpsElevation = 0;
 
     std::string description() const;
 };
+
+static_assert(sizeof(LocationSample) <= 40);
 
 } // namespace tdl

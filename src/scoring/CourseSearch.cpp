@@ -25,6 +25,15 @@ constexpr std::size_t kFirstStretches = 64;
 // Candidates waiting at most; beyond, the search stops as if out of time.
 constexpr std::size_t kMaxCandidates = 8'000'000;
 constexpr double kNone = -std::numeric_limits<double>::infinity();
+// The reach of a fix, the most the legs after it can add, is found to within
+// this (km), and a route is set aside only this much below what it needs.
+constexpr double kReachTolerance = 0.2;
+constexpr double kReachSlack = 1e-6;
+// The reach is bounded for stretches of 2^kReachLevel fixes at once.
+constexpr int kReachLevel = 3;
+// The first, coarse look: stretches of 128 fixes, to within 2 km a leg.
+constexpr int kCoarseReachLevel = 7;
+constexpr double kCoarseReachTolerance = 2.0;
 
 double round2(double value) {
     return roundToDecimals(value, 2);
@@ -53,6 +62,29 @@ double usefulClosing(const CourseRule& rule, double perimeter, double spare) {
            kLegRounding;
 }
 
+// Whether legs between `shortest` and `longest` can make a triangle of
+// perimeter `perimeter` whose sides keep the shares the rule asks. Each side
+// must lie between its least share and its greatest share of the perimeter;
+// the least sum of the sides' lowest values grows more slowly than the
+// perimeter, so if a perimeter fails, every shorter one fails as well, and
+// `perimeter`, the longest the upper bounds allow, is the one to check.
+bool sharesFit(const CourseRule& rule, const double (&shortest)[3], const double (&longest)[3],
+               double perimeter) {
+    if (rule.minSideFraction <= 0 && rule.maxSideFraction <= 0) {
+        return true;
+    }
+    const double least = rule.minSideFraction * perimeter;
+    const double most = rule.maxSideFraction > 0 ? rule.maxSideFraction * perimeter : perimeter;
+    double lowest = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (shortest[i] > most || longest[i] < least) {
+            return false;
+        }
+        lowest += std::max(shortest[i], least);
+    }
+    return lowest <= perimeter;
+}
+
 bool isLeaf(Node node) {
     return node.level == 0;
 }
@@ -68,7 +100,10 @@ struct ByBound {
 CourseSearch::CourseSearch(const FixTree& tree, const ScoringRules& rules,
                            std::optional<std::chrono::steady_clock::time_point> deadline,
                            StopCheck stop)
-    : tree_(tree), rules_(rules), deadline_(deadline), stop_(std::move(stop)) {}
+    : tree_(tree), rules_(rules), deadline_(deadline), stop_(std::move(stop)),
+      hasSideShares_(std::ranges::any_of(rules.courses, [](const CourseRule& rule) {
+          return rule.minSideFraction > 0 || rule.maxSideFraction > 0;
+      })) {}
 
 bool CourseSearch::shouldStop() {
     if (stopped_) {
@@ -109,7 +144,9 @@ CourseSearch::scoreCourse(CourseKind kind, std::span<const double> legs, double 
             penalty = round2(closingPenalty(rule, closingKm));
         }
         const double route = rule.roundsToTenths ? roundToDecimals(perimeter, 1) : perimeter;
-        const double distance = route - penalty;
+        // Both are in hundredths; rounding drops the binary remainder of the
+        // subtraction.
+        const double distance = round2(route - penalty);
         if (distance < rule.minDistanceKm || distance <= 0) {
             continue;
         }
@@ -171,29 +208,116 @@ void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
     }
 }
 
-std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
+void CourseSearch::searchLater(Node origin, Node node, double bound,
+                               const std::vector<std::vector<double>>& maxima,
+                               const std::vector<double>& values, double tolerance,
+                               double& found) const {
+    if (bound <= found + tolerance) {
+        return;
+    }
+    const Box& at = tree_.box(origin);
+    if (isLeaf(node)) {
+        found = std::max(found,
+                         values[node.index] + tree_.upperBound(at, tree_.box(node)) + kLegRounding);
+        return;
+    }
+    const std::size_t j = tree_.first(origin);
+    Node children[2];
+    double bounds[2];
+    int count = 0;
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        const Node child{static_cast<std::uint8_t>(node.level - 1), node.index * 2 + k};
+        if (child.index >= tree_.nodesAt(child.level) || tree_.last(child) < j) {
+            continue;
+        }
+        children[count] = child;
+        bounds[count] = maxima[child.level][child.index] + tree_.upperBound(at, tree_.box(child)) +
+                        kLegRounding;
+        ++count;
+    }
+    if (count == 2 && bounds[1] > bounds[0]) {
+        std::swap(children[0], children[1]);
+        std::swap(bounds[0], bounds[1]);
+    }
+    for (int k = 0; k < count; ++k) {
+        searchLater(origin, children[k], bounds[k], maxima, values, tolerance, found);
+    }
+}
+
+std::vector<std::vector<double>> CourseSearch::maximaOf(const std::vector<double>& values) const {
+    std::vector<std::vector<double>> maxima(tree_.levels());
+    maxima[0] = values;
+    for (int level = 1; level < tree_.levels(); ++level) {
+        const std::vector<double>& below = maxima[level - 1];
+        maxima[level].resize(tree_.nodesAt(level));
+        for (std::size_t k = 0; k < maxima[level].size(); ++k) {
+            const std::size_t l = 2 * k;
+            maxima[level][k] = l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
+        }
+    }
+    return maxima;
+}
+
+std::vector<std::vector<double>> CourseSearch::reachAhead(int legs, int level,
+                                                          double tolerance) const {
+    const std::size_t n = tree_.size();
+    const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
+    level = std::min(level, tree_.levels() - 1);
+    std::vector<std::vector<double>> reach(legs + 1, std::vector<double>(n, 0.0));
+    for (int r = 1; r <= legs; ++r) {
+        const std::vector<std::vector<double>> maxima = maximaOf(reach[r - 1]);
+        for (std::uint32_t k = 0; k < tree_.nodesAt(level); ++k) {
+            const Node stretch{static_cast<std::uint8_t>(level), k};
+            double found = kNone;
+            searchLater(stretch, root, std::numeric_limits<double>::infinity(), maxima,
+                        reach[r - 1], tolerance, found);
+            for (std::size_t j = tree_.first(stretch); j <= tree_.last(stretch); ++j) {
+                reach[r][j] = found + tolerance;
+            }
+        }
+    }
+    return reach;
+}
+
+std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
     if (!rules_.has(CourseKind::FreeDistance)) {
         return std::nullopt;
     }
     const std::size_t n = tree_.size();
     const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
     constexpr int kLegs = 4;
+    // A route must be at least this long to score more than `toBeat`.
+    double needed = kNone;
+    if (toBeat > 0) {
+        needed = std::numeric_limits<double>::infinity();
+        for (const CourseRule& rule : rules_.courses) {
+            if (rule.kind == CourseKind::FreeDistance) {
+                needed = std::min(needed, (toBeat - scoreRounding(rule)) / rule.multiplier -
+                                              distanceRounding(rule) - kReachSlack);
+            }
+        }
+    }
+    // reach[r][j]: at least the longest r legs can reach from fix j on. A
+    // fix whose route so far plus its reach falls short of `needed` is on
+    // no route worth finding, and its search stops at once.
+    std::vector<std::vector<double>> reach(kLegs, std::vector<double>(n, 0.0));
+    if (needed > kNone) {
+        // A coarse look first: when no route of all the legs reaches what
+        // is needed (a flight that a triangle scores best), that is all.
+        const std::vector<std::vector<double>> coarse =
+            reachAhead(kLegs, kCoarseReachLevel, kCoarseReachTolerance);
+        if (std::ranges::max(coarse[kLegs]) < needed) {
+            return std::nullopt;
+        }
+        reach = reachAhead(kLegs - 1, kReachLevel, kReachTolerance);
+    }
     // best[k][j]: the longest route of k legs that ends at fix j, and the
     // fix its last leg comes from.
     std::vector<double> previous(n, 0.0);
     std::vector<std::vector<std::size_t>> from(kLegs, std::vector<std::size_t>(n));
     for (int leg = 0; leg < kLegs; ++leg) {
-        std::vector<std::vector<double>> maxima(tree_.levels());
-        maxima[0] = previous;
-        for (int level = 1; level < tree_.levels(); ++level) {
-            const std::vector<double>& below = maxima[level - 1];
-            maxima[level].resize(tree_.nodesAt(level));
-            for (std::size_t k = 0; k < maxima[level].size(); ++k) {
-                const std::size_t l = 2 * k;
-                maxima[level][k] =
-                    l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
-            }
-        }
+        const std::vector<std::vector<double>> maxima = maximaOf(previous);
+        const std::vector<double>& ahead = reach[kLegs - 1 - leg];
         std::vector<double> current(n);
         for (std::size_t j = 0; j < n; ++j) {
             if (shouldStop()) {
@@ -202,7 +326,9 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
                 from[leg][j] = j;
                 continue;
             }
-            double best = previous[j];
+            // A route through fix j that ends here no better than the
+            // route so far, or than `needed` allows, stays the route so far.
+            double best = std::max(previous[j], needed - ahead[j]);
             std::size_t origin = j;
             if (j > 0) {
                 const std::size_t hint = from[leg][j - 1];
@@ -214,7 +340,7 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
             }
             searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous, best,
                           origin);
-            current[j] = best;
+            current[j] = origin == j ? previous[j] : best;
             from[leg][j] = origin;
         }
         previous = std::move(current);
@@ -227,11 +353,12 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance() {
         route[leg] = from[leg][route[leg + 1]];
     }
     std::vector<double> legs;
+    legs.reserve(kLegs);
     for (int leg = 0; leg < kLegs; ++leg) {
         legs.push_back(round2(tree_.distance(route[leg], route[leg + 1])));
     }
     const std::optional<Scored> scored = scoreCourse(CourseKind::FreeDistance, legs, 0);
-    if (!scored) {
+    if (!scored || scored->score <= toBeat) {
         return std::nullopt;
     }
     FoundCourse found = foundCourse(*scored, legs, 0);
@@ -323,6 +450,15 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
         legs[1] = legs[0];
         legs[2] = 0;
     }
+    // The shortest each leg can be, needed only where a course bounds the
+    // share of its sides.
+    double shortest[3] = {0, 0, 0};
+    if (triangle && hasSideShares_) {
+        const Box& c = tree_.box(candidate.nodes[2]);
+        shortest[0] = tree_.lowerBound(a, b) - kLegRounding;
+        shortest[1] = tree_.lowerBound(b, c) - kLegRounding;
+        shortest[2] = tree_.lowerBound(c, a) - kLegRounding;
+    }
     const double sum = legs[0] + legs[1] + legs[2];
     // The longest perimeter each course allows, and the largest closing
     // distance with which it could still beat `toBeat`.
@@ -346,6 +482,9 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
             const double others =
                 std::min({legs[1] + legs[2], legs[0] + legs[2], legs[0] + legs[1]});
             perimeter = std::min(perimeter, others / (1.0 - rule.maxSideFraction));
+        }
+        if (triangle && !sharesFit(rule, shortest, legs, perimeter)) {
+            continue;
         }
         const double route = perimeter + distanceRounding(rule);
         if (route < rule.minDistanceKm) {

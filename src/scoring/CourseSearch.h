@@ -40,9 +40,10 @@ public:
     CourseSearch(const FixTree& tree, const ScoringRules& rules,
                  std::optional<std::chrono::steady_clock::time_point> deadline, StopCheck stop);
 
-    // The best free-distance course: an exact dynamic programme over the
-    // fixes, leg by leg, each step a bounded search over the earlier fixes.
-    [[nodiscard]] std::optional<FoundCourse> bestFreeDistance();
+    // The best free-distance course scoring more than `toBeat`: an exact
+    // dynamic programme over the fixes, leg by leg, each step a bounded
+    // search over the earlier fixes.
+    [[nodiscard]] std::optional<FoundCourse> bestFreeDistance(double toBeat = 0);
     // The best triangle or out-and-return scoring more than `toBeat`.
     [[nodiscard]] std::optional<FoundCourse> bestClosedCourse(CourseKind kind, double toBeat);
 
@@ -64,6 +65,17 @@ private:
     void searchEarlier(std::size_t j, Node node, double bound,
                        const std::vector<std::vector<double>>& maxima,
                        const std::vector<double>& previous, double& best, std::size_t& from) const;
+    // At least the most that one more leg from any fix of `origin` on, and
+    // then `values`, can add; over it by at most a tolerance.
+    void searchLater(Node origin, Node node, double bound,
+                     const std::vector<std::vector<double>>& maxima,
+                     const std::vector<double>& values, double tolerance, double& found) const;
+    // reach[r][j], r up to `legs`: at least the longest r legs can reach
+    // from fix j on, bounded for stretches of 2^level fixes at once.
+    [[nodiscard]] std::vector<std::vector<double>> reachAhead(int legs, int level,
+                                                              double tolerance) const;
+    [[nodiscard]] std::vector<std::vector<double>>
+    maximaOf(const std::vector<double>& values) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,
     // when it is within `cutoff`.
     [[nodiscard]] std::optional<Closing> nearestClosing(std::size_t x, std::size_t y,
@@ -91,6 +103,8 @@ private:
     StopCheck stop_;
     bool stopped_ = false;
     unsigned checks_ = 0;
+    // Whether any triangle of the rules bounds the share of its sides.
+    bool hasSideShares_ = false;
     // Nearest closings by (x, y): the distance found, or the cutoff beyond
     // which none lies.
     struct CachedClosing {

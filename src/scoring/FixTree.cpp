@@ -7,10 +7,6 @@
 namespace tdl::scoring {
 namespace {
 
-// The scales are tabulated every 1/64 degree of latitude.
-constexpr double kStepsPerDegree = 64.0;
-constexpr int kSteps = 90 * 64;
-
 Box boxOf(const Fix& fix) {
     return {fix.latitude, fix.latitude, fix.longitude, fix.longitude};
 }
@@ -52,37 +48,10 @@ FixTree::FixTree(std::vector<Fix> fixes, DistanceFormula formula)
     lowerSlack_ = formula_ == DistanceFormula::Exact ? 0.998 : 1.0 - 1e-9;
 }
 
-std::size_t FixTree::last(Node node) const {
-    const std::size_t end = (static_cast<std::size_t>(node.index) + 1) << node.level;
-    return std::min(end, fixes_.size()) - 1;
-}
-
 double FixTree::distance(std::size_t i, std::size_t j) const {
     const Fix& a = fixes_[i];
     const Fix& b = fixes_[j];
     return distanceKm(formula_, a.latitude, a.longitude, b.latitude, b.longitude);
-}
-
-FixTree::Scales FixTree::scalesBetween(double lowLatitude, double highLatitude) const {
-    const double far = std::min(90.0, std::max(std::fabs(lowLatitude), std::fabs(highLatitude)));
-    const double near = (lowLatitude <= 0 && highLatitude >= 0)
-                            ? 0.0
-                            : std::min(std::fabs(lowLatitude), std::fabs(highLatitude));
-    const auto farStep = static_cast<int>(std::ceil(far * kStepsPerDegree));
-    const auto nearStep = static_cast<int>(std::floor(near * kStepsPerDegree));
-    return {latitudeScale_[std::min(farStep, kSteps)], longitudeScale_[nearStep],
-            latitudeScale_[nearStep], longitudeScale_[std::min(farStep, kSteps)]};
-}
-
-double FixTree::upperBound(const Box& a, const Box& b) const {
-    const double north = std::max(a.maxLatitude - b.minLatitude, b.maxLatitude - a.minLatitude);
-    const double east =
-        std::min(180.0, std::max(a.maxLongitude - b.minLongitude, b.maxLongitude - a.minLongitude));
-    const Scales scales =
-        scalesBetween((a.minLatitude + b.minLatitude) / 2.0, (a.maxLatitude + b.maxLatitude) / 2.0);
-    const double n = scales.latitudeMax * north;
-    const double e = scales.longitudeMax * east;
-    return std::sqrt(n * n + e * e) * upperSlack_;
 }
 
 double FixTree::lowerBound(const Box& a, const Box& b) const {

@@ -3,6 +3,8 @@
 
 #include "scoring/Geodesy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,10 +49,23 @@ public:
     [[nodiscard]] std::size_t first(Node node) const {
         return static_cast<std::size_t>(node.index) << node.level;
     }
-    [[nodiscard]] std::size_t last(Node node) const;
+    [[nodiscard]] std::size_t last(Node node) const {
+        const std::size_t end = (static_cast<std::size_t>(node.index) + 1) << node.level;
+        return std::min(end, fixes_.size()) - 1;
+    }
 
     [[nodiscard]] double distance(std::size_t i, std::size_t j) const;
-    [[nodiscard]] double upperBound(const Box& a, const Box& b) const;
+    // Inline: the searches spend most of their time here.
+    [[nodiscard]] double upperBound(const Box& a, const Box& b) const {
+        const double north = std::max(a.maxLatitude - b.minLatitude, b.maxLatitude - a.minLatitude);
+        const double east = std::min(
+            180.0, std::max(a.maxLongitude - b.minLongitude, b.maxLongitude - a.minLongitude));
+        const Scales scales = scalesBetween((a.minLatitude + b.minLatitude) / 2.0,
+                                            (a.maxLatitude + b.maxLatitude) / 2.0);
+        const double n = scales.latitudeMax * north;
+        const double e = scales.longitudeMax * east;
+        return std::sqrt(n * n + e * e) * upperSlack_;
+    }
     [[nodiscard]] double lowerBound(const Box& a, const Box& b) const;
 
 private:
@@ -62,7 +77,20 @@ private:
         double latitudeMin;
         double longitudeMin;
     };
-    [[nodiscard]] Scales scalesBetween(double lowLatitude, double highLatitude) const;
+    // The scales are tabulated every 1/64 degree of latitude.
+    static constexpr double kStepsPerDegree = 64.0;
+    static constexpr int kSteps = 90 * 64;
+    [[nodiscard]] Scales scalesBetween(double lowLatitude, double highLatitude) const {
+        const double far =
+            std::min(90.0, std::max(std::fabs(lowLatitude), std::fabs(highLatitude)));
+        const double near = (lowLatitude <= 0 && highLatitude >= 0)
+                                ? 0.0
+                                : std::min(std::fabs(lowLatitude), std::fabs(highLatitude));
+        const auto farStep = static_cast<int>(std::ceil(far * kStepsPerDegree));
+        const auto nearStep = static_cast<int>(std::floor(near * kStepsPerDegree));
+        return {latitudeScale_[std::min(farStep, kSteps)], longitudeScale_[nearStep],
+                latitudeScale_[nearStep], longitudeScale_[std::min(farStep, kSteps)]};
+    }
 
     std::vector<Fix> fixes_;
     DistanceFormula formula_;

@@ -4,6 +4,7 @@
 #include "scoring/CourseSearch.h"
 #include "scoring/FixTree.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tdl::scoring {
@@ -38,15 +39,9 @@ std::vector<Fix> usableFixes(const std::vector<IgcFlight::Point>& points,
     return fixes;
 }
 
-// The first pass looks at about this many fixes.
-constexpr std::size_t kFirstPassFixes = 1500;
-
 // The best course of every kind that scores more than `toBeat`'s.
 std::optional<FoundCourse> bestCourse(CourseSearch& search, std::optional<FoundCourse> toBeat) {
-    std::optional<FoundCourse> best = search.bestFreeDistance();
-    if (toBeat && (!best || toBeat->score >= best->score)) {
-        best.reset();
-    }
+    std::optional<FoundCourse> best = search.bestFreeDistance(toBeat ? toBeat->score : 0.0);
     double score = std::max(best ? best->score : 0.0, toBeat ? toBeat->score : 0.0);
     for (const CourseKind kind : {CourseKind::OutAndReturn, CourseKind::Triangle}) {
         if (std::optional<FoundCourse> closed = search.bestClosedCourse(kind, score)) {
@@ -83,7 +78,8 @@ std::optional<FlightScore> FlightScorer::score(const std::vector<IgcFlight::Poin
     // a fraction of the time; its score lets the full search set aside
     // everything that cannot beat it, and it stands when the time runs out.
     std::optional<FoundCourse> best;
-    const std::size_t step = (fixes.size() + kFirstPassFixes - 1) / kFirstPassFixes;
+    const std::size_t passFixes = std::max<std::size_t>(1, options.firstPassFixes);
+    const std::size_t step = (fixes.size() + passFixes - 1) / passFixes;
     if (step > 1) {
         std::vector<Fix> sparse;
         for (std::size_t i = 0; i < fixes.size(); i += step) {

@@ -19,6 +19,9 @@ struct ScoreOptions {
     // After this the search stops and reports the best course found so far,
     // not proven optimal; none searches to the end.
     std::optional<std::chrono::milliseconds> timeLimit;
+    // A first pass over about this many fixes of a longer track finds a
+    // course to beat, which lets the full search set most of the track aside.
+    std::size_t firstPassFixes = 1500;
 };
 
 // A fix of the track that the scored course passes through.

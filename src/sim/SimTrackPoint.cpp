@@ -30,7 +30,9 @@ DegreesMinutes toDegreesMinutes(double degrees) {
 }
 
 double fromDegreesMinutes(std::uint16_t intPart, std::uint16_t fractPart) {
-    return intPart / 100 + (intPart % 100 + fractPart / 10000.0) / 60.0;
+    // Whole degrees, then the minutes (DDDMM).
+    const int degrees = intPart / 100;
+    return degrees + (intPart % 100 + fractPart / 10000.0) / 60.0;
 }
 
 } // namespace

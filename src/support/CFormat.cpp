@@ -26,7 +26,7 @@ private:
     locale_t previous_;
 };
 
-void vappend(std::string& out, const char* format, va_list args) {
+[[gnu::format(printf, 2, 0)]] void vappend(std::string& out, const char* format, va_list args) {
     const CLocaleScope scope;
     char small[256];
     va_list copy;

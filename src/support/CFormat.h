@@ -14,6 +14,7 @@ namespace tdl {
 [[gnu::format(printf, 2, 3)]] void cformatAppend(std::string& out, const char* format, ...);
 
 // The same with a va_list.
-void cformatAppendV(std::string& out, const char* format, va_list args);
+[[gnu::format(printf, 2, 0)]] void cformatAppendV(std::string& out, const char* format,
+                                                  va_list args);
 
 } // namespace tdl

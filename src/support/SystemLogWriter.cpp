@@ -145,7 +145,8 @@ void SystemLogWriter::run() {
         const bool isJob = static_cast<bool>(next.job);
         lock.unlock();
         if (isJob) {
-            next.job([this, line = next.line](std::string text) { return sendOne(text, line); });
+            next.job(
+                [this, line = next.line](const std::string& text) { return sendOne(text, line); });
             // What the line was made from goes before the next one is taken.
             next.job = nullptr;
         } else {

@@ -10,6 +10,7 @@
 #include "sim/SimFlight.h"
 #include "support/UtcTime.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tdl {
@@ -107,6 +108,64 @@ TEST_F(DownloadedFlightTest, NoneWhenTheTrackDownloadFails) {
     link.instrument.logbook().setSectorFault(LogbookResponder::SectorFault::WrongHeadId, 0);
     link.connect();
     EXPECT_FALSE(DownloadedFlight::download(link.device, 107, {}));
+}
+
+} // namespace
+} // namespace tdl
+
+namespace tdl {
+namespace {
+
+// A long flight's text goes out in bounded pieces, and the same bytes come
+// piece by piece (for the file) and by index (for the log's line) as whole.
+TEST(DownloadedFlightPieces, TheTextInPiecesIsTheWholeText) {
+    DownloadedFlight flight;
+    flight.flightNumber = 3;
+    flight.pilotData.record = pilotNamed("Piece Pilot");
+    for (int i = 0; i < 20000; ++i) {
+        LocationSample s;
+        s.sampleDate = 1751454000 + i;
+        s.latitude = 46.5 + i * 1e-5;
+        s.longitude = -8.25 - i * 1e-5;
+        s.deviceLatitudeInt = 4630;
+        s.deviceLatitudeFract = static_cast<std::uint16_t>(i % 10000);
+        s.deviceLongitudeInt = 815;
+        s.deviceLongitudeFract = static_cast<std::uint16_t>(9999 - i % 10000);
+        s.barometerElevation = static_cast<std::int16_t>(1000 + i % 500);
+        s.gpsElevation = static_cast<std::int16_t>(1010 + i % 500);
+        flight.samples.push_back(s);
+    }
+    const IgcFileWriter::Environment environment{"1.2.3", 1751460000};
+    for (const TrackFormat format : {TrackFormat::Igc, TrackFormat::Kml}) {
+        SCOPED_TRACE(format == TrackFormat::Igc ? "IGC" : "KML");
+        const std::string whole = flight.text(format, environment);
+        std::string joined;
+        std::size_t pieces = 0;
+        std::size_t largest = 0;
+        EXPECT_TRUE(flight.writeText(format, environment, [&](std::string_view piece) {
+            joined.append(piece);
+            ++pieces;
+            largest = std::max(largest, piece.size());
+            return true;
+        }));
+        EXPECT_EQ(joined, whole);
+        EXPECT_GT(pieces, 5u);
+        EXPECT_LT(largest, std::size_t{70000});
+
+        std::string indexed;
+        for (std::size_t i = 0; i < flight.textPieceCount(); ++i) {
+            flight.appendTextPiece(format, environment, i, indexed);
+        }
+        EXPECT_EQ(indexed, whole);
+
+        // A sink that refuses stops the text at once.
+        std::size_t offered = 0;
+        EXPECT_FALSE(flight.writeText(format, environment, [&](std::string_view) {
+            ++offered;
+            return false;
+        }));
+        EXPECT_EQ(offered, 1u);
+    }
 }
 
 } // namespace

@@ -126,6 +126,32 @@ TEST(FlightScorer, AClosedEquilateralTriangleScoresItsPerimeterAsEachLeagueCount
     }
 }
 
+TEST(FlightScorer, AnOpenTriangleScoresItsLegsLessTheGapToTheHundredth) {
+    for (const double sideKm : {20.0, 33.0, 47.0}) {
+        for (const double gap : {0.1, 0.13}) {
+            const std::vector<Position> c = equilateral({45.5, 6.5}, sideKm);
+            // The track ends `gap` of a side short of the start.
+            const Position end{c[0].latitude + (c[2].latitude - c[0].latitude) * gap,
+                               c[0].longitude + (c[2].longitude - c[0].longitude) * gap};
+            const Track track = trackThrough({c[0], c[1], c[2], end});
+            for (const char* rules : {"xcontest", "ffvl"}) {
+                SCOPED_TRACE(testing::Message() << rules << " " << sideKm << " km, gap " << gap);
+                const FlightScore score = scored(track, rules);
+                ASSERT_NE(score.course, nullptr);
+                ASSERT_EQ(score.course->kind, CourseKind::Triangle);
+                ASSERT_EQ(score.legsKm.size(), 3U);
+                const double route = score.legsKm[0] + score.legsKm[1] + score.legsKm[2];
+                const double penalty =
+                    score.closingKm > score.course->closingFreeKm ? score.closingKm : 0;
+                EXPECT_GT(score.closingKm, 1.5);
+                // Exactly the hundredths a pilot reads, with no binary remainder
+                // of the subtraction (76.52, not 76.52000000000001).
+                EXPECT_EQ(score.distanceKm, roundToDecimals(route - penalty, 2));
+            }
+        }
+    }
+}
+
 TEST(FlightScorer, AZigzagIsFlownThroughItsThreeInnerCorners) {
     const std::vector<Position> corners{
         {45.0, 6.0}, {45.12, 6.1}, {45.0, 6.2}, {45.12, 6.3}, {45.0, 6.4}};
@@ -244,8 +270,10 @@ double bruteForce(const Track& track, const ScoringRules& rules) {
 
 TEST(FlightScorer, FindsTheBestCourseOfSmallRandomTracks) {
     std::mt19937 random(7);
-    std::normal_distribution<double> step(0.0, 0.02);
-    for (int round = 0; round < 6; ++round) {
+    // Steps of about 2 km, and of about 20 km, far beyond the tolerances of
+    // the searches' coarse bounds.
+    for (int round = 0; round < 8; ++round) {
+        std::normal_distribution<double> step(0.0, round < 6 ? 0.02 : 0.2);
         Track track;
         double latitude = 45.0;
         double longitude = 6.0;
@@ -259,10 +287,19 @@ TEST(FlightScorer, FindsTheBestCourseOfSmallRandomTracks) {
             track.push_back(point);
         }
         for (const ScoringRules& rules : ScoringRules::all()) {
-            SCOPED_TRACE(testing::Message() << rules.name << " round " << round);
-            const FlightScore score = scored(track, rules.name);
-            EXPECT_TRUE(score.optimal);
-            EXPECT_NEAR(score.score, bruteForce(track, rules), 1e-9);
+            const double best = bruteForce(track, rules);
+            // Alone, and after a first pass over a few of the fixes whose
+            // course lets the full search set the rest aside.
+            for (const std::size_t firstPass :
+                 {std::size_t{1500}, std::size_t{3}, std::size_t{9}}) {
+                SCOPED_TRACE(testing::Message()
+                             << rules.name << " round " << round << " first pass " << firstPass);
+                ScoreOptions options;
+                options.firstPassFixes = firstPass;
+                const FlightScore score = scored(track, rules.name, options);
+                EXPECT_TRUE(score.optimal);
+                EXPECT_NEAR(score.score, best, 1e-9);
+            }
         }
     }
 }

@@ -58,6 +58,58 @@ bool isCharacterDevice(const QString& path) {
     return ::stat(path.toLocal8Bit().constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
+// `text` written to its sink in pieces of `size` bytes.
+TextSource inPieces(const std::string& text, std::size_t size) {
+    return [text, size](const TextSink& sink) {
+        for (std::size_t at = 0; at < text.size(); at += size) {
+            if (!sink(std::string_view(text).substr(at, size))) {
+                return false;
+            }
+        }
+        return text.empty() ? sink({}) : true;
+    };
+}
+
+// A text written piece by piece is saved as the whole text is, to the byte,
+// and refused as it is: for a character outside 7-bit text in any piece, the
+// last one included, nothing is written and the old file stays.
+TEST(TextFileSaver, SavesATextInPiecesAsTheWholeText) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string old = "Flight,Date\n1,2013-05-04\n";
+    const std::string eightBitLast = exportText(100000) + "HOSITSITE:Z\xC3\xBCrich\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"short", "AXTR1A2\r\n"},
+        {"long", exportText(300000)},
+        {"eight-bit first", "\x80" + exportText(5000)},
+        {"eight-bit last", eightBitLast},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{37}, std::size_t{65536}}) {
+            SCOPED_TRACE(std::string(c.name) + " in pieces of " + std::to_string(size));
+            const QString whole = folder.filePath("whole.igc");
+            const QString pieces = folder.filePath("pieces.igc");
+            writeFile(whole, old);
+            writeFile(pieces, old);
+            QString wholeReason = "unset";
+            QString piecesReason = "unset";
+            const bool wholeSaved = TextFileSaver::save(whole, c.text, &wholeReason);
+            const bool piecesSaved =
+                TextFileSaver::save(pieces, inPieces(c.text, size), &piecesReason);
+            EXPECT_EQ(piecesSaved, wholeSaved);
+            EXPECT_EQ(piecesReason, wholeReason);
+            EXPECT_EQ(fileText(pieces), fileText(whole));
+            EXPECT_EQ(fileText(pieces), wholeSaved ? c.text : old);
+        }
+    }
+    // Nothing but the two files: no temporary one left behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 // A file system of 64 KiB, nearly full, mounted for the test alone (in a
 // mount namespace of its own, so nothing outside sees it or keeps it).
 class FullDisk : public ::testing::Test {
@@ -104,6 +156,12 @@ TEST_F(FullDisk, FailsWithTheSystemsReasonAndKeepsEveryFileAsItWas) {
         EXPECT_EQ(reason, "No space left on device");
         EXPECT_EQ(fileText(path("old.csv")), old);
         // No partial file, no temporary one left behind.
+        EXPECT_EQ(entries(), before);
+        reason.clear();
+        EXPECT_FALSE(
+            TextFileSaver::save(path(name), inPieces(exportText(48 * 1024), 4096), &reason));
+        EXPECT_EQ(reason, "No space left on device");
+        EXPECT_EQ(fileText(path("old.csv")), old);
         EXPECT_EQ(entries(), before);
     }
 }

@@ -94,6 +94,11 @@ TEST(Programs, VersionUsageLineAndUnknownOptions) {
         const test::ProgramResult help = test::runProgram(name.c_str(), {"--help"}, options);
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [")) << help.out.substr(0, 80);
+        // tdl-cli's help lists its commands; its man page has the options.
+        if (name != "tdl-cli") {
+            EXPECT_TRUE(test::contains(help.out, "  -V, --version ")) << help.out;
+        }
+        EXPECT_EQ(test::runProgram(name.c_str(), {"-v"}, options).exitCode, 2);
         const test::ProgramResult unknown =
             test::runProgram(name.c_str(), {"--no-such-option"}, options);
         EXPECT_EQ(unknown.exitCode, 2);

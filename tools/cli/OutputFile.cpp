@@ -11,13 +11,16 @@
 namespace tdl::cli {
 namespace {
 
-bool writeToStandardOutput(const std::string& text, bool sevenBit) {
-    if (sevenBit && !SevenBitText::isSevenBit(text)) {
+bool writeToStandardOutput(const TextSource& source, bool sevenBit) {
+    if (sevenBit &&
+        !source([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
         CliSession::fail("cannot write to standard output: the text is not 7-bit text");
         return false;
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
+    const bool written = source([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (!written || std::fflush(stdout) != 0) {
         CliSession::fail(QString("cannot write to standard output: %1").arg(std::strerror(errno)));
         return false;
     }
@@ -27,11 +30,16 @@ bool writeToStandardOutput(const std::string& text, bool sevenBit) {
 } // namespace
 
 bool OutputFile::save(const QString& path, const std::string& text, TextFileSaver::Target target) {
+    return save(
+        path, [&text](const TextSink& sink) { return sink(text); }, target);
+}
+
+bool OutputFile::save(const QString& path, const TextSource& source, TextFileSaver::Target target) {
     if (isStandardOutput(path)) {
-        return writeToStandardOutput(text, true);
+        return writeToStandardOutput(source, true);
     }
     QString error;
-    if (!TextFileSaver::save(path, text, &error, target)) {
+    if (!TextFileSaver::save(path, source, &error, target)) {
         CliSession::fail(QString("cannot save %1: %2").arg(path, error));
         return false;
     }
@@ -40,7 +48,7 @@ bool OutputFile::save(const QString& path, const std::string& text, TextFileSave
 
 bool OutputFile::saveUtf8(const QString& path, const std::string& text) {
     if (isStandardOutput(path)) {
-        return writeToStandardOutput(text, false);
+        return writeToStandardOutput([&text](const TextSink& sink) { return sink(text); }, false);
     }
     QString error;
     if (!TextFileSaver::saveUtf8(path, text, &error)) {

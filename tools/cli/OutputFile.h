@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TextPieces.h"
 #include "support/qt/TextFileSaver.h"
 
 #include <QString>
@@ -20,7 +21,11 @@ public:
     [[nodiscard]] static bool
     save(const QString& path, const std::string& text,
          TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
-    // The same for UTF-8 text at a path the user gave.
+    // The same for the text `source` writes, which is never held whole.
+    [[nodiscard]] static bool
+    save(const QString& path, const TextSource& source,
+         TextFileSaver::Target target = TextFileSaver::Target::ChosenPath);
+    // UTF-8 text at a path the user gave.
     [[nodiscard]] static bool saveUtf8(const QString& path, const std::string& text);
 };
 

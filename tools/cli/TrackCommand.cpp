@@ -130,7 +130,13 @@ int runTrack(CliSession& session, const QStringList& arguments) {
     using Target = TextFileSaver::Target;
     const Target target =
         named ? Target::ChosenPath : (parser.isSet(force) ? Target::ReplacedName : Target::NewName);
-    if (!OutputFile::save(path, flight->text(*kind, CliSession::igcEnvironment()), target)) {
+    // A long flight's text runs to tens of megabytes: it goes out piece by
+    // piece from the samples.
+    const IgcFileWriter::Environment environment = CliSession::igcEnvironment();
+    const TextSource text = [&](const TextSink& sink) {
+        return flight->writeText(*kind, environment, sink);
+    };
+    if (!OutputFile::save(path, text, target)) {
         return kFailure;
     }
     if (!OutputFile::isStandardOutput(path)) {

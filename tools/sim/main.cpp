@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         "Simulated flight instrument on a pseudo-terminal. Prints the path of the port to open "
         "on its first line of output, then answers requests until interrupted (Ctrl-C).");
     parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(ProgramCommandLine::versionOption());
     const SimOptions options;
     options.addTo(parser);
     const QCommandLineOption vanishIn(

@@ -62,6 +62,21 @@ void logSampleList(const std::shared_ptr<const DownloadedFlight>& flight) {
                           });
 }
 
+// The file text of a long flight runs to tens of megabytes: the log's own
+// thread makes its line from the flight, piece by piece, as the file is.
+void logFileText(const std::shared_ptr<const DownloadedFlight>& flight, TrackFormat format,
+                 const IgcFileWriter::Environment& environment) {
+    const DownloadedFlight* shared = flight.get();
+    Log::writePiecesLater(flight, shared->textPieceCount(),
+                          [shared, format, environment](std::size_t index, std::string& out) {
+                              shared->appendTextPiece(format, environment, index, out);
+                          });
+}
+
+TextSource wholeText(const std::string& text) {
+    return [&text](const TextSink& sink) { return sink(text); };
+}
+
 // A busy pointer while the instrument is read.
 class BusyCursor {
 public:
@@ -160,10 +175,11 @@ void ExportController::downloadTracklog() {
             needs_.offered(*flight);
             return;
         }
-        const std::string text = flight->text(format, {TDL_VERSION_TEXT, needs_.clock()});
-        Log::write(text);
-        saveExport(igc ? "Exporting IGC file" : "Exporting KML file", proposedName,
-                   igc ? "igc" : "kml", text);
+        const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
+        logFileText(flight, format, environment);
+        saveExport(
+            igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
+            [&](const TextSink& sink) { return flight->writeText(format, environment, sink); });
     }
     // Once the file text has gone: a long flight's text and its fixes for
     // the preview need not be held at once.
@@ -181,17 +197,23 @@ void ExportController::downloadLogbook() {
         return;
     }
     logListDescription("\n\n\n", *flights);
+    const std::string text = LogbookCsv::text(*flights);
     saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
-               LogbookCsv::text(*flights));
+               wholeText(text));
 }
 
 void ExportController::saveExport(const QString& title, const QString& proposedName,
-                                  const QString& extension, const std::string& text) {
+                                  const QString& extension, const TextSource& text) {
     // Files are 7-bit text: a text that cannot be written is refused before
     // the user picks a place for it, naming what to change.
-    if (!SevenBitText::isSevenBit(text)) {
+    if (!text([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
         Log::writef("Not saved, not 7-bit text: %s", qPrintable(proposedName));
-        prompt_.ask("The file could not be saved", {"Ok"}, ExportRefusal::describe(text));
+        std::string whole;
+        (void)text([&whole](std::string_view piece) {
+            whole.append(piece);
+            return true;
+        });
+        prompt_.ask("The file could not be saved", {"Ok"}, ExportRefusal::describe(whole));
         return;
     }
     const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);

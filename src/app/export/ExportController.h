@@ -3,6 +3,7 @@
 
 #include "app/dialogs/ActivitySink.h"
 #include "app/dialogs/Prompt.h"
+#include "support/TextPieces.h"
 
 #include <QObject>
 #include <QString>
@@ -69,8 +70,9 @@ public slots:
     void downloadLogbook();
 
 private:
+    // `text` is written once to be checked and once more to be saved.
     void saveExport(const QString& title, const QString& proposedName, const QString& extension,
-                    const std::string& text);
+                    const TextSource& text);
 
     Needs needs_;
     Prompt& prompt_;

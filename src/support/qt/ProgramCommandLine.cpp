@@ -18,11 +18,12 @@ QString ProgramCommandLine::helpText(const QCommandLineParser& parser, const QSt
     return text;
 }
 
+QCommandLineOption ProgramCommandLine::versionOption() {
+    return QCommandLineOption({"V", "version"}, "Show the version and the licence.");
+}
+
 std::optional<int> ProgramCommandLine::process(QCommandLineParser& parser,
                                                const QStringList& arguments, const QString& name) {
-    QCommandLineOption shortVersion("V", "Show the version.");
-    shortVersion.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(shortVersion);
     const QString arguments0 = arguments.value(0);
     if (!parser.parse(arguments)) {
         const QString help = helpText(parser, arguments0, name);
@@ -30,7 +31,7 @@ std::optional<int> ProgramCommandLine::process(QCommandLineParser& parser,
                      qPrintable(help.section('\n', 0, 0)));
         return kUsageError;
     }
-    if (parser.isSet("V") || parser.isSet("version")) {
+    if (parser.isSet("version")) {
         std::fputs(ProductInfo::versionText(name.toStdString()).c_str(), stdout);
         return 0;
     }

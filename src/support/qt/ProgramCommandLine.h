@@ -19,10 +19,13 @@ public:
     // Parses `arguments` (the program's path first). Answers -h/--help and
     // -V/--version on standard output and returns 0; reports a usage error
     // with the usage line on standard error and returns 2; returns none when
-    // the program goes on. The parser has its help and version options
-    // (addHelpOption, addVersionOption); -V is added here.
+    // the program goes on. The parser has its help option (addHelpOption)
+    // and versionOption().
     [[nodiscard]] static std::optional<int>
     process(QCommandLineParser& parser, const QStringList& arguments, const QString& name);
+
+    // -V and --version (not Qt's -v).
+    [[nodiscard]] static QCommandLineOption versionOption();
 
     // The parser's help text with the usage line naming `name`.
     [[nodiscard]] static QString helpText(const QCommandLineParser& parser,

@@ -53,7 +53,7 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const std::string& text, QString& reason) {
+bool writeAll(int fd, std::string_view text, QString& reason) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
@@ -69,13 +69,17 @@ bool writeAll(int fd, const std::string& text, QString& reason) {
     return true;
 }
 
-bool writeToStream(const QString& path, const std::string& text, QString& reason) {
+bool writeAll(int fd, const TextSource& source, QString& reason) {
+    return source([&](std::string_view piece) { return writeAll(fd, piece, reason); });
+}
+
+bool writeToStream(const QString& path, const TextSource& source, QString& reason) {
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         reason = systemReason(errno);
         return false;
     }
-    if (!writeAll(fd.get(), text, reason)) {
+    if (!writeAll(fd.get(), source, reason)) {
         return false;
     }
     if (!fd.close()) {
@@ -146,7 +150,8 @@ bool moveIntoPlace(int folder, const std::string& from, const std::string& to, b
 
 // The folder is opened once and every step names the file in it, so that
 // no link at the name is ever followed and no step acts on another entry.
-bool saveUnderOwnName(const QString& path, const std::string& text, bool replace, QString& reason) {
+bool saveUnderOwnName(const QString& path, const TextSource& source, bool replace,
+                      QString& reason) {
     const std::filesystem::path native(QFile::encodeName(path).toStdString());
     const std::string name = native.filename().string();
     if (name.empty() || name == "." || name == "..") {
@@ -179,7 +184,7 @@ bool saveUnderOwnName(const QString& path, const std::string& text, bool replace
     if (mode != 0 && ::fchmod(file.get(), mode) != 0) {
         return fail(errno);
     }
-    if (!writeAll(file.get(), text, reason)) {
+    if (!writeAll(file.get(), source, reason)) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);
         return false;
     }
@@ -192,7 +197,7 @@ bool saveUnderOwnName(const QString& path, const std::string& text, bool replace
     return true;
 }
 
-bool replaceAtomically(const QString& path, const std::string& text, QString& reason) {
+bool replaceAtomically(const QString& path, const TextSource& source, QString& reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
@@ -203,9 +208,11 @@ bool replaceAtomically(const QString& path, const std::string& text, QString& re
     // reports a write cut short by a full disk as an unknown error; the
     // system's reason is still in errno then.
     errno = 0;
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
+    const bool written = source([&file](std::string_view piece) {
+        return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+               static_cast<qint64>(piece.size());
+    });
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
         reason = errno != 0 ? systemReason(errno) : file.errorString();
         file.cancelWriting();
         return false;
@@ -217,19 +224,18 @@ bool replaceAtomically(const QString& path, const std::string& text, QString& re
     return true;
 }
 
-bool saveText(const QString& path, const std::string& text, bool sevenBit, QString* error,
-              TextFileSaver::Target target) {
+// The text in place, whatever its characters.
+bool saveAnyText(const QString& path, const TextSource& source, QString* error,
+                 TextFileSaver::Target target) {
     using Target = TextFileSaver::Target;
     QString reason;
     bool saved = false;
-    if (sevenBit && !SevenBitText::isSevenBit(text)) {
-        reason = QStringLiteral("the text holds characters outside 7-bit ASCII");
-    } else if (target != Target::ChosenPath) {
-        saved = saveUnderOwnName(path, text, target == Target::ReplacedName, reason);
+    if (target != Target::ChosenPath) {
+        saved = saveUnderOwnName(path, source, target == Target::ReplacedName, reason);
     } else if (isStreamNode(path)) {
-        saved = writeToStream(path, text, reason);
+        saved = writeToStream(path, source, reason);
     } else {
-        saved = replaceAtomically(path, text, reason);
+        saved = replaceAtomically(path, source, reason);
     }
     if (!saved && error) {
         *error = reason;
@@ -241,11 +247,24 @@ bool saveText(const QString& path, const std::string& text, bool sevenBit, QStri
 
 bool TextFileSaver::save(const QString& path, const std::string& text, QString* error,
                          Target target) {
-    return saveText(path, text, true, error, target);
+    return save(
+        path, [&text](const TextSink& sink) { return sink(text); }, error, target);
+}
+
+bool TextFileSaver::save(const QString& path, const TextSource& source, QString* error,
+                         Target target) {
+    if (!source([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
+        if (error) {
+            *error = QStringLiteral("the text holds characters outside 7-bit ASCII");
+        }
+        return false;
+    }
+    return saveAnyText(path, source, error, target);
 }
 
 bool TextFileSaver::saveUtf8(const QString& path, const std::string& text, QString* error) {
-    return saveText(path, text, false, error, Target::ChosenPath);
+    return saveAnyText(
+        path, [&text](const TextSink& sink) { return sink(text); }, error, Target::ChosenPath);
 }
 
 } // namespace tdl

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TextPieces.h"
+
 #include <QString>
 #include <string>
 
 namespace tdl {
 
-// Writes exported files: 7-bit text (or, asked for, UTF-8) only, in one atomic step, so that a
+// Writes exported files: 7-bit text only, in one atomic step, so that a
 // failed write never leaves a partial file and never touches an existing
 // one.
 class TextFileSaver {
@@ -30,8 +32,13 @@ public:
     // system's, such as "No space left on device", where it gave one.
     static bool save(const QString& path, const std::string& text, QString* error = nullptr,
                      Target target = Target::ChosenPath);
-    // The same for a text in UTF-8 at a path the user chose, such as the
-    // library's spreadsheet CSV.
+    // The text `source` writes, saved as the text joined would be, with the
+    // same refusals, never held whole: it is written once to be checked and
+    // once to go to the file.
+    static bool save(const QString& path, const TextSource& source, QString* error = nullptr,
+                     Target target = Target::ChosenPath);
+    // A text in UTF-8 at a path the user chose, such as the library's
+    // spreadsheet CSV: the same, without the 7-bit check.
     static bool saveUtf8(const QString& path, const std::string& text, QString* error = nullptr);
 };
 

@@ -35,7 +35,7 @@ QPointer<URLConnection> URLConnection::asyncConnectionWithRequest(
         std::move(uploadPorgressBlock), std::move(downloadProgressBlock), &manager);
     connection->releasesItself_ = true;
     connection->setMaxBodyBytes(maxBodyBytes);
-    const QPointer<URLConnection> handle(connection);
+    QPointer<URLConnection> handle(connection);
     connection->start();
     return handle;
 }
@@ -55,11 +55,11 @@ void URLConnection::asyncConnectionWithURLString(QNetworkAccessManager& manager,
                                std::move(errorBlock));
 }
 
-URLConnection::URLConnection(QNetworkAccessManager& manager, QNetworkRequest request,
+URLConnection::URLConnection(QNetworkAccessManager& manager, const QNetworkRequest& request,
                              CompletionBlock completionBlock, ErrorBlock errorBlock,
                              ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock,
                              QObject* parent)
-    : QObject(parent), manager_(&manager), request_(std::move(request)),
+    : QObject(parent), manager_(&manager), request_(request),
       completionBlock_(std::move(completionBlock)), errorBlock_(std::move(errorBlock)),
       uploadBlock_(std::move(uploadPorgressBlock)),
       downloadBlock_(std::move(downloadProgressBlock)) {}

@@ -76,7 +76,7 @@ public:
 
     // Stores the request and the callbacks; does not start. The transfer
     // will run on `manager`.
-    URLConnection(QNetworkAccessManager& manager, QNetworkRequest request,
+    URLConnection(QNetworkAccessManager& manager, const QNetworkRequest& request,
                   CompletionBlock completionBlock, ErrorBlock errorBlock,
                   ProgressBlock uploadPorgressBlock, ProgressBlock downloadProgressBlock,
                   QObject* parent = nullptr);

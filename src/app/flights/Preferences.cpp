@@ -57,7 +57,7 @@ void Preferences::setFlightsFolder(const QString& path) {
 }
 
 QString Preferences::libraryFile() {
-    const QString path = settings()->value(kLibraryFileKey).toString();
+    QString path = settings()->value(kLibraryFileKey).toString();
     if (!path.isEmpty()) {
         return path;
     }

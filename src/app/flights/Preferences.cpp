@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kFlightsFolderKey = "flightsFolder";
 constexpr const char* kFlightsPaneKey = "flightsPaneShown";
+constexpr const char* kNewFlightsFormatKey = "newFlightsFormat";
 constexpr const char* kLoggerIdGroup = "loggerIds";
 constexpr const char* kWindowStateKey = "window/state";
 constexpr const char* kWindowGeometryKey = "window/geometry";
@@ -48,6 +49,16 @@ QString Preferences::flightsFolder() {
 
 void Preferences::setFlightsFolder(const QString& path) {
     settings()->setValue(kFlightsFolderKey, path);
+}
+
+TrackFormat Preferences::newFlightsFormat() {
+    return settings()->value(kNewFlightsFormatKey).toString() == QLatin1String("kml")
+               ? TrackFormat::Kml
+               : TrackFormat::Igc;
+}
+
+void Preferences::setNewFlightsFormat(TrackFormat format) {
+    settings()->setValue(kNewFlightsFormatKey, format == TrackFormat::Kml ? "kml" : "igc");
 }
 
 bool Preferences::flightsPaneShown() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "export/TrackFormat.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -21,6 +23,11 @@ public:
     // until one is chosen.
     [[nodiscard]] static QString flightsFolder();
     static void setFlightsFolder(const QString& path);
+
+    // The format Save New Flights saves in (and whose files the flights
+    // table marks); IGC until the pilot chooses KML.
+    [[nodiscard]] static TrackFormat newFlightsFormat();
+    static void setNewFlightsFormat(TrackFormat format);
 
     // Whether the flights pane is shown; shown until the pilot hides it.
     [[nodiscard]] static bool flightsPaneShown();

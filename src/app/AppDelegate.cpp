@@ -121,8 +121,8 @@ AppDelegate::AppDelegate(QObject* parent)
     menus_ =
         new MainMenus(window_.get(), ui_->downloadTracklogButton, ui_->downloadLogbookButton, this);
     flights_ = new FlightsController(
-        {window_.get(), ui_->logEntriesCombo, ui_->igcRadioButton,
-         [this] { return connection_->device(); }, [this] { return clock_(); },
+        {window_.get(), ui_->logEntriesCombo, [this] { return connection_->device(); },
+         [this] { return clock_(); },
          [this](const QString& path) { flightPreview_->openIgcFile(path); },
          [this](const QString& title, const QString& why) {
              flightPreview_->pane()->showMessage(title, why);

@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -197,6 +199,39 @@ TEST_F(FlightsTest, SavesTheNewFlightsAndKeepsTheFilesAlreadyThere) {
     page.action("saveNewFlightsAction")->trigger();
     EXPECT_EQ(fileBytes(inFolder(fileNameOf(3))), QByteArray::fromStdString(igcTextOf(3)));
     EXPECT_TRUE(onlyQuestion().informativeText.startsWith("Saved: 1. Already present: 3."));
+}
+
+// Save New Flights saves in the format Preferences choose (IGC until KML is
+// chosen) and says so on its commands; Save Track's format buttons change
+// neither what it saves nor the marks.
+TEST_F(FlightsTest, SaveNewFlightsSavesInThePreferencesFormatWhateverTheTrackButtons) {
+    connectWith({flight(1, 6), flight(2, 7)});
+    page.find<QRadioButton>("kmlRadioButton")->click();
+    QPushButton* save = page.flightsPane()->saveNewFlightsButton();
+    EXPECT_EQ(save->text(), "Save New Flights as IGC…");
+    EXPECT_EQ(page.action("saveNewFlightsAction")->text(), "Save New Flights as IGC…");
+    save->click();
+    const QStringList saved = QDir(folder_.path()).entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_TRUE(saved[0].endsWith(".igc") && saved[1].endsWith(".igc"));
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2}));
+    page.find<QRadioButton>("igcRadioButton")->click();
+    page.find<QRadioButton>("kmlRadioButton")->click();
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2}));
+
+    page.action("preferencesAction")->trigger();
+    PreferencesWindowController* sheet = page.preferencesSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->newFlightsFormatCombo()->currentIndex(), 0);
+    sheet->newFlightsFormatCombo()->setCurrentIndex(1);
+    sheet->okPushButton()->click();
+    EXPECT_EQ(Preferences::newFlightsFormat(), TrackFormat::Kml);
+    EXPECT_EQ(save->text(), "Save New Flights as KML…");
+    EXPECT_TRUE(markedFlights().empty());
+    prompt_->questions.clear();
+    save->click();
+    EXPECT_EQ(QDir(folder_.path()).entryList({"*.kml"}, QDir::Files).size(), 2);
+    EXPECT_EQ(markedFlights(), (std::vector<std::int32_t>{1, 2}));
 }
 
 // A link or a folder at a flight's name is no saved flight: that flight

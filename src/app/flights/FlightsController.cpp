@@ -201,8 +201,9 @@ FlightsController::FlightsController(Needs needs, Prompt& prompt, QObject* paren
 
 FlightsController::~FlightsController() = default;
 
+// Save New Flights' own choice, not the Track format buttons of Save Track.
 TrackFormat FlightsController::format() const {
-    return needs_.igcButton->isChecked() ? TrackFormat::Igc : TrackFormat::Kml;
+    return Preferences::newFlightsFormat();
 }
 
 void FlightsController::installFlightsPane() {
@@ -251,8 +252,6 @@ void FlightsController::installFlightsPane() {
             previewSavedFlight(index);
         }
     });
-    // The file names, and so the marks, depend on the format.
-    connect(needs_.igcButton, &QAbstractButton::toggled, this, [this] { refreshSavedMarks(); });
     watchFlightsFolder();
 }
 
@@ -295,6 +294,11 @@ void FlightsController::watchFlightsFolder() {
         }
     }
     flightsPane_->folderLabel()->setText("Folder: " + QDir::toNativeSeparators(folder));
+    // The command says the format it saves in, Preferences' choice.
+    const QString command =
+        format() == TrackFormat::Kml ? "Save New Flights as KML…" : "Save New Flights as IGC…";
+    flightsPane_->saveNewFlightsButton()->setText(command);
+    saveNewFlightsAction_->setText(command);
     flightsPane_->folderLabel()->setToolTip(QString());
 }
 

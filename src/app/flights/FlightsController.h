@@ -39,8 +39,6 @@ public:
         QMainWindow* window = nullptr;
         // The pop-up of flights, whose choice the table follows and leads.
         QComboBox* flightsCombo = nullptr;
-        // Checked when IGC is the chosen format.
-        QAbstractButton* igcButton = nullptr;
         std::function<TovrinDevice*()> device;
         // UTC seconds since 1970, for the IGC download time.
         std::function<std::int64_t()> clock;

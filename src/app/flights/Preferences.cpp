@@ -17,6 +17,7 @@ constexpr const char* kFlightsFolderKey = "flightsFolder";
 constexpr const char* kFlightsPaneKey = "flightsPaneShown";
 constexpr const char* kLibraryFileKey = "libraryFile";
 constexpr const char* kLogbookPaneKey = "logbookPaneShown";
+constexpr const char* kNewFlightsFormatKey = "newFlightsFormat";
 constexpr const char* kLoggerIdGroup = "loggerIds";
 constexpr const char* kWindowStateKey = "window/state";
 constexpr const char* kWindowGeometryKey = "window/geometry";
@@ -79,6 +80,16 @@ bool Preferences::logbookPaneShown() {
 
 void Preferences::setLogbookPaneShown(bool shown) {
     settings()->setValue(kLogbookPaneKey, shown);
+}
+
+TrackFormat Preferences::newFlightsFormat() {
+    return settings()->value(kNewFlightsFormatKey).toString() == QLatin1String("kml")
+               ? TrackFormat::Kml
+               : TrackFormat::Igc;
+}
+
+void Preferences::setNewFlightsFormat(TrackFormat format) {
+    settings()->setValue(kNewFlightsFormatKey, format == TrackFormat::Kml ? "kml" : "igc");
 }
 
 bool Preferences::flightsPaneShown() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "export/TrackFormat.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -30,6 +32,11 @@ public:
     // Whether the logbook pane is shown; hidden until the pilot shows it.
     [[nodiscard]] static bool logbookPaneShown();
     static void setLogbookPaneShown(bool shown);
+
+    // The format Save New Flights saves in (and whose files the flights
+    // table marks); IGC until the pilot chooses KML.
+    [[nodiscard]] static TrackFormat newFlightsFormat();
+    static void setNewFlightsFormat(TrackFormat format);
 
     // Whether the flights pane is shown; shown until the pilot hides it.
     [[nodiscard]] static bool flightsPaneShown();

@@ -63,6 +63,8 @@ void PreferencesWindowController::beginSheetModalForWindow(QWidget* parent,
         setParent(parent, windowFlags());
     }
     ui_->flightsFolderEdit->setText(QDir::toNativeSeparators(Preferences::flightsFolder()));
+    ui_->newFlightsFormatCombo->setCurrentIndex(
+        Preferences::newFlightsFormat() == TrackFormat::Kml ? 1 : 0);
     showMapPreference();
     ui_->libraryFileEdit->setText(QDir::toNativeSeparators(Preferences::libraryFile()));
     if (endHandler) {
@@ -81,6 +83,8 @@ void PreferencesWindowController::chooseFolder() {
 
 void PreferencesWindowController::okButton() {
     Preferences::setFlightsFolder(folderFromText(ui_->flightsFolderEdit->text()));
+    Preferences::setNewFlightsFormat(
+        ui_->newFlightsFormatCombo->currentIndex() == 1 ? TrackFormat::Kml : TrackFormat::Igc);
     const QString source = kMapSources[std::max(0, ui_->mapSourceCombo->currentIndex())];
     Preferences::setMapSource(source);
     const QString location = ui_->mapLocationEdit->text().trimmed();
@@ -129,6 +133,10 @@ QLineEdit* PreferencesWindowController::libraryFileEdit() const {
 QPushButton* PreferencesWindowController::chooseFolderButton() const {
     return ui_->chooseFolderButton;
 }
+QComboBox* PreferencesWindowController::newFlightsFormatCombo() const {
+    return ui_->newFlightsFormatCombo;
+}
+
 QComboBox* PreferencesWindowController::mapSourceCombo() const {
     return ui_->mapSourceCombo;
 }

@@ -54,6 +54,7 @@ public slots:
     void okButton();
     void cancelButton();
 
+    QComboBox* newFlightsFormatCombo() const;
     QComboBox* mapSourceCombo() const;
     QLineEdit* mapLocationEdit() const;
 

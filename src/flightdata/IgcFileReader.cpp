@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightdata/IgcFileReader.h"
 
+#include "support/FileDescriptor.h"
 #include "support/UtcTime.h"
 
 #include <algorithm>
@@ -309,22 +310,6 @@ bool isLastLine(std::string_view text, std::string_view line) {
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(after), text.end(),
                        [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\0'; });
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string tooLarge() {
     return "the file is larger than " + std::to_string(IgcFileReader::kMaxFileSize >> 20) +

@@ -2,6 +2,7 @@
 #include "support/BoundedFile.h"
 
 #include "support/CFormat.h"
+#include "support/FileDescriptor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,22 +13,6 @@
 
 namespace tdl {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::optional<std::string> refuse(std::string* reason, std::string text) {
     if (reason) {
@@ -44,7 +29,7 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     if (links == BoundedFile::Links::Refuse) {
         flags |= O_NOFOLLOW;
     }
-    const Descriptor fd(::open(path.c_str(), flags));
+    const FileDescriptor fd(::open(path.c_str(), flags));
     if (fd.get() < 0) {
         if (errno == ELOOP && links == BoundedFile::Links::Refuse) {
             return refuse(reason, "it is a symbolic link, which is not followed");

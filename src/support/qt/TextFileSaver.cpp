@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/TextFileSaver.h"
 
+#include "support/FileDescriptor.h"
 #include "support/SevenBitText.h"
 
 #include <QFile>
@@ -31,28 +32,6 @@ bool isStreamNode(const QString& path) {
     return S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] int get() const { return fd_; }
-    // Closes now, for the caller to judge the result.
-    [[nodiscard]] bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 bool writeAll(int fd, std::string_view text, QString& reason) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -74,7 +53,7 @@ bool writeAll(int fd, const TextSource& source, QString& reason) {
 }
 
 bool writeToStream(const QString& path, const TextSource& source, QString& reason) {
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         reason = systemReason(errno);
         return false;
@@ -159,7 +138,7 @@ bool saveUnderOwnName(const QString& path, const TextSource& source, bool replac
         return false;
     }
     const std::filesystem::path parent = native.parent_path();
-    Descriptor folder(
+    FileDescriptor folder(
         ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) {
         reason = systemReason(errno);
@@ -171,7 +150,7 @@ bool saveUnderOwnName(const QString& path, const TextSource& source, bool replac
         return false;
     }
     std::string temporary;
-    Descriptor file(createTemporary(folder.get(), name, temporary));
+    FileDescriptor file(createTemporary(folder.get(), name, temporary));
     if (file.get() < 0) {
         reason = systemReason(errno);
         return false;

@@ -3,6 +3,7 @@
 
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/MapTiles.h"
+#include "app/flightview/ScaleBarLength.h"
 #include "app/flightview/WebMercator.h"
 
 #include <QEvent>
@@ -32,26 +33,6 @@ constexpr double kZoomPerNotch = 0.5;
 constexpr double kZoomOfAPoint = 14;
 // Coarser tiles drawn, scaled up, where a tile has not come yet.
 constexpr int kAncestors = 4;
-
-double roundLength(double metres) {
-    if (!(metres >= 1)) {
-        return 1;
-    }
-    const double power = std::pow(10.0, std::floor(std::log10(metres)));
-    for (const double step : {5.0, 2.0, 1.0}) {
-        if (step * power <= metres) {
-            return step * power;
-        }
-    }
-    return power;
-}
-
-QString lengthText(double metres) {
-    if (metres < 1000) {
-        return QString("%1 m").arg(metres, 0, 'f', 0);
-    }
-    return QString("%1 km").arg(metres / 1000, 0, 'f', 0);
-}
 
 } // namespace
 
@@ -224,19 +205,32 @@ int MapView::tileZoom() const {
     return std::clamp(static_cast<int>(std::lround(zoom_)), 0, most);
 }
 
+MapView::TileRange MapView::shownRange() const {
+    TileRange range;
+    range.zoom = tileZoom();
+    range.count = 1 << range.zoom;
+    const QPointF topLeft = toWorld({0, 0});
+    const QPointF bottomRight = toWorld(QPointF(width(), height()));
+    range.west = static_cast<int>(std::floor(topLeft.x() * range.count));
+    range.east = static_cast<int>(std::floor(bottomRight.x() * range.count));
+    range.north = std::max(0, static_cast<int>(std::floor(topLeft.y() * range.count)));
+    range.south =
+        std::min(range.count - 1, static_cast<int>(std::floor(bottomRight.y() * range.count)));
+    return range;
+}
+
 std::vector<TileKey> MapView::shownTiles() const {
     std::vector<TileKey> keys;
     if (!tiles_ || !tiles_->hasSource() || width() <= 0 || height() <= 0) {
         return keys;
     }
-    const int zoom = tileZoom();
-    const int count = 1 << zoom;
-    const QPointF topLeft = toWorld({0, 0});
-    const QPointF bottomRight = toWorld(QPointF(width(), height()));
-    const int west = static_cast<int>(std::floor(topLeft.x() * count));
-    const int east = static_cast<int>(std::floor(bottomRight.x() * count));
-    const int north = std::max(0, static_cast<int>(std::floor(topLeft.y() * count)));
-    const int south = std::min(count - 1, static_cast<int>(std::floor(bottomRight.y() * count)));
+    const TileRange range = shownRange();
+    const int zoom = range.zoom;
+    const int count = range.count;
+    const int west = range.west;
+    const int east = range.east;
+    const int north = range.north;
+    const int south = range.south;
     // From the middle out: the tiles under the track come first.
     const QPointF middle = centre_ * count;
     for (int y = north; y <= south; ++y) {
@@ -262,7 +256,7 @@ double MapView::scaleBarMetres() const {
         return 0;
     }
     const double metresPerPixel = WebMercator::metresPerWorldUnit(latitude_) / worldPixels();
-    return roundLength((width() - 2 * kMargin) / 4.0 * metresPerPixel);
+    return scalebar::roundLength((width() - 2 * kMargin) / 4.0 * metresPerPixel);
 }
 
 bool MapView::dark() const {
@@ -321,14 +315,13 @@ void MapView::drawTiles(QPainter& painter) const {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int zoom = tileZoom();
-    const int count = 1 << zoom;
-    const QPointF topLeft = toWorld({0, 0});
-    const QPointF bottomRight = toWorld(QPointF(width(), height()));
-    const int west = static_cast<int>(std::floor(topLeft.x() * count));
-    const int east = static_cast<int>(std::floor(bottomRight.x() * count));
-    const int north = std::max(0, static_cast<int>(std::floor(topLeft.y() * count)));
-    const int south = std::min(count - 1, static_cast<int>(std::floor(bottomRight.y() * count)));
+    const TileRange range = shownRange();
+    const int zoom = range.zoom;
+    const int count = range.count;
+    const int west = range.west;
+    const int east = range.east;
+    const int north = range.north;
+    const int south = range.south;
     for (int y = north; y <= south; ++y) {
         for (int x = west; x <= east; ++x) {
             // Whole pixels on both sides of each edge: no seams between tiles.
@@ -506,7 +499,7 @@ void MapView::drawScaleBar(QPainter& painter) const {
     const double metres = scaleBarMetres();
     const double length = metres / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
     const QFontMetricsF metrics(font());
-    const QString label = lengthText(metres);
+    const QString label = scalebar::lengthText(metres);
     const QRectF attribution = attributionBox(metrics);
     double y = height() - 12.0;
     // Above the attribution where both would not fit side by side.

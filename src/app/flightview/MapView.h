@@ -81,6 +81,18 @@ private:
     [[nodiscard]] QPointF toPixel(QPointF world) const;
     [[nodiscard]] QPointF toWorld(QPointF pixel) const;
     [[nodiscard]] int tileZoom() const;
+    // The tiles of the zoom drawn that the widget shows: columns west to
+    // east (beyond the world's edge where it repeats), rows north to south;
+    // `count` tiles a side at that zoom.
+    struct TileRange {
+        int zoom = 0;
+        int count = 1;
+        int west = 0;
+        int east = 0;
+        int north = 0;
+        int south = 0;
+    };
+    [[nodiscard]] TileRange shownRange() const;
     [[nodiscard]] bool dark() const;
     [[nodiscard]] std::optional<std::size_t> nearestFix(QPointF pixel) const;
     void drawTiles(QPainter& painter) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preview/TrackPlanView.h"
 
+#include "app/flightview/ScaleBarLength.h"
 #include "flightdata/FlightFigures.h"
 
 #include <QEvent>
@@ -39,27 +40,6 @@ double eastOf(double longitude, double origin) {
         difference += 360;
     }
     return difference;
-}
-
-// The largest of 1, 2 and 5 times a power of ten that is at most `metres`.
-double roundLength(double metres) {
-    if (!(metres >= 1)) {
-        return 1;
-    }
-    const double power = std::pow(10.0, std::floor(std::log10(metres)));
-    for (const double step : {5.0, 2.0, 1.0}) {
-        if (step * power <= metres) {
-            return step * power;
-        }
-    }
-    return power;
-}
-
-QString lengthText(double metres) {
-    if (metres < 1000) {
-        return QString("%1 m").arg(metres, 0, 'f', 0);
-    }
-    return QString("%1 km").arg(metres / 1000, 0, 'f', 0);
 }
 
 } // namespace
@@ -150,7 +130,7 @@ double TrackPlanView::scaleBarMetres() const {
     if (track_.empty()) {
         return 0;
     }
-    return roundLength((width() - 2 * kMargin) / 4.0 / pixelsPerMetre());
+    return scalebar::roundLength((width() - 2 * kMargin) / 4.0 / pixelsPerMetre());
 }
 
 bool TrackPlanView::dark() const {
@@ -251,7 +231,8 @@ void TrackPlanView::drawScaleBar(QPainter& painter) const {
     painter.drawLine(QPointF(x, y - 4), QPointF(x, y + 2));
     painter.drawLine(QPointF(x + length, y - 4), QPointF(x + length, y + 2));
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(QPointF(x + length + 6, y + metrics.ascent() / 2.0 - 1), lengthText(metres));
+    painter.drawText(QPointF(x + length + 6, y + metrics.ascent() / 2.0 - 1),
+                     scalebar::lengthText(metres));
 }
 
 void TrackPlanView::drawKey(QPainter& painter) const {

@@ -1191,7 +1191,7 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation>Max distanza dal decollo</translation>
+        <translation>Distanza max dal decollo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>
@@ -1497,7 +1497,7 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
         <source>Logbook: %1 added, %2 already there</source>
-        <translation>Libretto di volo: %1 aggiunti, %2 già presenti</translation>
+        <translation>Libretto di volo: aggiunti %1, già presenti %2</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>

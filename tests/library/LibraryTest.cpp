@@ -265,7 +265,7 @@ TEST_F(LibraryTest, RefusesANewerLibraryOrAnotherFileAndLeavesItAsItIs) {
                                 "INSERT INTO flights(later) VALUES('kept');"
                                 "PRAGMA user_version = 7;");
          },
-         "newer TDL (schema version 7, this one knows up to 1)"},
+         "newer TDL (schema version 7, this one knows up to 2)"},
         {"not a database",
          [](const fs::path& path) { test::writeFile(path, std::string(4096, 'x')); },
          "not a database"},

@@ -34,6 +34,25 @@ scoreWithFlightScorer(const std::vector<IgcFlight::Point>& points,
     return scoring::FlightScorer::score(points, rules, options, &operation);
 }
 
+// The turnpoints numbered on the map: all of a closed course's, those
+// between a free distance's start and finish.
+std::vector<FlightChartsView::Turnpoint> numberedTurnpoints(const scoring::FlightScore& score) {
+    std::vector<FlightChartsView::Turnpoint> numbered;
+    if (score.course == nullptr) {
+        return numbered;
+    }
+    const bool free = score.course->kind == scoring::CourseKind::FreeDistance;
+    const std::size_t count = score.turnpoints.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (free && (i == 0 || i + 1 == count)) {
+            continue;
+        }
+        numbered.push_back(
+            {static_cast<double>(score.turnpoints[i].time), QString::number(numbered.size() + 1)});
+    }
+    return numbered;
+}
+
 MapRoute routeOf(const scoring::FlightScore& score) {
     MapRoute route;
     if (score.course == nullptr) {
@@ -155,6 +174,7 @@ QString FlightView::scoreText() const {
 void FlightView::startScoring() {
     score_.reset();
     ui_->map->setRoute({});
+    ui_->charts->setTurnpoints({});
     std::shared_ptr<const FlightTrack> track = cursor_->track();
     if (rules_ == nullptr || !track) {
         scoreTask_->cancel();
@@ -192,6 +212,7 @@ void FlightView::showScore(bool finished) {
             text = tr("%1 (not proven optimal: the search ran out of time)").arg(text);
         }
         ui_->map->setRoute(routeOf(*score_));
+        ui_->charts->setTurnpoints(numberedTurnpoints(*score_));
     }
     scoreLabel_->setText(text);
     scoreLabel_->show();

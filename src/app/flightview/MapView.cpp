@@ -269,8 +269,12 @@ QColor MapView::trackColour() const {
 }
 
 QColor MapView::routeColour() const {
+    return routeColour(dark());
+}
+
+QColor MapView::routeColour(bool dark) {
     // Blue against the track's magenta, the map's greens and the sky.
-    return dark() ? QColor(90, 175, 255) : QColor(0, 80, 200);
+    return dark ? QColor(90, 175, 255) : QColor(0, 80, 200);
 }
 
 QColor MapView::closingColour() const {

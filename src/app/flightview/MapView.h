@@ -82,6 +82,9 @@ public:
 
     [[nodiscard]] QColor trackColour() const;
     [[nodiscard]] QColor routeColour() const;
+    // The course's colour on a light or a dark background; the charts mark
+    // its turnpoints in it.
+    [[nodiscard]] static QColor routeColour(bool dark);
     [[nodiscard]] QColor closingColour() const;
     [[nodiscard]] QColor launchColour() const;
     [[nodiscard]] QColor landingColour() const;

@@ -6,6 +6,7 @@
 #include "FlightFixtures.h"
 #include "ScoreGate.h"
 #include "ScoredTracks.h"
+#include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightReadout.h"
 #include "app/flightview/FlightView.h"
@@ -135,6 +136,16 @@ TEST_F(FlightViewScoreTest, SaysTheLeaguesScoreAndDrawsItsCourseOnTheMap) {
                     .length(),
                 0.01);
         }
+        // The charts mark the times of the turnpoints numbered on the map.
+        std::vector<double> numbered;
+        for (std::size_t i = c.closed ? 0 : 1; i < (c.closed ? points : points - 1); ++i) {
+            numbered.push_back(static_cast<double>(expected->turnpoints[i].time));
+        }
+        std::vector<double> marked;
+        for (const FlightChartsView::Turnpoint& turnpoint : view.charts()->turnpoints()) {
+            marked.push_back(turnpoint.time);
+        }
+        EXPECT_EQ(marked, numbered);
         // Every turnpoint is drawn in the course's colour, which the track
         // does not have.
         const QImage picture = map->grab().toImage();
@@ -148,6 +159,7 @@ TEST_F(FlightViewScoreTest, SaysTheLeaguesScoreAndDrawsItsCourseOnTheMap) {
     EXPECT_FALSE(view.score());
     EXPECT_TRUE(view.scoreText().isEmpty());
     EXPECT_TRUE(view.map()->legLines().empty());
+    EXPECT_TRUE(view.charts()->turnpoints().empty());
     const scoring::ScoredFix first =
         FlightScorer::score(straightFlight().points, *league("fai"))->turnpoints[1];
     const QImage bare = view.map()->grab().toImage();

@@ -60,14 +60,14 @@ inline std::string igcTextOf(const IgcFlight& flight) {
         const double value = std::abs(degrees);
         const int whole = static_cast<int>(value);
         const int thousandths = static_cast<int>(std::lround((value - whole) * 60000));
-        char buffer[16];
+        char buffer[48];
         std::snprintf(buffer, sizeof buffer, "%0*d%05d%c", wholeDigits, whole, thousandths,
                       hemisphere);
         return std::string(buffer);
     };
     for (const IgcFlight::Point& point : flight.points) {
         const std::int64_t day = point.time % 86400;
-        char record[64];
+        char record[160];
         std::snprintf(record, sizeof record, "B%02d%02d%02d%s%sA%05d%05d\r\n",
                       static_cast<int>(day / 3600), static_cast<int>(day / 60 % 60),
                       static_cast<int>(day % 60), angle(point.latitude, 2, 'N', 'S').c_str(),

@@ -351,7 +351,11 @@ void MapView::paintEvent(QPaintEvent*) {
         drawTiles(picture);
         picture.setRenderHint(QPainter::Antialiasing);
         drawTrack(picture);
+        // The launch and landing over the course's lines and a free
+        // distance's ends, the numbered turnpoints over everything.
         drawRoute(picture);
+        drawEnds(picture);
+        drawTurnpoints(picture);
         drawKey(picture);
         drawScaleBar(picture);
         drawAttribution(picture);
@@ -443,6 +447,11 @@ void MapView::drawTrack(QPainter& painter) const {
                 painter.drawLine(*at + QPointF(-3, 3), *at + QPointF(3, -3));
             }
         }
+    }
+}
+
+void MapView::drawEnds(QPainter& painter) const {
+    if (const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr) {
         drawMark(painter, toPixel(worldOf(*track->launch())), launchColour(), true);
         drawMark(painter, toPixel(worldOf(*track->landing())), landingColour(), false);
     }
@@ -484,18 +493,28 @@ void MapView::drawRoute(QPainter& painter) const {
         }
         painter.setBrush(Qt::NoBrush);
     }
+    drawTurnpointsOf(painter, true);
+}
+
+void MapView::drawTurnpoints(QPainter& painter) const {
+    drawTurnpointsOf(painter, false);
+}
+
+void MapView::drawTurnpointsOf(QPainter& painter, bool ends) const {
     // A free distance's start and finish are plain points; the turnpoints
     // between (and each of a closed course) are numbered.
-    const bool ends = !route_.closed;
     int number = 0;
     for (std::size_t i = 0; i < route_.turnpoints.size(); ++i) {
+        const bool end = !route_.closed && (i == 0 || i + 1 == route_.turnpoints.size());
+        if (!end) {
+            ++number;
+        }
         const MapRoute::Point& point = route_.turnpoints[i];
         const std::optional<QPointF> at = pixelOf(point.latitude, point.longitude);
-        if (!at) {
+        if (!at || end != ends) {
             continue;
         }
-        const bool end = ends && (i == 0 || i + 1 == route_.turnpoints.size());
-        drawTurnpoint(painter, *at, end ? QString() : QString::number(++number));
+        drawTurnpoint(painter, *at, end ? QString() : QString::number(number));
     }
 }
 

@@ -130,7 +130,12 @@ private:
     void drawTiles(QPainter& painter) const;
     void drawTrack(QPainter& painter) const;
     void drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const;
+    void drawEnds(QPainter& painter) const;
+    // The course's lines and a free distance's start and finish.
     void drawRoute(QPainter& painter) const;
+    // The numbered turnpoints.
+    void drawTurnpoints(QPainter& painter) const;
+    void drawTurnpointsOf(QPainter& painter, bool ends) const;
     void drawTurnpoint(QPainter& painter, QPointF at, const QString& label) const;
     void drawCursor(QPainter& painter) const;
     void drawKey(QPainter& painter) const;

@@ -124,7 +124,7 @@ private:
     QString toldUnavailable_;
     bool shownOnce_ = false;
     bool sized_ = false;
-    static constexpr int kFirstWidth = 640; // pixels
+    static constexpr int kFirstWidth = 760; // pixels
     FileScorer fileScorer_;
     // The flights still to score, the newest first.
     std::deque<LibraryFlight> toScore_;

@@ -136,9 +136,12 @@ TEST_F(FlightViewScoreTest, SaysTheLeaguesScoreAndDrawsItsCourseOnTheMap) {
                     .length(),
                 0.01);
         }
-        // The charts mark the times of the turnpoints numbered on the map.
+        // The charts mark the times of the turnpoints numbered on the map:
+        // all of a closed course's, those between a free distance's ends.
+        const std::size_t from = c.closed ? 0 : 1;
+        const std::size_t to = c.closed ? points : points - 1;
         std::vector<double> numbered;
-        for (std::size_t i = c.closed ? 0 : 1; i < (c.closed ? points : points - 1); ++i) {
+        for (std::size_t i = from; i < to; ++i) {
             numbered.push_back(static_cast<double>(expected->turnpoints[i].time));
         }
         std::vector<double> marked;
@@ -146,12 +149,14 @@ TEST_F(FlightViewScoreTest, SaysTheLeaguesScoreAndDrawsItsCourseOnTheMap) {
             marked.push_back(turnpoint.time);
         }
         EXPECT_EQ(marked, numbered);
-        // Every turnpoint is drawn in the course's colour, which the track
-        // does not have.
+        // The numbered turnpoints are drawn in the course's colour, which
+        // the track does not have, over the launch and landing marks that
+        // cover a free distance's start and finish.
         const QImage picture = map->grab().toImage();
-        for (const scoring::ScoredFix& fix : expected->turnpoints) {
+        for (std::size_t i = from; i < to; ++i) {
+            const scoring::ScoredFix& fix = expected->turnpoints[i];
             const QPointF at = *map->pixelOf(fix.latitude, fix.longitude);
-            EXPECT_GT(pixelsNear(picture, at, 4, map->routeColour()), 10);
+            EXPECT_GT(pixelsNear(picture, at, 4, map->routeColour()), 10) << "turnpoint " << i;
         }
     }
     // Without a league: no score, no course.

@@ -452,6 +452,9 @@ void FlightChartsView::drawTurnpoints(QPainter& painter) const {
     bold.setBold(true);
     const QFontMetricsF metrics(bold);
     painter.setFont(bold);
+    // A tag that would cover the one before goes a row lower.
+    std::optional<QRectF> last;
+    int row = 0;
     for (const Turnpoint& turnpoint : turnpoints_) {
         if (turnpoint.time < first_ || turnpoint.time > last_) {
             continue;
@@ -460,7 +463,10 @@ void FlightChartsView::drawTurnpoints(QPainter& painter) const {
         painter.setPen(line);
         painter.drawLine(QPointF(x, top.top()), QPointF(x, bottom.bottom()));
         const double width = metrics.horizontalAdvance(turnpoint.label) + 6;
-        const QRectF tag(x - width / 2, top.top() + 2, width, metrics.height());
+        row = last && x - width / 2 < last->right() + 2 ? row + 1 : 0;
+        const QRectF tag(x - width / 2, top.top() + 2 + row * (metrics.height() + 2), width,
+                         metrics.height());
+        last = tag;
         painter.fillRect(tag, colour);
         painter.setPen(palette().color(QPalette::Base));
         painter.drawText(tag, Qt::AlignCenter, turnpoint.label);

@@ -60,8 +60,9 @@ public:
     // A flight's search for the best course stops after this.
     static constexpr std::chrono::seconds kScoreTimeLimit{20};
 
-    static constexpr const char* kUnavailableTitle = "The logbook could not be opened";
-    static constexpr const char* kNotAddedTitle = "The flights could not be added to the logbook";
+    static constexpr const char* kUnavailableTitle = QT_TR_NOOP("The logbook could not be opened");
+    static constexpr const char* kNotAddedTitle =
+        QT_TR_NOOP("The flights could not be added to the logbook");
 
     LogbookController(Needs needs, Prompt& prompt, QObject* parent);
     ~LogbookController() override;

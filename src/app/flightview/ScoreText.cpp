@@ -4,38 +4,13 @@
 #include <QLocale>
 
 namespace tdl {
-namespace {
-
-// The names of the leagues' courses, for the translators: the rules keep
-// them in English.
-[[maybe_unused]] constexpr const char* kCourseNames[] = {
-    QT_TRANSLATE_NOOP("ScoreText", "free flight"),
-    QT_TRANSLATE_NOOP("ScoreText", "free triangle"),
-    QT_TRANSLATE_NOOP("ScoreText", "FAI triangle"),
-    QT_TRANSLATE_NOOP("ScoreText", "closed free triangle"),
-    QT_TRANSLATE_NOOP("ScoreText", "closed FAI triangle"),
-    QT_TRANSLATE_NOOP("ScoreText", "distance 3 points"),
-    QT_TRANSLATE_NOOP("ScoreText", "flat triangle"),
-    QT_TRANSLATE_NOOP("ScoreText", "free distance around 3 turnpoints"),
-    QT_TRANSLATE_NOOP("ScoreText", "out-and-return >= 35 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "out-and-return >= 15 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "out-and-return >= 5 km (clubs)"),
-    QT_TRANSLATE_NOOP("ScoreText", "turnpoint flight"),
-    QT_TRANSLATE_NOOP("ScoreText", "flat triangle >= 35 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "flat triangle >= 15 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "flat triangle >= 5 km (clubs)"),
-    QT_TRANSLATE_NOOP("ScoreText", "FAI triangle >= 25 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "FAI triangle >= 15 km"),
-    QT_TRANSLATE_NOOP("ScoreText", "FAI triangle >= 5 km (clubs)"),
-};
-
-} // namespace
 
 QString ScoreText::courseName(const scoring::CourseRule* course) {
     if (course == nullptr) {
         return tr("no course counts");
     }
-    return QCoreApplication::translate("ScoreText", course->name);
+    // The rules keep the names in English, marked for the catalogues.
+    return QCoreApplication::translate("CourseName", course->name);
 }
 
 QString ScoreText::number(double value, const scoring::CourseRule* course) {

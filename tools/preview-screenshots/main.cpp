@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-preview-screenshots: renders the flight preview pane with a two-hour
 // thermalling flight, read back from the IGC text this program writes for
-// it, with its contest score and course, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The
-// scale comes from QT_SCALE_FACTOR.
+// it, with its contest score and course, into FOLDER/preview-light<suffix>.png (or -dark with
+// --dark). The scale comes from QT_SCALE_FACTOR.
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
 #include "app/preview/FlightPreviewPane.h"

@@ -6,6 +6,7 @@
 #include "ScoreGate.h"
 #include "ScoredTracks.h"
 #include "app/flights/Preferences.h"
+#include "app/flights/PreferencesWindowController.h"
 #include "app/flightview/FlightView.h"
 #include "app/flightview/ScoreText.h"
 #include "app/logbook/LogbookController.h"
@@ -190,6 +191,35 @@ TEST_F(LogbookScoreTest, AnotherLeagueScoresAgainAndTheFlightViewFollows) {
     ASSERT_TRUE(settled(*logbook()));
     EXPECT_EQ(scoredFor("xcontest"), 2);
     EXPECT_EQ(column(model)["triangle.igc"], expectedPoints(inFiles("triangle.igc"), "xcontest"));
+}
+
+TEST_F(LogbookScoreTest, ThePreferencesChooseTheLeagueOfTheLogbookAndTheFlightView) {
+    ASSERT_TRUE(QFile::remove(inFiles("gone.igc")));
+    launch();
+    app.window()->show();
+    logbook()->setFileScorer(counted());
+    logbook()->pane()->toggleViewAction()->trigger();
+    logbook()->addFiles({files_.path()});
+    ASSERT_TRUE(settled(*logbook()));
+
+    page.action("preferencesAction")->trigger();
+    QComboBox* combo = page.preferencesSheet()->scoringRulesCombo();
+    EXPECT_EQ(combo->currentData().toString(), "xcontest");
+    combo->setCurrentIndex(combo->findData("xcleague"));
+    page.preferencesSheet()->okPushButton()->click();
+    EXPECT_EQ(Preferences::scoringRules(), "xcleague");
+    EXPECT_EQ(page.previewPane()->flightView()->scoringRules(), ScoringRules::named("xcleague"));
+    EXPECT_EQ(logbook()->pane()->leagueCombo()->currentData().toString(), "xcleague");
+    ASSERT_TRUE(settled(*logbook()));
+    EXPECT_EQ(scoredFor("xcleague"), 2);
+    EXPECT_EQ(column(*logbook()->pane()->model())["straight.igc"],
+              expectedPoints(inFiles("straight.igc"), "xcleague"));
+    // The sheet opens on the league chosen in the pane.
+    logbook()->chooseLeague("fai");
+    page.action("preferencesAction")->trigger();
+    EXPECT_EQ(combo->currentData().toString(), "fai");
+    page.preferencesSheet()->cancelPushButton()->click();
+    EXPECT_EQ(Preferences::scoringRules(), "fai");
 }
 
 } // namespace

@@ -1991,9 +1991,14 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>&amp;Puntuaciones para:</translation>
     </message>
 </context>
 <context>

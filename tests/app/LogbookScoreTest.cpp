@@ -156,6 +156,20 @@ TEST_F(LogbookScoreTest, TheColumnFillsOneFlightAfterAnotherAndComesFromTheLibra
     ASSERT_TRUE(settled(again));
     EXPECT_EQ(column(*again.pane()->model()), scored);
     EXPECT_EQ(scoredFor("xcontest"), 1);
+
+    // Closed while a flight is being scored: the work is cancelled, not
+    // waited for (the gate never opens).
+    ScoreGate held;
+    auto closing = std::make_unique<LogbookController>(
+        LogbookController::Needs{&window, [] { return QStringList(); }, [](const QString&) {},
+                                 [](const QString&) {},
+                                 [](const QString&) { return std::nullopt; }},
+        *prompt_, nullptr);
+    closing->setFileScorer(counted(&held));
+    closing->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.entered() == 1; }, 5000));
+    closing.reset();
+    EXPECT_EQ(held.cancelled(), 1);
 }
 
 TEST_F(LogbookScoreTest, AnotherLeagueScoresAgainAndTheFlightViewFollows) {

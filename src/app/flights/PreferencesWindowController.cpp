@@ -63,6 +63,9 @@ PreferencesWindowController::PreferencesWindowController(QWidget* parent)
     scoringLayout->addStretch(1);
     ui_->preferencesLayout->insertLayout(
         ui_->preferencesLayout->indexOf(ui_->newFlightsFormatLayout) + 1, scoringLayout);
+    // Taller by the row: the wrapped captions keep their lines.
+    resize(width(), height() + scoringLayout->sizeHint().height() +
+                        std::max(0, ui_->preferencesLayout->spacing()));
     connect(ui_->chooseFolderButton, &QPushButton::clicked, this,
             &PreferencesWindowController::chooseFolder);
     connect(ui_->okPushButton, &QPushButton::clicked, this, &PreferencesWindowController::okButton);

@@ -220,7 +220,8 @@ void LogbookController::scoreNext() {
                 model->setScore(flight.contentHash, *score);
                 std::string reason;
                 // Kept by what was read: a file changed since it was added
-                // is scored again next time, until it is added again.
+                // is not taken for the flight the library knows, and is
+                // scored again at each launch.
                 if (library_ && !library_->storeScore(contentHash, rules->name, *score, reason)) {
                     Log::writef("Score not kept: %s", reason.c_str());
                 }

@@ -72,7 +72,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
         <source>The pilot data field &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation>El campo «%1» de los datos del piloto contiene un carácter de control (como un salto de línea), que un archivo IGC no admite. Cámbielo en Datos del piloto… y vuelva a guardar. No se ha guardado nada.</translation>
+        <translation>El campo «%1» de los datos del piloto contiene un carácter de control (como un salto de línea), que un archivo IGC no admite. Cámbielo en los datos del piloto (Piloto…) y vuelva a guardar. No se ha guardado nada.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="62"/>
@@ -87,7 +87,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="73"/>
         <source>The pilot data field &quot;%1&quot; holds characters outside 7-bit text, which a flight file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation>El campo «%1» de los datos del piloto contiene caracteres fuera del texto de 7 bits, que un archivo de vuelo no admite. Cámbielo en Datos del piloto… y vuelva a guardar. No se ha guardado nada.</translation>
+        <translation>El campo «%1» de los datos del piloto contiene caracteres fuera del texto de 7 bits, que un archivo de vuelo no admite. Cámbielo en los datos del piloto (Piloto…) y vuelva a guardar. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
         <source>Climb last fix</source>
-        <translation>Ascenso últ. punto</translation>
+        <translation>Asc. últ. punto</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
@@ -380,7 +380,7 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="200"/>
         <source>&amp;KML (map track)</source>
-        <translation>&amp;KML (track para mapas)</translation>
+        <translation>&amp;KML (para mapas)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="207"/>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="232"/>
         <source>&amp;Pilot Data…</source>
-        <translation>Datos del &amp;piloto…</translation>
+        <translation>&amp;Piloto…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="246"/>
@@ -1191,7 +1191,7 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation>Máx. distancia al despegue</translation>
+        <translation>Dist. máx. al despegue</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>

@@ -1410,7 +1410,7 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="38"/>
         <source>Stopping after this flight…</source>
-        <translation>Deteniendo tras este vuelo…</translation>
+        <translation>Se detendrá tras este vuelo…</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1497,7 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
         <source>Logbook: %1 added, %2 already there</source>
-        <translation>Libro de vuelo: %1 añadidos, %2 ya estaban</translation>
+        <translation>Libro de vuelo — añadidos: %1, ya estaban: %2</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>

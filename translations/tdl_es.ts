@@ -317,7 +317,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="25"/>
         <source>Only the flights from one site</source>
-        <translation>Solo los vuelos desde una zona de vuelo</translation>
+        <translation>Solo los vuelos de una zona de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>

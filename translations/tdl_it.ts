@@ -688,7 +688,7 @@
     <message>
         <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
         <source>no course counts</source>
-        <translation>nessun percorso vale</translation>
+        <translation>nessun percorso valido</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
@@ -1379,7 +1379,7 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
         <source>%1 score: working it out…</source>
-        <translation>Punteggio %1: in calcolo…</translation>
+        <translation>Punteggio %1: calcolo in corso…</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
@@ -1806,7 +1806,7 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
         <source>The league whose contest score the logbook and the flight view show</source>
-        <translation>La lega il cui punteggio mostrano il libretto di volo e la vista del volo</translation>
+        <translation>La lega di cui il libretto di volo e la vista del volo mostrano il punteggio</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>

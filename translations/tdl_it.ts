@@ -438,7 +438,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
         <source>Add to Logbook…</source>
-        <translation>Aggiungi al libretto…</translation>
+        <translation>Aggiungi voli…</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="200"/>
         <source>&amp;KML (map track)</source>
-        <translation>&amp;KML (traccia per mappe)</translation>
+        <translation>&amp;KML (per mappe)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="207"/>
@@ -1300,7 +1300,7 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation>Distanza max dal decollo</translation>
+        <translation>Dist. max dal decollo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>

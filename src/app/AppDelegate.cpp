@@ -6,11 +6,14 @@
 #include "app/flights/FlightListDelegate.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/Preferences.h"
+#include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightView.h"
+#include "app/flightview/MapView.h"
 #include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
+#include "app/widgets/StatusLine.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
 #include "support/CFormat.h"
@@ -21,8 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLocale>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,6 +187,8 @@ AppDelegate::AppDelegate(QObject* parent)
              return saveDialog_->run("Export the logbook for spreadsheets", name, "csv");
          }},
         prompt_, this);
+    menus_->keepQuitLast();
+    installViewCommands();
     applyMapPreference();
     WindowLayout::restore(window_.get(), flightView()->splitter());
 }
@@ -230,6 +237,41 @@ void AppDelegate::installDeviceMenu() {
     connection_->installCommands(menu);
     menu->addSeparator();
     firmware_->installCommand(menu);
+}
+
+void AppDelegate::installViewCommands() {
+    QAction* flightsToggle = window_->findChild<QAction*>("flightsPaneAction");
+    QAction* logbookToggle = window_->findChild<QAction*>("logbookPaneAction");
+    QMenu* view = nullptr;
+    for (QObject* owner : flightsToggle->associatedObjects()) {
+        view = view ? view : qobject_cast<QMenu*>(owner);
+    }
+    if (!view) {
+        return;
+    }
+    // Each part of the window by key: the flight's view, its map and
+    // charts, the instrument panel; the panes shown again take the
+    // keyboard with them.
+    QAction* first = view->actions().value(0);
+    FlightView* flight = flightView();
+    MainMenus::addFocusCommand(view, first, tr("&Flight"), "focusFlightAction", flight);
+    MainMenus::addFocusCommand(view, first, tr("&Map"), "focusMapAction", flight->map());
+    MainMenus::addFocusCommand(view, first, tr("&Charts"), "focusChartsAction", flight->charts());
+    MainMenus::addFocusCommand(view, first, tr("&Instrument"), "focusInstrumentAction",
+                               ui_->panel);
+    view->insertSeparator(first);
+    for (QAction* toggle : {flightsToggle, logbookToggle}) {
+        auto* dock = toggle ? qobject_cast<QDockWidget*>(toggle->parent()) : nullptr;
+        if (!dock) {
+            continue;
+        }
+        connect(toggle, &QAction::triggered, dock, [dock](bool shown) {
+            if (shown) {
+                dock->raise();
+                QTimer::singleShot(0, dock, [dock] { MainMenus::focusFirstIn(dock->widget()); });
+            }
+        });
+    }
 }
 
 void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
@@ -405,6 +447,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->downloadTracklogButton->setEnabled(false);
     ui_->batteryVoltageIndicator->setValue(0);
     ui_->batteryVoltageIndicator->setToolTip(QString());
+    ui_->batteryVoltageIndicator->setAccessibleName(tr("Battery"));
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
@@ -421,6 +464,8 @@ void AppDelegate::updateBatteryIndicator() {
     const std::uint32_t tenths = deviceInfoValue(*info, kBatteryVoltageKey);
     indicator->setValue(batteryLevel(tenths, indicator->maximum()));
     indicator->setToolTip(batteryText(tenths));
+    // The gauge draws no figure; a screen reader says the voltage.
+    indicator->setAccessibleName(batteryName(tenths));
 }
 
 int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
@@ -431,6 +476,10 @@ int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
 
 QString AppDelegate::batteryText(std::uint32_t tenthsOfVolt) {
     return QString("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
+}
+
+QString AppDelegate::batteryName(std::uint32_t tenthsOfVolt) {
+    return tr("Battery %1 V").arg(QLocale().toString(tenthsOfVolt / 10.0, 'f', 1));
 }
 
 QString AppDelegate::pilotNameText(const PilotData& pilotData) {
@@ -445,8 +494,7 @@ QString AppDelegate::pilotNameText(const PilotData& pilotData) {
 }
 
 void AppDelegate::setActivity(const QString& text) {
-    ui_->activityLabel->setText(text);
-    ui_->activityLabel->repaint();
+    ui_->activityLabel->showMessage(text);
 }
 
 bool AppDelegate::openUrlInBrowser(const QUrl& url) {

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     [[nodiscard]] std::size_t columns(Series series) const;
     // The colour a series is drawn in.
     [[nodiscard]] QColor colour(Series series) const;
+    // Its line: each series its own dashes, so that none is told by colour
+    // alone.
+    [[nodiscard]] static Qt::PenStyle lineStyle(Series series);
+    // The figures of the span shown in words, for a screen reader.
+    [[nodiscard]] QString summary() const;
 
     QSize sizeHint() const override { return {520, 300}; }
     QSize minimumSizeHint() const override;
@@ -80,6 +86,7 @@ private:
     void drawTimeAxis(QPainter& painter) const;
     void drawGlitches(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;
+    [[nodiscard]] std::pair<double, double> extent(std::initializer_list<Series> series) const;
 
     QPointer<FlightCursor> cursor_;
     double first_ = 0;

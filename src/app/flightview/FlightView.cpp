@@ -31,6 +31,10 @@ FlightView::FlightView(QWidget* parent)
       tiles_(new MapTiles(this)) {
     ui_->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Flight"));
+    setAccessibleDescription(tr("The arrow keys move the cursor fix by fix, Page Up and Page Down "
+                                "by a minute, Home and End to the ends; Escape shows the whole "
+                                "flight."));
     ui_->map->setFlightCursor(cursor_);
     ui_->map->setTiles(tiles_);
     ui_->charts->setFlightCursor(cursor_);
@@ -130,6 +134,18 @@ void FlightView::showReadout() {
     for (std::size_t i = 0; i < FlightReadout::kFields; ++i) {
         values_[i]->setText(readout.value(static_cast<FlightReadout::Field>(i)));
     }
+}
+
+void FlightView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    ui_->map->update();
+    ui_->charts->update();
+}
+
+void FlightView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    ui_->map->update();
+    ui_->charts->update();
 }
 
 void FlightView::keyPressEvent(QKeyEvent* event) {

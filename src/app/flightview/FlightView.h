@@ -69,6 +69,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The map and the charts show the focus this view has.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showReadout();

@@ -2,12 +2,16 @@
 #include "app/flightview/MapView.h"
 
 #include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightTrack.h"
+#include "app/flightview/FocusFrame.h"
 #include "app/flightview/MapTiles.h"
 #include "app/flightview/ScaleBarLength.h"
 #include "app/flightview/WebMercator.h"
 
 #include <QEvent>
+#include <QDateTime>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +43,9 @@ constexpr int kAncestors = 4;
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Keys go on to the flight view, which is the Tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Map"));
 }
 
 void MapView::setFlightCursor(FlightCursor* cursor) {
@@ -78,6 +84,7 @@ void MapView::takeTrack() {
     world_.clear();
     picture_ = {};
     fitted_ = false;
+    setAccessibleDescription(summary());
     const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
     if (!track || !track->launch()) {
         update();
@@ -107,6 +114,27 @@ void MapView::takeTrack() {
     }
     latitude_ = (south + north) / 2;
     fitSpan();
+}
+
+QString MapView::summary() const {
+    const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
+    if (!track || !track->launch()) {
+        return tr("No track");
+    }
+    const QLocale locale;
+    const auto place = [&](const IgcFlight::Point& fix) {
+        return tr("%1° %2, %3° %4")
+            .arg(locale.toString(std::abs(fix.latitude), 'f', 4), fix.latitude < 0 ? "S" : "N",
+                 locale.toString(std::abs(fix.longitude), 'f', 4), fix.longitude < 0 ? "W" : "E");
+    };
+    const auto time = [](const IgcFlight::Point& fix) {
+        return QDateTime::fromSecsSinceEpoch(fix.time, Qt::UTC).toString("HH:mm:ss");
+    };
+    const IgcFlight::Point& launch = track->fix(*track->launch());
+    const IgcFlight::Point& landing = track->fix(track->landing().value_or(track->size() - 1));
+    return tr("The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.")
+        .arg(locale.toString(static_cast<qulonglong>(track->size())), time(launch), place(launch),
+             time(landing), place(landing));
 }
 
 QPointF MapView::worldOf(std::size_t index) const {
@@ -288,6 +316,7 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(rect(), Qt::AlignCenter, tr("No track"));
+        FocusFrame::draw(painter, *this);
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -308,6 +337,7 @@ void MapView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
     drawCursor(painter);
+    FocusFrame::draw(painter, *this);
 }
 
 void MapView::drawTiles(QPainter& painter) const {

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] double scaleBarMetres() const;
 
     [[nodiscard]] QColor trackColour() const;
+    // What the map shows in words, for a screen reader: the track's span,
+    // its launch and landing.
+    [[nodiscard]] QString summary() const;
     [[nodiscard]] QColor launchColour() const;
     [[nodiscard]] QColor landingColour() const;
 

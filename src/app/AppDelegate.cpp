@@ -27,8 +27,8 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QEventLoop>
-#include <QLocale>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
@@ -257,8 +257,7 @@ void AppDelegate::installViewCommands() {
     MainMenus::addFocusCommand(view, first, tr("&Flight"), "focusFlightAction", flight);
     MainMenus::addFocusCommand(view, first, tr("&Map"), "focusMapAction", flight->map());
     MainMenus::addFocusCommand(view, first, tr("&Charts"), "focusChartsAction", flight->charts());
-    MainMenus::addFocusCommand(view, first, tr("&Instrument"), "focusInstrumentAction",
-                               ui_->panel);
+    MainMenus::addFocusCommand(view, first, tr("&Instrument"), "focusInstrumentAction", ui_->panel);
     view->insertSeparator(first);
     for (QAction* toggle : {flightsToggle, logbookToggle}) {
         auto* dock = toggle ? qobject_cast<QDockWidget*>(toggle->parent()) : nullptr;

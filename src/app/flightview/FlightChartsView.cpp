@@ -215,7 +215,9 @@ QString FlightChartsView::summary() const {
     const QLocale locale;
     const auto whole = [&](double value) { return locale.toString(std::llround(value)); };
     const auto tenths = [&](double value) {
-        return QString(value < 0 ? "−" : value > 0 ? "+" : "") +
+        return QString(value < 0   ? "−"
+                       : value > 0 ? "+"
+                                   : "") +
                locale.toString(std::abs(value), 'f', 1);
     };
     QStringList parts;

@@ -8,11 +8,11 @@
 #include "app/flightview/ScaleBarLength.h"
 #include "app/flightview/WebMercator.h"
 
-#include <QEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QLineF>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>

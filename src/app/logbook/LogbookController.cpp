@@ -54,7 +54,8 @@ std::vector<std::string> localPaths(const QStringList& paths) {
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
       pane_(new LogbookPane(needs_.window)), addAction_(new QAction("&Add to Logbook…", this)),
-      exportAction_(new QAction("&Export Logbook for Spreadsheets…", this)), textInput_(askForText) {
+      exportAction_(new QAction("&Export Logbook for Spreadsheets…", this)),
+      textInput_(askForText) {
     QMenuBar* bar = needs_.window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
     file->addAction(addAction_);

@@ -5,9 +5,9 @@
 #include "library/LibraryCsv.h"
 #include "ui_LogbookPane.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>

@@ -40,10 +40,12 @@ StatusLine::StatusLine(QWidget* parent) : ElidingLabel(parent) {
 }
 
 void StatusLine::showMessage(const QString& text) {
+    const bool repeated = text == this->text();
+    // The label announces a new text itself (as its name changing); a
+    // repeated one, the same file saved again, is a new outcome too.
     setText(text);
     repaint();
-    // Said again when repeated: the same file saved twice is two outcomes.
-    if (text.isEmpty()) {
+    if (!repeated || text.isEmpty()) {
         return;
     }
     QAccessibleEvent announced(this, QAccessible::NameChanged);

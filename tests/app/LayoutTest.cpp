@@ -14,6 +14,8 @@
 #include "app/widgets/ElidingLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
@@ -89,6 +91,65 @@ TEST(WindowLayout, OpensWithinTheScreenAndGivesTheFlightTheRoom) {
     EXPECT_GE(view->charts()->height(), view->charts()->minimumSizeHint().height());
     const std::vector<std::string> cut = cutTexts(window);
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+// The instrument panel's controls shown lower than they ask to be.
+std::vector<std::string> squashedControls(const QWidget* panel) {
+    std::vector<std::string> squashed;
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<const QAbstractButton*>(control) ||
+                           qobject_cast<const QComboBox*>(control);
+        if (input && control->isVisibleTo(panel) &&
+            control->height() < control->sizeHint().height()) {
+            squashed.push_back(control->objectName().toStdString() + " " +
+                               std::to_string(control->height()) + " of " +
+                               std::to_string(control->sizeHint().height()));
+        }
+    }
+    return squashed;
+}
+
+// Large text at 1200 x 800: with the screen's fonts (twice the size under
+// QT_FONT_DPI=192) no label is cut; with those and with an 18 pt font in a
+// high-contrast palette the panel's controls have their full height and the
+// charts' legend fits their width.
+TEST(WindowLayout, LargeTextCutsNothingAt1200By800) {
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    for (const bool eighteenPoints : {false, true}) {
+        if (eighteenPoints) {
+            QFont large = font;
+            large.setPointSize(18);
+            QApplication::setFont(large);
+            QPalette contrast;
+            contrast.setColor(QPalette::Window, Qt::black);
+            contrast.setColor(QPalette::Base, Qt::black);
+            contrast.setColor(QPalette::WindowText, Qt::white);
+            contrast.setColor(QPalette::Text, Qt::white);
+            contrast.setColor(QPalette::ButtonText, Qt::white);
+            contrast.setColor(QPalette::Button, Qt::black);
+            QApplication::setPalette(contrast);
+        }
+        TestAppDelegate app;
+        QMainWindow* window = app.window();
+        window->resize(1200, 800);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const WindowPage page(window);
+        page.previewPane()->showFlight(circlingFlight(), "flight.igc");
+        QTest::qWait(50);
+        const std::string what = eighteenPoints ? "18 pt" : "screen fonts";
+        if (!eighteenPoints) {
+            const std::vector<std::string> cut = cutTexts(window);
+            EXPECT_TRUE(cut.empty()) << what << ": " << ::testing::PrintToString(cut);
+        }
+        const std::vector<std::string> squashed = squashedControls(page.find<QWidget>("panel"));
+        EXPECT_TRUE(squashed.empty()) << what << ": " << ::testing::PrintToString(squashed);
+        FlightChartsView* charts = page.flightView()->charts();
+        EXPECT_LE(charts->legendWidth(), charts->width()) << what;
+    }
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
 }
 
 } // namespace

@@ -287,7 +287,8 @@ QColor FlightChartsView::colour(Series series) const {
 QRectF FlightChartsView::plotRect() const {
     const QFontMetricsF metrics(font());
     const double left = metrics.horizontalAdvance("−88888") + 10;
-    const double top = metrics.height() + 8;
+    // A legend too wide for one line takes a line for each entry.
+    const double top = legendRows() * metrics.height() + 8;
     const double bottom = metrics.height() + 8;
     return QRectF(
         QPointF(left, top),
@@ -470,22 +471,56 @@ void FlightChartsView::drawLegend(QPainter& painter) const {
     const QFontMetricsF metrics(font());
     const QRectF plot = plotRect();
     double x = plot.left();
-    const double y = 4 + metrics.height() / 2;
+    double y = 4 + metrics.height() / 2;
+    const bool stacked = legendRows() > 1;
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRectF(0, 4, plot.left() - 6, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, tr("m"));
-    const auto entry = [&](Series series, const QString& label) {
-        if (columns(series) == 0) {
-            return;
-        }
+    for (const auto& [series, label] : legendEntries()) {
         painter.setPen(QPen(colour(series), 2, lineStyle(series), Qt::FlatCap));
         painter.drawLine(QPointF(x, y), QPointF(x + 24, y));
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPointF(x + 28, y + metrics.ascent() / 2 - 1), label);
-        x += 28 + metrics.horizontalAdvance(label) + 16;
-    };
-    entry(Series::pressure, tr("Pressure altitude"));
-    entry(Series::gps, tr("GPS altitude"));
+        if (stacked) {
+            y += metrics.height();
+        } else {
+            x += 28 + metrics.horizontalAdvance(label) + 16;
+        }
+    }
+}
+
+int FlightChartsView::legendRows() const {
+    const QFontMetricsF metrics(font());
+    const std::vector<std::pair<Series, QString>> entries = legendEntries();
+    double x = metrics.horizontalAdvance("−88888") + 10;
+    for (const auto& entry : entries) {
+        x += 28 + metrics.horizontalAdvance(entry.second) + 16;
+    }
+    return x - 16 <= width() || entries.empty() ? 1 : static_cast<int>(entries.size());
+}
+
+std::vector<std::pair<FlightChartsView::Series, QString>> FlightChartsView::legendEntries() const {
+    std::vector<std::pair<Series, QString>> entries;
+    if (columns(Series::pressure) != 0) {
+        entries.emplace_back(Series::pressure, tr("Pressure altitude"));
+    }
+    if (columns(Series::gps) != 0) {
+        entries.emplace_back(Series::gps, tr("GPS altitude"));
+    }
+    return entries;
+}
+
+double FlightChartsView::legendWidth() const {
+    const QFontMetricsF metrics(font());
+    const double left = plotRect().left();
+    double right = left;
+    double x = left;
+    for (const auto& entry : legendEntries()) {
+        const double end = x + 28 + metrics.horizontalAdvance(entry.second);
+        right = std::max(right, end);
+        x = legendRows() > 1 ? left : end + 16;
+    }
+    return right;
 }
 
 void FlightChartsView::drawGlitches(QPainter& painter) const {

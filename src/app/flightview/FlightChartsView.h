@@ -53,6 +53,9 @@ public:
     [[nodiscard]] static Qt::PenStyle lineStyle(Series series);
     // The figures of the span shown in words, for a screen reader.
     [[nodiscard]] QString summary() const;
+    // How far right the altitude legend reaches, in pixels.
+    [[nodiscard]] double legendWidth() const;
+    [[nodiscard]] int legendRows() const;
 
     QSize sizeHint() const override { return {520, 300}; }
     QSize minimumSizeHint() const override;
@@ -80,6 +83,7 @@ private:
     [[nodiscard]] int columnCount() const;
     void drawPicture(QPainter& painter) const;
     void drawLegend(QPainter& painter) const;
+    [[nodiscard]] std::vector<std::pair<Series, QString>> legendEntries() const;
     void drawPane(QPainter& painter, Pane pane) const;
     void drawSeries(QPainter& painter, Series series, Pane pane) const;
     void drawTitle(QPainter& painter, Pane pane) const;

@@ -48,6 +48,8 @@ namespace tdl {
 namespace {
 
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
+// How long after the first show the window's frame is waited for.
+constexpr std::chrono::milliseconds kFrameWait{2000};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText = "Checking for updates…";
@@ -284,6 +286,15 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == window_.get() && event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
+        awaitingFrame_ = true;
+        QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
+        // A window manager may frame the window only after it is shown.
+        QTimer::singleShot(kFrameWait, this, [this] { awaitingFrame_ = false; });
+    }
+    if (watched == window_.get() && awaitingFrame_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_->frameGeometry().size() != window_->size()) {
+        awaitingFrame_ = false;
         QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
     }
     if (watched == window_.get() && event->type() == QEvent::Close) {

@@ -169,6 +169,8 @@ private:
     FirmwareController* firmware_ = nullptr;
     FlightPreviewController* flightPreview_ = nullptr;
     bool shownOnce_ = false;
+    // Shown, the window manager's frame not known yet.
+    bool awaitingFrame_ = false;
     ExportController* export_ = nullptr;
     QPointer<PilotDataWindowController> pilotDataWC_;
 };

@@ -105,10 +105,20 @@ protected:
         QAccessibleInterface* table =
             QAccessible::queryAccessibleInterface(page.flightsPane()->table());
         QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
-        const QList<QAccessibleInterface*> headers =
-            cell ? cell->tableCellInterface()->columnHeaderCells() : QList<QAccessibleInterface*>{};
-        return headers.isEmpty() ? QString("(no header)")
-                                 : headers.front()->text(QAccessible::Name);
+        if (!cell) {
+            return "(no cell)";
+        }
+        // The header cells are the caller's: handed to Qt's register to be
+        // deleted.
+        QString name("(no header)");
+        for (QAccessibleInterface* header : cell->tableCellInterface()->columnHeaderCells()) {
+            if (name == "(no header)") {
+                name = header->text(QAccessible::Name);
+            }
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
+        return name;
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -244,6 +254,15 @@ TEST_F(AccessibilityTest, EveryMenuCommandHasItsOwnAccessLetter) {
               file.indexOf(page.action("saveNewFlightsAction")));
     EXPECT_EQ(file.indexOf(page.action("saveNewFlightsAction")),
               file.indexOf(page.action("saveLogbookAction")) + 1);
+}
+
+// Return in the main window presses no button, so none is drawn as the
+// default.
+TEST_F(AccessibilityTest, NoButtonOfTheMainWindowIsDrawnAsDefault) {
+    for (const QPushButton* button : app.window()->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault() || button->autoDefault())
+            << button->objectName().toStdString();
+    }
 }
 
 // The View menu takes the keyboard to each part of the window; the map and

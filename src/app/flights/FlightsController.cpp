@@ -210,13 +210,13 @@ void FlightsController::installFlightsPane() {
     QMainWindow* window = needs_.window;
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
-    saveNewFlightsAction_ = file->addAction("Save &New Flights…");
+    saveNewFlightsAction_ = file->addAction(tr("Save &New Flights…"));
     saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, "&Edit");
-    preferencesAction_ = edit->addAction("&Preferences…");
+    preferencesAction_ = edit->addAction(tr("&Preferences…"));
     preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
@@ -225,7 +225,7 @@ void FlightsController::installFlightsPane() {
     flightsPane_ = new FlightsPane(window);
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
-    toggle->setText("Flights &Table");
+    toggle->setText(tr("Flights &Table"));
     toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(toggle, &QAction::triggered, this,

@@ -4,6 +4,7 @@
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightTrack.h"
 #include "app/flightview/FocusFrame.h"
+#include "app/flightview/PaintedViewAccessible.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -85,6 +86,7 @@ FlightChartsView::FlightChartsView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // Keys go on to the flight view, which is the Tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    PaintedViewAccessible::install();
     setAccessibleName(tr("Charts"));
 }
 

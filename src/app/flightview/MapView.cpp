@@ -5,6 +5,7 @@
 #include "app/flightview/FlightTrack.h"
 #include "app/flightview/FocusFrame.h"
 #include "app/flightview/MapTiles.h"
+#include "app/flightview/PaintedViewAccessible.h"
 #include "app/flightview/ScaleBarLength.h"
 #include "app/flightview/WebMercator.h"
 
@@ -45,6 +46,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // Keys go on to the flight view, which is the Tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    PaintedViewAccessible::install();
     setAccessibleName(tr("Map"));
 }
 

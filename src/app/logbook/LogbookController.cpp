@@ -53,8 +53,8 @@ std::vector<std::string> localPaths(const QStringList& paths) {
 
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
-      pane_(new LogbookPane(needs_.window)), addAction_(new QAction("&Add to Logbook…", this)),
-      exportAction_(new QAction("&Export Logbook for Spreadsheets…", this)),
+      pane_(new LogbookPane(needs_.window)), addAction_(new QAction(tr("&Add to Logbook…"), this)),
+      exportAction_(new QAction(tr("&Export Logbook for Spreadsheets…"), this)),
       textInput_(askForText) {
     QMenuBar* bar = needs_.window->menuBar();
     QMenu* file = menuTitled(bar, "&File");
@@ -66,7 +66,7 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
     connect(pane_->addButton(), &QPushButton::clicked, this, &LogbookController::chooseAndAddFiles);
     needs_.window->addDockWidget(Qt::RightDockWidgetArea, pane_);
     QAction* toggle = pane_->toggleViewAction();
-    toggle->setText("&Logbook");
+    toggle->setText(tr("&Logbook"));
     toggle->setObjectName("logbookPaneAction");
     menuTitled(bar, "&View")->addAction(toggle);
     connect(pane_, &LogbookPane::flightOpened, this,

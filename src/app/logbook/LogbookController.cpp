@@ -57,7 +57,7 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
       exportAction_(new QAction(tr("&Export Logbook for Spreadsheets…"), this)),
       textInput_(askForText) {
     QMenuBar* bar = needs_.window->menuBar();
-    QMenu* file = menuTitled(bar, "&File");
+    QMenu* file = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&File"));
     file->addAction(addAction_);
     file->addAction(exportAction_);
     connect(exportAction_, &QAction::triggered, this, &LogbookController::exportShown);
@@ -68,7 +68,7 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
     QAction* toggle = pane_->toggleViewAction();
     toggle->setText(tr("&Logbook"));
     toggle->setObjectName("logbookPaneAction");
-    menuTitled(bar, "&View")->addAction(toggle);
+    menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&View"))->addAction(toggle);
     connect(pane_, &LogbookPane::flightOpened, this,
             [this](const QString& path) { needs_.open(path); });
     connect(pane_, &LogbookPane::filesDropped, this, &LogbookController::addFiles);
@@ -116,8 +116,8 @@ bool LogbookController::ensureOpen(bool tellOnce) {
         Log::writef("Logbook not opened: %s", error.c_str());
         // The flights a run saves one by one ask once, not for each file.
         if (!tellOnce || toldUnavailable_ != path) {
-            prompt_.ask(kUnavailableTitle, {"Ok"},
-                        QString("%1. Choose another library file in Preferences.")
+            prompt_.ask(tr(kUnavailableTitle), {tr("Ok")},
+                        tr("%1. Choose another library file in Preferences.")
                             .arg(QString::fromStdString(error)));
         }
         toldUnavailable_ = path;
@@ -135,7 +135,7 @@ void LogbookController::reload() {
     std::string error;
     std::optional<std::vector<LibraryFlight>> flights = library_->flights(error);
     if (!flights) {
-        prompt_.ask(kUnavailableTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kUnavailableTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     pane_->setFlights(std::move(*flights));
@@ -155,11 +155,11 @@ void LogbookController::addFiles(const QStringList& paths) {
     Library::AddReport report;
     std::string error;
     if (!library_->add(localPaths(paths), report, error)) {
-        prompt_.ask(kNotAddedTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kNotAddedTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     reload();
-    needs_.activity(QString("Logbook: %1 added, %2 already there")
+    needs_.activity(tr("Logbook: %1 added, %2 already there")
                         .arg(report.added)
                         .arg(report.known + report.moved));
     if (report.refused.empty()) {
@@ -170,8 +170,9 @@ void LogbookController::addFiles(const QStringList& paths) {
         lines.append(
             QString("%1: %2").arg(QString::fromStdString(file), QString::fromStdString(reason)));
     }
-    prompt_.ask(QString("%1 of the files could not be read as IGC").arg(report.refused.size()),
-                {"Ok"}, "The others were added.", lines.join('\n'));
+    prompt_.ask(tr("%n of the files could not be read as IGC", nullptr,
+                   static_cast<int>(report.refused.size())),
+                {tr("Ok")}, tr("The others were added."), lines.join('\n'));
 }
 
 void LogbookController::addSavedFile(const QString& path) {
@@ -182,7 +183,7 @@ void LogbookController::addSavedFile(const QString& path) {
     std::string error;
     if (!library_->add(localPaths({path}), report, error)) {
         Log::writef("Not added to the logbook: %s", error.c_str());
-        prompt_.ask(kNotAddedTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kNotAddedTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     reload();
@@ -196,11 +197,11 @@ void LogbookController::exportShown() {
     QString reason;
     if (!TextFileSaver::saveUtf8(*path, LibraryCsv::text(pane_->model()->shownFlights()),
                                  &reason)) {
-        prompt_.ask("The file could not be saved", {"Ok"},
-                    QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+        prompt_.ask(tr("The file could not be saved"), {tr("Ok")},
+                    tr("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
         return;
     }
-    needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+    needs_.activity(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }
 
 void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight) {
@@ -217,12 +218,13 @@ void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight
         done = library_->setStar(flight.id, !flight.star, error);
         break;
     case LogbookPane::Edit::comment:
-        if (const std::optional<QString> text = ask("Comment", "Comment:", flight.comment)) {
+        if (const std::optional<QString> text =
+                ask(tr("Comment"), tr("Comment:"), flight.comment)) {
             done = library_->setComment(flight.id, text->toStdString(), error);
         }
         break;
     case LogbookPane::Edit::glider:
-        if (const std::optional<QString> text = ask("Glider", "Glider:", flight.glider)) {
+        if (const std::optional<QString> text = ask(tr("Glider"), tr("Glider:"), flight.glider)) {
             done = library_->setGlider(flight.id, text->toStdString(), error);
         }
         break;
@@ -231,14 +233,15 @@ void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight
             return;
         }
         if (const std::optional<QString> text =
-                ask("Name the Site",
-                    "Name of the site (every flight from it takes it):", flight.siteLabel())) {
+                ask(tr("Name the Site"), tr("Name of the site (every flight from it takes it):"),
+                    flight.siteLabel())) {
             done = library_->nameSite(*flight.siteId, text->toStdString(), error);
         }
         break;
     }
     if (!done) {
-        prompt_.ask("The logbook could not be changed", {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr("The logbook could not be changed"), {tr("Ok")},
+                    QString::fromStdString(error));
         return;
     }
     reload();

@@ -221,7 +221,12 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="29"/>
+        <source>Flights</source>
+        <translation>Voli</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsPane.ui" line="84"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,11 +240,12 @@
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -321,26 +327,41 @@
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
+        <source>Logbook</source>
+        <translation>Libretto di volo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,46 +380,53 @@
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
+        <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="123"/>
+        <location filename="../src/app/MainWindow.ui" line="126"/>
+        <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="158"/>
+        <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="175"/>
+        <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="200"/>
+        <location filename="../src/app/MainWindow.ui" line="191"/>
+        <source>Track format</source>
+        <translation>Formato della traccia</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="207"/>
+        <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="232"/>
+        <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="246"/>
+        <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="253"/>
+        <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,17 +560,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
+        <source>Tile server URL or MBTiles file</source>
+        <translation>URL del server di tile o file MBTiles</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -600,22 +633,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
+        <source>Track download</source>
+        <translation>Scaricamento della traccia</translation>
+    </message>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,176 +676,221 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
+        <source>Firmware programming</source>
+        <translation>Programmazione del firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
+        <source>Firmware download</source>
+        <translation>Scaricamento del firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
+        <source>Software download</source>
+        <translation>Scaricamento del software</translation>
     </message>
 </context>
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="48"/>
+        <location filename="../src/app/AppDelegate.cpp" line="55"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="172"/>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="179"/>
+        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="401"/>
+        <location filename="../src/app/AppDelegate.cpp" line="405"/>
+        <location filename="../src/app/AppDelegate.cpp" line="428"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="173"/>
+        <location filename="../src/app/AppDelegate.cpp" line="180"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="189"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229"/>
+        <location filename="../src/app/AppDelegate.cpp" line="238"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="259"/>
+        <source>&amp;Flight</source>
+        <translation>&amp;Volo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="260"/>
+        <source>&amp;Map</source>
+        <translation>&amp;Mappa</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="261"/>
+        <source>&amp;Charts</source>
+        <translation>&amp;Grafici</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="262"/>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Strumento</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="339"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="339"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="339"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="288"/>
+        <location filename="../src/app/AppDelegate.cpp" line="340"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="350"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="299"/>
+        <location filename="../src/app/AppDelegate.cpp" line="351"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312"/>
+        <location filename="../src/app/AppDelegate.cpp" line="364"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
+        <location filename="../src/app/AppDelegate.cpp" line="401"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="402"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="405"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="405"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="411"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370"/>
+        <location filename="../src/app/AppDelegate.cpp" line="422"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="424"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="428"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="400"/>
+        <location filename="../src/app/AppDelegate.cpp" line="452"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434"/>
+        <location filename="../src/app/AppDelegate.cpp" line="461"/>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="489"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="440"/>
+        <location filename="../src/app/AppDelegate.cpp" line="493"/>
+        <source>Battery %1 V</source>
+        <translation>Batteria %1 V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="499"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,8 +1097,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FirmwareController</name>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
-        <source>Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Update Firmware from File…</source>
+        <translation>Aggiorna il &amp;firmware da file…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
@@ -1100,37 +1183,78 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="291"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="90"/>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="215"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="350"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="228"/>
+        <source>pressure altitude %1 to %2 m</source>
+        <translation>quota barometrica da %1 a %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="232"/>
+        <source>GPS altitude %1 to %2 m</source>
+        <translation>quota GPS da %1 a %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="236"/>
+        <source>climb over 10 s %1 to %2 m/s</source>
+        <translation>variometro su 10 s da %1 a %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="240"/>
+        <source>ground speed up to %1 km/h</source>
+        <translation>velocità al suolo fino a %1 km/h</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="242"/>
+        <source>%1 to %2 UTC</source>
+        <translation>dalle %1 alle %2 UTC</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="390"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="449"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="420"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="480"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="431"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="507"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="432"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="510"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1139,8 +1263,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FlightPreviewController</name>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
-        <source>Open IGC…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open IGC…</source>
+        <translation>&amp;Apri IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
@@ -1260,7 +1384,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="91"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="34"/>
+        <source>Flight</source>
+        <translation>Volo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="35"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Escape shows the whole flight.</source>
+        <translation>I tasti freccia spostano il cursore di punto in punto, Pag su e Pag giù di un minuto, Home e Fine agli estremi; Esc mostra di nuovo tutto il volo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="95"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1318,18 +1452,18 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
-        <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <source>Save &amp;New Flights…</source>
+        <translation>Salva &amp;nuovi voli…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
-        <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferenze…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
-        <source>Flights Table</source>
-        <translation type="unfinished"></translation>
+        <source>Flights &amp;Table</source>
+        <translation>&amp;Tabella dei voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
@@ -1342,44 +1476,54 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
+        <source>Save &amp;New Flights as KML…</source>
+        <translation>Salva &amp;nuovi voli come KML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="306"/>
+        <source>Save &amp;New Flights as IGC…</source>
+        <translation>Salva &amp;nuovi voli come IGC…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1418,86 +1562,101 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
+        <source>saved as %1</source>
+        <translation>salvato come %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="122"/>
+        <source>not saved</source>
+        <translation>non salvato</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
+        <source>Saved</source>
+        <translation>Salvato</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookController</name>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
-        <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Add to Logbook…</source>
+        <translation>A&amp;ggiungi al libretto di volo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
-        <source>Export Logbook for Spreadsheets…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Export Logbook for Spreadsheets…</source>
+        <translation>&amp;Esporta il libretto per fogli di calcolo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
-        <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Libretto di volo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="118"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="137"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="157"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="185"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="138"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="186"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="120"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="162"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="173"/>
         <source>%n of the files could not be read as IGC</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1505,57 +1664,57 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
         <source>The others were added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="201"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="203"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="204"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
         <source>Comment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
         <source>Glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
         <source>Glider:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
         <source>Name the Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
         <source>The logbook could not be changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1637,90 +1796,110 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="59"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
         <source>Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="90"/>
+        <source>Clear the search</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="182"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="166"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="173"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <source>Glider</source>
+        <translation>Ala</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="184"/>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="224"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="212"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="226"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="227"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1742,7 +1921,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="71"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1780,17 +1959,33 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="290"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="50"/>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="124"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="320"/>
         <source>No track</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="435"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="128"/>
+        <source>%1° %2, %3° %4</source>
+        <translation>%1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="137"/>
+        <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
+        <translation>La traccia di %1 punti: decollo alle %2 UTC a %3, atterraggio alle %4 UTC a %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="467"/>
         <source>Launch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="436"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="468"/>
         <source>Landing</source>
         <translation type="unfinished"></translation>
     </message>

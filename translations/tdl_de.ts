@@ -226,7 +226,7 @@
         <translation>Flüge</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="84"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation>Neue Flüge speichern…</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation>Instrument</translation>
     </message>
@@ -714,184 +714,184 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="55"/>
+        <location filename="../src/app/AppDelegate.cpp" line="58"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation>Suche nach Updates…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179"/>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
-        <location filename="../src/app/AppDelegate.cpp" line="401"/>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
-        <location filename="../src/app/AppDelegate.cpp" line="428"/>
+        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
+        <location filename="../src/app/AppDelegate.cpp" line="409"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="436"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180"/>
+        <location filename="../src/app/AppDelegate.cpp" line="183"/>
         <source>Open IGC File</source>
         <translation>IGC-Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="192"/>
         <source>Add to Logbook</source>
         <translation>Zum Flugbuch hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185"/>
+        <location filename="../src/app/AppDelegate.cpp" line="193"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation>IGC-Dateien (*.igc *.IGC);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189"/>
+        <location filename="../src/app/AppDelegate.cpp" line="197"/>
         <source>Export the logbook for spreadsheets</source>
         <translation>Flugbuch für Tabellenkalkulationen exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="238"/>
+        <location filename="../src/app/AppDelegate.cpp" line="246"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="259"/>
+        <location filename="../src/app/AppDelegate.cpp" line="267"/>
         <source>&amp;Flight</source>
         <translation>&amp;Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="260"/>
+        <location filename="../src/app/AppDelegate.cpp" line="268"/>
         <source>&amp;Map</source>
         <translation>&amp;Karte</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="261"/>
+        <location filename="../src/app/AppDelegate.cpp" line="269"/>
         <source>&amp;Charts</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="262"/>
+        <location filename="../src/app/AppDelegate.cpp" line="270"/>
         <source>&amp;Instrument</source>
         <translation>&amp;Instrument</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
         <source>A software update is available</source>
         <translation>Ein Software-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="340"/>
+        <location filename="../src/app/AppDelegate.cpp" line="348"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Software zu verwenden. Klicken Sie auf „Herunterladen“, um die neue Software herunterzuladen (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>No web browser could be opened</source>
         <translation>Es konnte kein Webbrowser geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation>Öffnen Sie %1 in einem Webbrowser, um TDL %2 herunterzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>A firmware update is available</source>
         <translation>Ein Firmware-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="364"/>
+        <location filename="../src/app/AppDelegate.cpp" line="372"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Firmware zu verwenden. Klicken Sie auf „Aktualisieren“, um die neue Firmware herunterzuladen. Nach dem Download wird sie automatisch auf dem Gerät installiert. Trennen Sie das Gerät während der Aktualisierung nicht (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="401"/>
+        <location filename="../src/app/AppDelegate.cpp" line="409"/>
         <source>Error initializing device</source>
         <translation>Fehler beim Initialisieren des Geräts</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="402"/>
+        <location filename="../src/app/AppDelegate.cpp" line="410"/>
         <source>Device initialization function returned error</source>
         <translation>Die Initialisierung des Geräts ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
         <source>Error getting device info</source>
         <translation>Fehler beim Lesen der Geräteinformationen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="411"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation>Die auf Ihrem Gerät installierte Firmware (%1) ist zu alt. Bitte aktualisieren Sie sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="422"/>
+        <location filename="../src/app/AppDelegate.cpp" line="430"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation>Pilot: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="424"/>
+        <location filename="../src/app/AppDelegate.cpp" line="432"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation>Seriennummer: %1
 Geräte-Firmware: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="428"/>
+        <location filename="../src/app/AppDelegate.cpp" line="436"/>
         <source>Error downloading flights list</source>
         <translation>Fehler beim Herunterladen der Flugliste</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="429"/>
+        <location filename="../src/app/AppDelegate.cpp" line="437"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="452"/>
+        <location filename="../src/app/AppDelegate.cpp" line="460"/>
         <source>Device is not connected</source>
         <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="461"/>
+        <location filename="../src/app/AppDelegate.cpp" line="469"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="489"/>
+        <location filename="../src/app/AppDelegate.cpp" line="497"/>
         <source>Battery: %1.%2 V</source>
         <translation>Akku: %1,%2 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="493"/>
+        <location filename="../src/app/AppDelegate.cpp" line="501"/>
         <source>Battery %1 V</source>
         <translation>Akku %1 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="499"/>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>

@@ -67,7 +67,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitio</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
@@ -226,7 +226,7 @@
         <translation>Vuelos</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="84"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,7 +305,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitio</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Batería</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="126"/>
@@ -592,7 +592,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,183 +714,183 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="55"/>
+        <location filename="../src/app/AppDelegate.cpp" line="58"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179"/>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
-        <location filename="../src/app/AppDelegate.cpp" line="401"/>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
-        <location filename="../src/app/AppDelegate.cpp" line="428"/>
+        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
+        <location filename="../src/app/AppDelegate.cpp" line="409"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="436"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180"/>
+        <location filename="../src/app/AppDelegate.cpp" line="183"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="192"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185"/>
+        <location filename="../src/app/AppDelegate.cpp" line="193"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189"/>
+        <location filename="../src/app/AppDelegate.cpp" line="197"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="238"/>
+        <location filename="../src/app/AppDelegate.cpp" line="246"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="259"/>
+        <location filename="../src/app/AppDelegate.cpp" line="267"/>
         <source>&amp;Flight</source>
         <translation>&amp;Vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="260"/>
+        <location filename="../src/app/AppDelegate.cpp" line="268"/>
         <source>&amp;Map</source>
         <translation>&amp;Mapa</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="261"/>
+        <location filename="../src/app/AppDelegate.cpp" line="269"/>
         <source>&amp;Charts</source>
         <translation>&amp;Gráficos</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="262"/>
+        <location filename="../src/app/AppDelegate.cpp" line="270"/>
         <source>&amp;Instrument</source>
         <translation>&amp;Instrumento</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339"/>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="340"/>
+        <location filename="../src/app/AppDelegate.cpp" line="348"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="371"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="364"/>
+        <location filename="../src/app/AppDelegate.cpp" line="372"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="401"/>
+        <location filename="../src/app/AppDelegate.cpp" line="409"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="402"/>
+        <location filename="../src/app/AppDelegate.cpp" line="410"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="405"/>
+        <location filename="../src/app/AppDelegate.cpp" line="413"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="411"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="422"/>
+        <location filename="../src/app/AppDelegate.cpp" line="430"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="424"/>
+        <location filename="../src/app/AppDelegate.cpp" line="432"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="428"/>
+        <location filename="../src/app/AppDelegate.cpp" line="436"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="429"/>
+        <location filename="../src/app/AppDelegate.cpp" line="437"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="452"/>
+        <location filename="../src/app/AppDelegate.cpp" line="460"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="461"/>
+        <location filename="../src/app/AppDelegate.cpp" line="469"/>
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="489"/>
+        <location filename="../src/app/AppDelegate.cpp" line="497"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="493"/>
+        <location filename="../src/app/AppDelegate.cpp" line="501"/>
         <source>Battery %1 V</source>
         <translation>Batería %1 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="499"/>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1538,7 +1538,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vuelos</translation>
     </message>
 </context>
 <context>
@@ -1574,7 +1574,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
@@ -1696,7 +1696,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
@@ -1765,7 +1765,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitio</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
@@ -1775,7 +1775,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
@@ -1798,12 +1798,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>

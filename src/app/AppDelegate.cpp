@@ -13,6 +13,7 @@
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
+#include "app/widgets/ScreenBoundScrollArea.h"
 #include "app/widgets/StatusLine.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
@@ -47,6 +48,8 @@ namespace tdl {
 namespace {
 
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
+// The share of the screen the flight takes before it scrolls.
+constexpr QSizeF kFlightShare(0.75, 0.85);
 // How long after the first show the window's frame is waited for.
 constexpr std::chrono::milliseconds kFrameWait{2000};
 // The flight pop-up scrolls beyond this many rows.
@@ -178,6 +181,11 @@ AppDelegate::AppDelegate(QObject* parent)
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {tr("Ok")}, text); },
         [this] { return openDialog_->run(tr("Open IGC File"), "igc"); }, this);
+    // The flight scrolls in the main area when the screen cannot hold it.
+    auto* flightArea =
+        new ScreenBoundScrollArea(window_->takeCentralWidget(), kFlightShare, window_.get());
+    flightArea->setObjectName("flightArea");
+    window_->setCentralWidget(flightArea);
     logbook_ = new LogbookController(
         {window_.get(),
          [this] {

@@ -12,14 +12,18 @@
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/ElidingLabel.h"
+#include "app/widgets/ScreenBoundScrollArea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace tdl::test {
@@ -84,7 +88,7 @@ TEST(WindowLayout, OpensWithinTheScreenAndGivesTheFlightTheRoom) {
     EXPECT_TRUE(screen.contains(window->frameGeometry()));
 
     FlightView* view = page.flightView();
-    EXPECT_EQ(window->centralWidget(), page.previewPane());
+    EXPECT_TRUE(window->centralWidget()->isAncestorOf(page.previewPane()));
     // The flight has the room the instrument panel leaves.
     EXPECT_GE(view->width(), 400);
     EXPECT_GE(view->map()->height(), view->map()->minimumSizeHint().height());
@@ -150,6 +154,40 @@ TEST(WindowLayout, LargeTextCutsNothingAt1200By800) {
     }
     QApplication::setFont(font);
     QApplication::setPalette(palette);
+}
+
+// A part of the window in a scroll area bound to the screen: laid out as if
+// there were none while the screen has room, it scrolls its controls at
+// their full height when squeezed, and asks for no more than its share.
+TEST(ScreenBoundScrollArea, ScrollsRatherThanSqueezingAndAsksForItsShareAtMost) {
+    auto* contents = new QWidget;
+    auto* layout = new QVBoxLayout(contents);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < 12; ++i) {
+        buttons.push_back(new QPushButton(QString("Button %1").arg(i)));
+        layout->addWidget(buttons.back());
+    }
+    ScreenBoundScrollArea area(contents, {0.5, 0.5});
+    // Measured inside the area: a widget of its own has other margins.
+    const QSize least = contents->minimumSizeHint();
+    const QSize screen = area.screen()->availableGeometry().size();
+    EXPECT_GE(area.minimumSizeHint().height(), std::min(least.height(), screen.height() / 2));
+    EXPECT_LE(area.minimumSizeHint().height(), screen.height() / 2);
+    EXPECT_GT(area.minimumSizeHint().width(), least.width()) << "room for a scroll bar";
+
+    area.resize(least.width() + 40, least.height() * 2);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    EXPECT_EQ(contents->height(), area.viewport()->height()) << "fills the room";
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+
+    area.resize(least.width() + 40, least.height() / 2);
+    QTest::qWait(20);
+    EXPECT_GE(contents->height(), least.height()) << "scrolls at full height";
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    for (const QPushButton* button : buttons) {
+        EXPECT_GE(button->height(), button->sizeHint().height());
+    }
 }
 
 } // namespace

@@ -1392,12 +1392,12 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <translation>Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="35"/>
-        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Escape shows the whole flight.</source>
-        <translation>Die Pfeiltasten bewegen den Cursor von Fix zu Fix, Bild auf und Bild ab um eine Minute, Pos1 und Ende an die Enden; Esc zeigt wieder den ganzen Flug.</translation>
+        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Die Pfeiltasten bewegen den Cursor von Fix zu Fix, Bild auf und Bild ab um eine Minute, Pos1 und Ende an die Enden; Umschalt+Pos1 zeigt den Teil vor dem Cursor, Umschalt+Ende den Teil danach, Esc den ganzen Flug; + und - zoomen die Karte, Strg+Pfeiltasten verschieben sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="95"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation>Öffnen Sie eine IGC-Datei oder wählen Sie einen Flug in der Flugtabelle.</translation>
     </message>

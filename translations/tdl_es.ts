@@ -1389,12 +1389,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation>Vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="35"/>
-        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Escape shows the whole flight.</source>
-        <translation>Las flechas mueven el cursor de punto en punto, Re Pág y Av Pág un minuto, Inicio y Fin a los extremos; Esc muestra de nuevo todo el vuelo.</translation>
+        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Las flechas mueven el cursor de punto en punto, Re Pág y Av Pág un minuto, Inicio y Fin a los extremos; Mayús+Inicio muestra la parte antes del cursor, Mayús+Fin la parte después, Esc todo el vuelo; + y - amplían el mapa, Ctrl+flechas lo desplazan.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="95"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1389,12 +1389,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation>Vol</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="35"/>
-        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Escape shows the whole flight.</source>
-        <translation>Les flèches déplacent le curseur d’un point à l’autre, Page préc. et Page suiv. d’une minute, Début et Fin aux extrémités ; Échap montre à nouveau tout le vol.</translation>
+        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Les flèches déplacent le curseur d’un point à l’autre, Page préc. et Page suiv. d’une minute, Début et Fin aux extrémités ; Maj+Début montre la partie avant le curseur, Maj+Fin la partie après, Échap tout le vol ; + et - zooment la carte, Ctrl+flèches la déplacent.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="95"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1389,12 +1389,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation>Volo</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="35"/>
-        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Escape shows the whole flight.</source>
-        <translation>I tasti freccia spostano il cursore di punto in punto, Pag su e Pag giù di un minuto, Home e Fine agli estremi; Esc mostra di nuovo tutto il volo.</translation>
+        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>I tasti freccia spostano il cursore di punto in punto, Pag su e Pag giù di un minuto, Home e Fine agli estremi; Maiusc+Home mostra la parte prima del cursore, Maiusc+Fine quella dopo, Esc tutto il volo; + e - ingrandiscono la mappa, Ctrl+frecce la spostano.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="95"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -30,14 +30,18 @@ class MapView;
 
 // One flight: the track on a map above its charts, one cursor across both
 // with a readout of the fix under it. Arrow keys step the cursor fix by
-// fix (Page Up and Down by a minute's worth), Escape shows the whole
-// flight again. In place of a flight it can say why there is none.
+// fix (Page Up and Down by a minute's worth), Shift+Home and Shift+End show
+// the part before or after the cursor, Escape shows the whole flight again;
+// + and - zoom the map and Ctrl with the arrow keys moves it, as the wheel
+// and dragging do. In place of a flight it can say why there is none.
 class FlightView : public QWidget {
     Q_OBJECT
 
 public:
     // Fixes Page Up and Page Down move by.
     static constexpr long kPageFixes = 60;
+    // Zoom levels + and - move the map by.
+    static constexpr double kZoomPerKey = 0.5;
 
     explicit FlightView(QWidget* parent = nullptr);
     ~FlightView() override;
@@ -75,6 +79,9 @@ protected:
 
 private:
     void showReadout();
+    // The keys of the map (zoom, moving it) and of the span shown; false
+    // for the others.
+    bool keyForMapOrSpan(const QKeyEvent* event);
 
     std::unique_ptr<Ui::FlightView> ui_;
     FlightCursor* cursor_;

@@ -130,6 +130,46 @@ TEST_F(FlightViewTest, ArrowKeysStepTheCursorFixByFixAndTheReadoutFollows) {
     EXPECT_EQ(view.readoutText(Field::pressureAltitude), "1002 m");
 }
 
+// What the mouse does to the map and the span, keys do too: + and - zoom
+// the map, Ctrl with the arrow keys moves it, Shift+Home and Shift+End show
+// the part before and after the cursor.
+TEST_F(FlightViewTest, KeysZoomAndMoveTheMapAndChooseAPart) {
+    view.setFocus();
+    MapView* map = view.map();
+    const double zoom = map->zoom();
+    QTest::keyClick(&view, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(map->zoom(), zoom + FlightView::kZoomPerKey);
+    QTest::keyClick(&view, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(map->zoom(), zoom);
+
+    const QPointF launch = *map->pixelOf(46.0, 8.0);
+    const struct {
+        Qt::Key key;
+        QPointF moved; // the launch's move on the screen, in quarters of the map
+    } pans[] = {{Qt::Key_Left, {1, 0}},
+                {Qt::Key_Right, {0, 0}},
+                {Qt::Key_Up, {0, 1}},
+                {Qt::Key_Down, {0, 0}}};
+    for (const auto& pan : pans) {
+        QTest::keyClick(&view, pan.key, Qt::ControlModifier);
+        const QPointF now = *map->pixelOf(46.0, 8.0);
+        EXPECT_NEAR(now.x(), launch.x() + pan.moved.x() * map->width() / 4.0, 1) << pan.key;
+        EXPECT_NEAR(now.y(), launch.y() + pan.moved.y() * map->height() / 4.0, 1) << pan.key;
+    }
+    EXPECT_EQ(view.cursor()->index(), std::nullopt) << "Ctrl+arrows move the map alone";
+
+    view.cursor()->setIndex(40);
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(view.cursor()->first(), 0u);
+    EXPECT_EQ(view.cursor()->last(), 40u);
+    view.cursor()->setIndex(30);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view.cursor()->first(), 30u);
+    EXPECT_EQ(view.cursor()->last(), 40u);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(view.cursor()->wholeFlight());
+}
+
 // A screen reader meets the charts as a chart and the map as a picture,
 // each with its figures in words, which follow the span shown.
 TEST_F(FlightViewTest, ChartsAndMapSayTheirFiguresToAScreenReader) {

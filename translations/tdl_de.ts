@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CourseName</name>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="16"/>
+        <source>free flight</source>
+        <translation>freier Flug</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="19"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="63"/>
+        <source>free triangle</source>
+        <translation>freies Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="23"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="49"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="69"/>
+        <source>FAI triangle</source>
+        <translation>FAI-Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="28"/>
+        <source>closed free triangle</source>
+        <translation>geschlossenes freies Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="32"/>
+        <source>closed FAI triangle</source>
+        <translation>geschlossenes FAI-Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="40"/>
+        <source>distance 3 points</source>
+        <translation>Strecke über 3 Punkte</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="43"/>
+        <source>flat triangle</source>
+        <translation>flaches Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="59"/>
+        <source>free distance around 3 turnpoints</source>
+        <translation>freie Strecke über 3 Wendepunkte</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="108"/>
+        <source>out-and-return &gt;= 35 km</source>
+        <translation>Hin- und Rückflug ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="109"/>
+        <source>out-and-return &gt;= 15 km</source>
+        <translation>Hin- und Rückflug ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="110"/>
+        <source>out-and-return &gt;= 5 km (clubs)</source>
+        <translation>Hin- und Rückflug ≥ 5 km (Vereine)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="111"/>
+        <source>turnpoint flight</source>
+        <translation>Wendepunktflug</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="116"/>
+        <source>flat triangle &gt;= 35 km</source>
+        <translation>flaches Dreieck ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="117"/>
+        <source>flat triangle &gt;= 15 km</source>
+        <translation>flaches Dreieck ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="118"/>
+        <source>flat triangle &gt;= 5 km (clubs)</source>
+        <translation>flaches Dreieck ≥ 5 km (Vereine)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="119"/>
+        <source>FAI triangle &gt;= 25 km</source>
+        <translation>FAI-Dreieck ≥ 25 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="120"/>
+        <source>FAI triangle &gt;= 15 km</source>
+        <translation>FAI-Dreieck ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="121"/>
+        <source>FAI triangle &gt;= 5 km (clubs)</source>
+        <translation>FAI-Dreieck ≥ 5 km (Vereine)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
@@ -621,6 +717,19 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
+        <source>no course counts</source>
+        <translation>keine Strecke zählt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
+        <source>%1, %2 km × %3 = %4 points</source>
+        <translation>%1, %2 km × %3 = %4 Punkte</translation>
+    </message>
+</context>
+<context>
     <name>TrackDownloadSheet</name>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
@@ -714,184 +823,184 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="58"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation>Suche nach Updates…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
-        <location filename="../src/app/AppDelegate.cpp" line="358"/>
-        <location filename="../src/app/AppDelegate.cpp" line="409"/>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
-        <location filename="../src/app/AppDelegate.cpp" line="436"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation>IGC-Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation>Zum Flugbuch hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation>IGC-Dateien (*.igc *.IGC);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation>Flugbuch für Tabellenkalkulationen exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="246"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="267"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
         <source>&amp;Flight</source>
         <translation>&amp;Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="268"/>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
         <source>&amp;Map</source>
         <translation>&amp;Karte</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="269"/>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
         <source>&amp;Charts</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="270"/>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
         <source>&amp;Instrument</source>
         <translation>&amp;Instrument</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation>Ein Software-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="348"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Software zu verwenden. Klicken Sie auf „Herunterladen“, um die neue Software herunterzuladen (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="358"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation>Es konnte kein Webbrowser geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation>Öffnen Sie %1 in einem Webbrowser, um TDL %2 herunterzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation>Ein Firmware-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Firmware zu verwenden. Klicken Sie auf „Aktualisieren“, um die neue Firmware herunterzuladen. Nach dem Download wird sie automatisch auf dem Gerät installiert. Trennen Sie das Gerät während der Aktualisierung nicht (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="409"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation>Fehler beim Initialisieren des Geräts</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation>Die Initialisierung des Geräts ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation>Fehler beim Lesen der Geräteinformationen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation>Die auf Ihrem Gerät installierte Firmware (%1) ist zu alt. Bitte aktualisieren Sie sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="430"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation>Pilot: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation>Seriennummer: %1
 Geräte-Firmware: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="436"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation>Fehler beim Herunterladen der Flugliste</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="437"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="460"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="469"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="497"/>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation>Akku: %1,%2 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="501"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
         <source>Battery %1 V</source>
         <translation>Akku %1 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="507"/>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1186,78 +1295,78 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="90"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
         <source>Charts</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="215"/>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="350"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
         <translation>Kein Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="228"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
         <source>pressure altitude %1 to %2 m</source>
         <translation>Druckhöhe %1 bis %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="232"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
         <source>GPS altitude %1 to %2 m</source>
         <translation>GPS-Höhe %1 bis %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="236"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
         <source>climb over 10 s %1 to %2 m/s</source>
         <translation>Steigen über 10 s %1 bis %2 m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="240"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
         <source>ground speed up to %1 km/h</source>
         <translation>Geschwindigkeit über Grund bis %1 km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="242"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
         <source>%1 to %2 UTC</source>
         <translation>%1 bis %2 UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>; </source>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
         <translation>Steigen (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
         <translation>Grundgeschwindigkeit, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="449"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="480"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="507"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="510"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
@@ -1387,19 +1496,39 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="34"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
         <source>Flight</source>
         <translation>Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
         <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
         <translation>Die Pfeiltasten bewegen den Cursor von Fix zu Fix, Bild auf und Bild ab um eine Minute, Pos1 und Ende an die Enden; Umschalt+Pos1 zeigt den Teil vor dem Cursor, Umschalt+Ende den Teil danach, Esc den ganzen Flug; + und - zoomen die Karte, Strg+Pfeiltasten verschieben sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation>Öffnen Sie eine IGC-Datei oder wählen Sie einen Flug in der Flugtabelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
+        <source>%1 score: working it out…</source>
+        <translation>%1-Wertung: wird berechnet…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
+        <source>%1 score: no fix with a position</source>
+        <translation>%1-Wertung: kein Fix mit Position</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
+        <source>%1 score: %2</source>
+        <translation>%1-Wertung: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
+        <source>%1 (not proven optimal: the search ran out of time)</source>
+        <translation>%1 (nicht als optimal erwiesen: die Suche lief aus der Zeit)</translation>
     </message>
 </context>
 <context>
@@ -1623,43 +1752,43 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookController</name>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
         <source>&amp;Add to Logbook…</source>
         <translation>Zum Flugbuch &amp;hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>&amp;Export Logbook for Spreadsheets…</source>
         <translation>Flugbuch für Tabellen &amp;exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
         <source>&amp;Logbook</source>
         <translation>Flug&amp;buch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="138"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="158"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="186"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="120"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation>%1. Wählen Sie in den Einstellungen eine andere Flugbuch-Datei.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation>Flugbuch: %1 hinzugefügt, %2 schon vorhanden</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="173"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation>
             <numerusform>%n der Dateien konnte nicht als IGC gelesen werden</numerusform>
@@ -1667,75 +1796,85 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation>Die übrigen wurden hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="201"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="204"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation>Fluggerät:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation>Fluggebiet benennen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation>Name des Fluggebiets (jeder Flug von dort übernimmt ihn):</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation>Das Flugbuch konnte nicht geändert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="43"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
         <translation>Das Flugbuch konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="45"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
         <translation>Die Flüge konnten nicht zum Flugbuch hinzugefügt werden</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookModel</name>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
+        <source>Not scored: %1</source>
+        <translation>Nicht gewertet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <source>%1 (not proven optimal)</source>
+        <translation>%1 (nicht als optimal erwiesen)</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1743,7 +1882,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1751,47 +1890,52 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="96"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
         <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
         <translation>Start (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
         <translation>Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
         <translation>Max. Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -1799,110 +1943,133 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
         <translation>Flugbuch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
         <translation>Flüge</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation>Flugzeit</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="90"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
         <source>Clear the search</source>
         <translation>Suche leeren</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
+        <source>The league whose contest score the logbook and the flight view show</source>
+        <translation>Die Liga, deren Wettbewerbswertung das Flugbuch und die Flugansicht zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
+        <source>Score for:</source>
+        <translation>Wertung für:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation>Ohne Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation>Alle Fluggeräte</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation>Ohne Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation>Alle Fluggebiete</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="182"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation>Ohne Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="173"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation>Angezeigt: %1 (von %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
+        <source>%1, %2 points (%n still to score)</source>
+        <translation>
+            <numerusform>%1, %2 Punkte (%n Flug noch zu werten)</numerusform>
+            <numerusform>%1, %2 Punkte (%n Flüge noch zu werten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="184"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
         <source>Site</source>
         <translation>Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation>Stern entfernen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation>Mit Stern markieren</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="224"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation>Kommentar…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation>Fluggerät…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation>Fluggebiet benennen…</translation>
     </message>
@@ -1911,7 +2078,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <name>tdl::MainMenus</name>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="216"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
@@ -1924,7 +2091,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="71"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -1968,7 +2135,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="124"/>
-        <location filename="../src/app/flightview/MapView.cpp" line="320"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation>Kein Track</translation>
     </message>
@@ -1983,14 +2150,24 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <translation>Der Track aus %1 Fixes: Start um %2 UTC bei %3, Landung um %4 UTC bei %5.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="467"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="468"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation>Landung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
+        <source>Scored course</source>
+        <translation>Gewertete Strecke</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
+        <source>Closing</source>
+        <translation>Schluss</translation>
     </message>
 </context>
 <context>
@@ -2012,9 +2189,14 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation>Flugordner</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>&amp;Wertungen für:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CourseName</name>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="16"/>
+        <source>free flight</source>
+        <translation>volo libero</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="19"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="63"/>
+        <source>free triangle</source>
+        <translation>triangolo libero</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="23"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="49"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="69"/>
+        <source>FAI triangle</source>
+        <translation>triangolo FAI</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="28"/>
+        <source>closed free triangle</source>
+        <translation>triangolo libero chiuso</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="32"/>
+        <source>closed FAI triangle</source>
+        <translation>triangolo FAI chiuso</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="40"/>
+        <source>distance 3 points</source>
+        <translation>distanza su 3 punti</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="43"/>
+        <source>flat triangle</source>
+        <translation>triangolo piatto</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="59"/>
+        <source>free distance around 3 turnpoints</source>
+        <translation>distanza libera su 3 punti di virata</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="108"/>
+        <source>out-and-return &gt;= 35 km</source>
+        <translation>andata e ritorno ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="109"/>
+        <source>out-and-return &gt;= 15 km</source>
+        <translation>andata e ritorno ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="110"/>
+        <source>out-and-return &gt;= 5 km (clubs)</source>
+        <translation>andata e ritorno ≥ 5 km (club)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="111"/>
+        <source>turnpoint flight</source>
+        <translation>volo con punti di virata</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="116"/>
+        <source>flat triangle &gt;= 35 km</source>
+        <translation>triangolo piatto ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="117"/>
+        <source>flat triangle &gt;= 15 km</source>
+        <translation>triangolo piatto ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="118"/>
+        <source>flat triangle &gt;= 5 km (clubs)</source>
+        <translation>triangolo piatto ≥ 5 km (club)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="119"/>
+        <source>FAI triangle &gt;= 25 km</source>
+        <translation>triangolo FAI ≥ 25 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="120"/>
+        <source>FAI triangle &gt;= 15 km</source>
+        <translation>triangolo FAI ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="121"/>
+        <source>FAI triangle &gt;= 5 km (clubs)</source>
+        <translation>triangolo FAI ≥ 5 km (club)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
@@ -67,7 +163,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
@@ -305,7 +401,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -382,7 +478,7 @@
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished">Batteria</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="126"/>
@@ -621,6 +717,19 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
+        <source>no course counts</source>
+        <translation>nessun percorso vale</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
+        <source>%1, %2 km × %3 = %4 points</source>
+        <translation>%1, %2 km × %3 = %4 punti</translation>
+    </message>
+</context>
+<context>
     <name>TrackDownloadSheet</name>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
@@ -714,183 +823,183 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="58"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
-        <location filename="../src/app/AppDelegate.cpp" line="358"/>
-        <location filename="../src/app/AppDelegate.cpp" line="409"/>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
-        <location filename="../src/app/AppDelegate.cpp" line="436"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="246"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="267"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
         <source>&amp;Flight</source>
         <translation>&amp;Volo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="268"/>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
         <source>&amp;Map</source>
         <translation>&amp;Mappa</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="269"/>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
         <source>&amp;Charts</source>
         <translation>&amp;Grafici</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="270"/>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
         <source>&amp;Instrument</source>
         <translation>&amp;Strumento</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="347"/>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="348"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="358"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="409"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="413"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="430"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="436"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="437"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="460"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="469"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
         <source>Battery</source>
         <translation>Batteria</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="497"/>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="501"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
         <source>Battery %1 V</source>
         <translation>Batteria %1 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="507"/>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1183,78 +1292,78 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="90"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
         <source>Charts</source>
         <translation>Grafici</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="215"/>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="350"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="228"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
         <source>pressure altitude %1 to %2 m</source>
         <translation>quota barometrica da %1 a %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="232"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
         <source>GPS altitude %1 to %2 m</source>
         <translation>quota GPS da %1 a %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="236"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
         <source>climb over 10 s %1 to %2 m/s</source>
         <translation>variometro su 10 s da %1 a %2 m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="240"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
         <source>ground speed up to %1 km/h</source>
         <translation>velocità al suolo fino a %1 km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="242"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
         <source>%1 to %2 UTC</source>
         <translation>dalle %1 alle %2 UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>; </source>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="449"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="480"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="507"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="510"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1384,19 +1493,39 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="34"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
         <source>Flight</source>
         <translation>Volo</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="36"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
         <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
         <translation>I tasti freccia spostano il cursore di punto in punto, Pag su e Pag giù di un minuto, Home e Fine agli estremi; Maiusc+Home mostra la parte prima del cursore, Maiusc+Fine quella dopo, Esc tutto il volo; + e - ingrandiscono la mappa, Ctrl+frecce la spostano.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="96"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
+        <source>%1 score: working it out…</source>
+        <translation>Punteggio %1: in calcolo…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
+        <source>%1 score: no fix with a position</source>
+        <translation>Punteggio %1: nessun punto con una posizione</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
+        <source>%1 score: %2</source>
+        <translation>Punteggio %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
+        <source>%1 (not proven optimal: the search ran out of time)</source>
+        <translation>%1 (ottimalità non dimostrata: la ricerca ha esaurito il tempo)</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1667,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished">Voli</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1574,7 +1703,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
-        <translation type="unfinished">Volo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
@@ -1620,43 +1749,43 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookController</name>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
         <source>&amp;Add to Logbook…</source>
         <translation>A&amp;ggiungi al libretto di volo…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>&amp;Export Logbook for Spreadsheets…</source>
         <translation>&amp;Esporta il libretto per fogli di calcolo…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
         <source>&amp;Logbook</source>
         <translation>&amp;Libretto di volo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="138"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="158"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="186"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="120"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="173"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1664,75 +1793,85 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="201"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="204"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="222"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished">Ala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="236"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="243"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="43"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="45"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookModel</name>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
+        <source>Not scored: %1</source>
+        <translation>Non valutato: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <source>%1 (not proven optimal)</source>
+        <translation>%1 (ottimalità non dimostrata)</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1740,7 +1879,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1748,47 +1887,52 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="96"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished">Ala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1796,110 +1940,133 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished">Libretto di volo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished">Voli</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="90"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
         <source>Clear the search</source>
         <translation>Cancella la ricerca</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
+        <source>The league whose contest score the logbook and the flight view show</source>
+        <translation>La lega il cui punteggio mostrano il libretto di volo e la vista del volo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
+        <source>Score for:</source>
+        <translation>Punteggio per:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="150"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="152"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="181"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="154"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="182"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="173"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 punti</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
+        <source>%1, %2 points (%n still to score)</source>
+        <translation>
+            <numerusform>%1, %2 punti (%n volo ancora da valutare)</numerusform>
+            <numerusform>%1, %2 punti (%n voli ancora da valutare)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
         <source>Year</source>
         <translation>Anno</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="183"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
         <source>Glider</source>
         <translation>Ala</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="184"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
         <source>Site</source>
         <translation>Sito</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="223"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="224"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="227"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1908,7 +2075,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::MainMenus</name>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="216"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
@@ -1921,7 +2088,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="71"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +2132,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="124"/>
-        <location filename="../src/app/flightview/MapView.cpp" line="320"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,14 +2147,24 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation>La traccia di %1 punti: decollo alle %2 UTC a %3, atterraggio alle %4 UTC a %5.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="467"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="468"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
+        <source>Scored course</source>
+        <translation>Percorso valutato</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
+        <source>Closing</source>
+        <translation>Chiusura</translation>
     </message>
 </context>
 <context>
@@ -2009,9 +2186,14 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>Punteggi &amp;per:</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <initializer_list>
@@ -20,7 +21,8 @@ class FlightTrack;
 // Each series is drawn from its lowest and highest value in every pixel
 // column, so a flight of any length costs the same to draw and no peak is
 // lost. Hovering or clicking moves the cursor; dragging across chooses a
-// span; a double click goes back to the whole flight.
+// span; a double click goes back to the whole flight. The times of a
+// scored course's turnpoints can be marked across the panes.
 class FlightChartsView : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,15 @@ public:
     [[nodiscard]] double legendWidth() const;
     [[nodiscard]] int legendRows() const;
 
+    // A turnpoint of the scored course: its time (UTC seconds) and its
+    // number on the map.
+    struct Turnpoint {
+        double time = 0;
+        QString label;
+    };
+    void setTurnpoints(std::vector<Turnpoint> turnpoints);
+    [[nodiscard]] const std::vector<Turnpoint>& turnpoints() const { return turnpoints_; }
+
     QSize sizeHint() const override { return {520, 300}; }
     QSize minimumSizeHint() const override;
 
@@ -89,6 +100,7 @@ private:
     void drawTitle(QPainter& painter, Pane pane) const;
     void drawTimeAxis(QPainter& painter) const;
     void drawGlitches(QPainter& painter) const;
+    void drawTurnpoints(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;
     [[nodiscard]] std::pair<double, double> extent(std::initializer_list<Series> series) const;
 
@@ -100,6 +112,7 @@ private:
     QPixmap picture_;
     std::optional<double> dragFrom_;
     std::optional<double> dragTo_;
+    std::vector<Turnpoint> turnpoints_;
 };
 
 } // namespace tdl

@@ -2,7 +2,6 @@
 #include "app/widgets/ScreenBoundScrollArea.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -37,11 +36,7 @@ void ScreenBoundScrollArea::fitContents() {
     if (!contents) {
         return;
     }
-    const QSize room = viewport()->size();
-    const QSize least = contentsMinimum(room.width());
-    const int width = std::max(room.width(), least.width());
-    const int height = least.height();
-    const QSize fitted(width, std::max(room.height(), height));
+    const QSize fitted = viewport()->size().expandedTo(contents->minimumSizeHint());
     if (contents->size() != fitted) {
         contents->resize(fitted);
     }
@@ -54,23 +49,12 @@ QSize ScreenBoundScrollArea::bound() const {
             static_cast<int>(available.height() * share_.height())};
 }
 
-QSize ScreenBoundScrollArea::contentsMinimum(int width) const {
-    const QWidget* contents = widget();
-    const QSize least = contents->minimumSizeHint();
-    int height = least.height();
-    if (const QLayout* layout = contents->layout(); layout && layout->hasHeightForWidth()) {
-        height = std::max(height, layout->minimumHeightForWidth(std::max(width, least.width())));
-    }
-    return {least.width(), height};
-}
-
 QSize ScreenBoundScrollArea::minimumSizeHint() const {
     const QSize least = QScrollArea::minimumSizeHint();
     if (!widget()) {
         return least;
     }
-    const int width = std::max(viewport()->width(), widget()->minimumSizeHint().width());
-    const QSize contents = contentsMinimum(width);
+    const QSize contents = widget()->minimumSizeHint();
     // Room for a scroll bar beside the contents: one that comes when the
     // window squeezes the part does not bring a second one across.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

@@ -27,11 +27,9 @@ protected:
 
 private:
     [[nodiscard]] QSize bound() const;
-    // The contents' least size at `width`, their words wrapped to it.
-    [[nodiscard]] QSize contentsMinimum(int width) const;
     // The contents fill the room and shrink to their minimum before they
-    // scroll (a resizable scroll area would give them the height they
-    // prefer for their width instead).
+    // scroll (a resizable scroll area would give words that wrap the height
+    // they prefer instead).
     void fitContents();
 
     QSizeF share_;

@@ -163,7 +163,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
@@ -401,7 +401,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Batterie</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="126"/>
@@ -1667,7 +1667,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
 </context>
 <context>
@@ -1703,7 +1703,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vol</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
@@ -1825,7 +1825,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
@@ -1904,7 +1904,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
@@ -1914,7 +1914,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
@@ -1942,12 +1942,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carnet de vol</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>

@@ -494,7 +494,7 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
-        <translation>Formato traccia:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="191"/>

@@ -375,12 +375,12 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="175"/>
         <source>Track format:</source>
-        <translation>Format de la trace :</translation>
+        <translation>Format de trace :</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="200"/>
         <source>&amp;KML (map track)</source>
-        <translation>&amp;KML (trace pour carte)</translation>
+        <translation>&amp;KML (carte)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="207"/>
@@ -1186,7 +1186,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="24"/>
         <source>Launch to landing</source>
-        <translation>Déco – atterrissage</translation>
+        <translation>Décollage – atterrissage</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
@@ -1662,7 +1662,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
         <source>All years</source>
-        <translation>Toutes les années</translation>
+        <translation>Toutes années</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
@@ -1673,7 +1673,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
         <source>All gliders</source>
-        <translation>Toutes les ailes</translation>
+        <translation>Toutes ailes</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
@@ -1684,7 +1684,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
         <source>All sites</source>
-        <translation>Tous les sites</translation>
+        <translation>Tous sites</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>

@@ -1379,22 +1379,22 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
         <source>%1 score: working it out…</source>
-        <translation>Score %1 : calcul en cours…</translation>
+        <translation>Score %1 : calcul en cours…</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
         <source>%1 score: no fix with a position</source>
-        <translation>Score %1 : aucun point avec une position</translation>
+        <translation>Score %1 : aucun point avec une position</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
         <source>%1 score: %2</source>
-        <translation>Score %1 : %2</translation>
+        <translation>Score %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
         <source>%1 (not proven optimal: the search ran out of time)</source>
-        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
+        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
         <source>Not scored: %1</source>
-        <translation>Non évalué : %1</translation>
+        <translation>Non évalué : %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
@@ -1806,12 +1806,12 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
         <source>The league whose contest score the logbook and the flight view show</source>
-        <translation>La ligue dont le flight log et la vue du vol montrent le score</translation>
+        <translation>La ligue dont le carnet de vol et la vue du vol affichent le score</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
         <source>Score for:</source>
-        <translation>Score pour :</translation>
+        <translation>Score pour :</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
@@ -2001,7 +2001,7 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
         <source>Contest &amp;scores for:</source>
-        <translation>&amp;Scores pour :</translation>
+        <translation>&amp;Scores pour :</translation>
     </message>
 </context>
 <context>

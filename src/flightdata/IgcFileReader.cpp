@@ -341,6 +341,14 @@ std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::s
 std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::string& error,
                                                   std::vector<FixDigits>* allDigits) {
     IgcFlight flight;
+    // Room for as many fixes as the text could hold, so that a long flight's
+    // fixes are not held twice while they grow; pages never written are
+    // never resident.
+    const std::size_t mostFixes = text.size() / (kBRecordLength + 1) + 1;
+    flight.points.reserve(mostFixes);
+    if (allDigits != nullptr) {
+        allDigits->reserve(mostFixes);
+    }
     Extensions extensions;
     bool first = true;
     const bool read = forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {

@@ -451,7 +451,7 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     };
     for (const std::string& file : found.files) {
         std::string reason;
-        const std::optional<std::string> bytes = readBytes(file, reason);
+        std::optional<std::string> bytes = readBytes(file, reason);
         if (!bytes) {
             result.refused.emplace_back(file, reason);
             continue;
@@ -461,6 +461,9 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
             continue;
         }
         const std::optional<IgcFlight> igc = IgcFileReader::parse(*bytes, reason);
+        // The text of a long flight is tens of megabytes: not held beside
+        // its fixes while the figures are worked out.
+        bytes.reset();
         if (!igc) {
             result.refused.emplace_back(file, reason);
             continue;

@@ -164,6 +164,7 @@ void ExportController::downloadTracklog() {
     }
 
     needs_.downloaded(*flight);
+    std::optional<QString> savedIgc;
     {
         const QString proposedName = QString::fromStdString(flight->proposedName());
         const bool igc = needs_.igcButton->isChecked();
@@ -177,13 +178,22 @@ void ExportController::downloadTracklog() {
         }
         const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
         logFileText(flight, format, environment);
-        saveExport(
+        savedIgc = saveExport(
             igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
             [&](const TextSink& sink) { return flight->writeText(format, environment, sink); });
+        if (!igc) {
+            savedIgc.reset();
+        }
     }
     // Once the file text has gone: a long flight's text and its fixes for
     // the preview need not be held at once.
     needs_.offered(*flight);
+    // The logbook reads the saved file back: the samples are let go first,
+    // unless the log is still writing them.
+    flight.reset();
+    if (savedIgc && needs_.savedIgc) {
+        needs_.savedIgc(*savedIgc);
+    }
 }
 
 void ExportController::downloadLogbook() {
@@ -198,12 +208,14 @@ void ExportController::downloadLogbook() {
     }
     logListDescription("\n\n\n", *flights);
     const std::string text = LogbookCsv::text(*flights);
-    saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
-               wholeText(text));
+    (void)saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
+                     wholeText(text));
 }
 
-void ExportController::saveExport(const QString& title, const QString& proposedName,
-                                  const QString& extension, const TextSource& text) {
+std::optional<QString> ExportController::saveExport(const QString& title,
+                                                    const QString& proposedName,
+                                                    const QString& extension,
+                                                    const TextSource& text) {
     // Files are 7-bit text: a text that cannot be written is refused before
     // the user picks a place for it, naming what to change.
     if (!text([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
@@ -214,23 +226,21 @@ void ExportController::saveExport(const QString& title, const QString& proposedN
             return true;
         });
         prompt_.ask("The file could not be saved", {"Ok"}, ExportRefusal::describe(whole));
-        return;
+        return std::nullopt;
     }
     const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
     if (!path) {
-        return;
+        return std::nullopt;
     }
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
         needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
-        if (extension == "igc" && needs_.savedIgc) {
-            needs_.savedIgc(*path);
-        }
-        return;
+        return path;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
     prompt_.ask("The file could not be saved", {"Ok"},
                 QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+    return std::nullopt;
 }
 
 } // namespace tdl

@@ -6,13 +6,16 @@
 #include "library/ContentHash.h"
 #include "library/LibraryFiles.h"
 #include "library/Utf8Text.h"
+#include "support/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,44 +97,71 @@ LibraryFlight flightFrom(const SqliteDatabase::Statement& row) {
     return flight;
 }
 
-// A file's bytes: only a regular file no larger than a flight can be.
-std::optional<std::string> readBytes(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+// Hands a file's bytes to `each` a block at a time: only a regular file no
+// larger than a flight can be is read, and no more than its size when it
+// was opened. False with the reason in `error`.
+bool readInBlocks(const std::string& path, std::string& error,
+                  const std::function<void(std::string_view)>& each) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
         error = std::strerror(errno);
-        return std::nullopt;
+        return false;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         error = "not a regular file";
-        return std::nullopt;
+        return false;
     }
     if (static_cast<std::uint64_t>(info.st_size) > IgcFileReader::kMaxFileSize) {
         error = "too large for a flight";
-        return std::nullopt;
+        return false;
     }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    constexpr std::size_t kBlock = 1 << 20;
+    std::string block(kBlock, '\0');
+    auto left = static_cast<std::size_t>(info.st_size);
+    while (left > 0) {
+        const ssize_t n = ::read(file.get(), block.data(), std::min(left, block.size()));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
             error = std::strerror(errno);
-            return std::nullopt;
+            return false;
         }
         if (n == 0) {
             break;
         }
-        done += static_cast<std::size_t>(n);
+        each(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        left -= static_cast<std::size_t>(n);
     }
-    bytes.resize(done);
-    return bytes;
+    return true;
+}
+
+// The file's hash; in `igc` its flight when `parse` is set. The text of a
+// long flight is tens of megabytes: it is never held whole.
+std::optional<std::string> readFlightFile(const std::string& path, std::string& error,
+                                          std::optional<IgcFlight>* igc) {
+    ContentHash hash;
+    std::optional<IgcFileReader::Pieces> pieces;
+    if (igc != nullptr) {
+        // The size only makes room for the fixes at once.
+        std::error_code unknown;
+        const std::uintmax_t size = fs::file_size(path, unknown);
+        pieces.emplace(unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
+    }
+    const bool read = readInBlocks(path, error, [&](std::string_view bytes) {
+        hash.add(bytes);
+        if (pieces) {
+            pieces->add(bytes);
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    if (igc != nullptr) {
+        *igc = pieces->finish(error);
+    }
+    return hash.hex();
 }
 
 std::optional<LibraryFlight::Position> firstPosition(const IgcFlight& flight, bool fromEnd) {
@@ -451,24 +481,33 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     };
     for (const std::string& file : found.files) {
         std::string reason;
-        std::optional<std::string> bytes = readBytes(file, reason);
-        if (!bytes) {
+        std::optional<std::string> hash = readFlightFile(file, reason, nullptr);
+        if (!hash) {
             result.refused.emplace_back(file, reason);
             continue;
         }
-        std::string hash = ContentHash::of(*bytes);
-        if (known(*byHash, hash, file)) {
+        if (known(*byHash, *hash, file)) {
             continue;
         }
-        const std::optional<IgcFlight> igc = IgcFileReader::parse(*bytes, reason);
-        // The text of a long flight is tens of megabytes: not held beside
-        // its fixes while the figures are worked out.
-        bytes.reset();
+        // Read once more for the flight, hashed again: a file that changed
+        // in between is taken as it is now.
+        std::optional<IgcFlight> igc;
+        const std::optional<std::string> again = readFlightFile(file, reason, &igc);
+        if (!again) {
+            result.refused.emplace_back(file, reason);
+            continue;
+        }
+        if (*again != *hash) {
+            hash = again;
+            if (known(*byHash, *hash, file)) {
+                continue;
+            }
+        }
         if (!igc) {
             result.refused.emplace_back(file, reason);
             continue;
         }
-        LibraryFlight flight = flightOf(*igc, file, std::move(hash));
+        LibraryFlight flight = flightOf(*igc, file, std::move(*hash));
         flight.identity = identityOf(*igc);
         if (known(*byIdentity, flight.identity, file)) {
             continue;

@@ -142,8 +142,8 @@ TEST(FlightFigures, KnownAnswersOfSmallTracks) {
 TEST(FlightFigures, ClimbRatesStepOverFixesWithoutAltitude) {
     IgcFlight flight;
     flight.points = {fix(0, 45, 7, 0, 900, false),  fix(5, 45, 7, 0, 1000),
-                     fix(10, 45, 7, 0, 1010),        fix(15, 45, 7, 0, 5000, false),
-                     fix(20, 45, 7, 0, 1010),        fix(25, 45, 7, 0, 1040),
+                     fix(10, 45, 7, 0, 1010),       fix(15, 45, 7, 0, 5000, false),
+                     fix(20, 45, 7, 0, 1010),       fix(25, 45, 7, 0, 1040),
                      fix(30, 45, 7, 0, 4000, false)};
     const std::vector<FlightFigures::Rate> rates = FlightFigures::climbRates(flight, Source::gps);
     const std::vector<std::pair<double, double>> expected = {{kStart + 12.5, 10.0 / 15},

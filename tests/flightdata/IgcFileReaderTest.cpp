@@ -286,7 +286,8 @@ TEST(IgcFileReader, ReadsAFileCutInAFixUpToTheCut) {
 // reason as the whole text, with line ends, a byte order mark, a cut fix
 // and a line that does not parse across the pieces' edges.
 TEST(IgcFileReader, ReadsTextInPiecesAsAWhole) {
-    const std::string head = "\xEF\xBB\xBF" "AXTR1A2\r\nHFDTE140721\r\nI013636LAD\r\n";
+    const std::string head = "\xEF\xBB\xBF"
+                             "AXTR1A2\r\nHFDTE140721\r\nI013636LAD\r\n";
     const std::string fix = "B1015004612345N00812345EA01234012506\r\n";
     const std::string texts[] = {
         head + fix + fix + "LXTR\r\rB1015014612346N00812346EA01235012517\n\n" + fix,

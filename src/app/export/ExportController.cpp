@@ -26,6 +26,9 @@
 namespace tdl {
 namespace {
 
+// The longest the logbook's reading of a saved file waits for the log.
+constexpr std::chrono::milliseconds kMostLogWait{2000};
+
 // Piece `index` of the log form of a list, one element per line in
 // parentheses, after `lead`.
 template <class Element>
@@ -188,10 +191,16 @@ void ExportController::downloadTracklog() {
     // Once the file text has gone: a long flight's text and its fixes for
     // the preview need not be held at once.
     needs_.offered(*flight);
-    // The logbook reads the saved file back: the samples are let go first,
-    // unless the log is still writing them.
+    // The logbook reads the saved file back into fixes as large as the
+    // samples: the samples go first. A long flight's may still be making its
+    // lines for a listening system log; a reader that takes nothing is
+    // given up after a second, and the wait is bounded all the same.
+    const std::weak_ptr<const DownloadedFlight> held = flight;
     flight.reset();
     if (savedIgc && needs_.savedIgc) {
+        if (!held.expired()) {
+            (void)Log::awaitWritten(kMostLogWait);
+        }
         needs_.savedIgc(*savedIgc);
     }
 }

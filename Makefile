@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make demo` and `make test`.
-.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check tidy-check package package-check clean
+.PHONY: demo test build build-asan deps bench fuzz fuzz-smoke format-check tidy-check package package-check \
+	translations-check translations-update clean
 
 JOBS ?= $(shell nproc)
 # INSTALL_DEPS=no: the packages of scripts/packages are installed already
@@ -23,7 +24,7 @@ build-asan: deps
 demo: build
 	./scripts/demo
 
-test: build-asan format-check tidy-check package-check
+test: build-asan format-check translations-check tidy-check package-check
 	ctest --preset asan
 
 # Every tracked C++ source as .clang-format lays it out, and every source
@@ -31,6 +32,15 @@ test: build-asan format-check tidy-check package-check
 format-check: deps
 	./scripts/check-format
 	./scripts/check-spdx
+
+# Every text of the window translated in every catalogue, none left over.
+translations-check: deps
+	./scripts/check-translations
+
+# The catalogues (translations/) brought up to date with the sources: new
+# texts to translate, texts gone dropped.
+translations-update: deps
+	./scripts/update-translations
 
 # clang-tidy with .clang-tidy over src/, as the sanitizer build compiles it.
 tidy-check: build-asan

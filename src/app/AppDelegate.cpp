@@ -13,7 +13,6 @@
 #include "app/widgets/BackgroundView.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
-#include "support/CFormat.h"
 #include "support/Log.h"
 #include "support/VisibleText.h"
 #include "ui_MainWindow.h"
@@ -45,7 +44,8 @@ namespace {
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
-constexpr const char* kCheckingText = "Checking for updates…";
+constexpr const char* kCheckingText =
+    QT_TRANSLATE_NOOP("tdl::AppDelegate", "Checking for updates…");
 
 // A text of the manifest as the alerts show it: characters that would steer
 // the display are written out.
@@ -169,17 +169,17 @@ AppDelegate::AppDelegate(QObject* parent)
     WindowLayout::arrange(window_.get(), panel, window_->findChild<QDockWidget*>("flightsPane"));
     flightPreview_ = new FlightPreviewController(
         window_.get(),
-        [this](const QString& title, const QString& text) { alert(title, {"Ok"}, text); },
-        [this] { return openDialog_->run("Open IGC File", "igc"); }, this);
+        [this](const QString& title, const QString& text) { alert(title, {tr("Ok")}, text); },
+        [this] { return openDialog_->run(tr("Open IGC File"), "igc"); }, this);
     logbook_ = new LogbookController(
         {window_.get(),
          [this] {
-             return QFileDialog::getOpenFileNames(window_.get(), "Add to Logbook", QString(),
-                                                  "IGC files (*.igc *.IGC);;All files (*)");
+             return QFileDialog::getOpenFileNames(window_.get(), tr("Add to Logbook"), QString(),
+                                                  tr("IGC files (*.igc *.IGC);;All files (*)"));
          },
          [this](const QString& path) { flightPreview_->openIgcFile(path); }, activity,
          [this](const QString& name) {
-             return saveDialog_->run("Export the logbook for spreadsheets", name, "csv");
+             return saveDialog_->run(tr("Export the logbook for spreadsheets"), name, "csv");
          }},
         prompt_, this);
     applyMapPreference();
@@ -226,7 +226,7 @@ void AppDelegate::setPortChooser(std::unique_ptr<PortChooser> chooser) {
 }
 
 void AppDelegate::installDeviceMenu() {
-    QMenu* menu = window_->menuBar()->addMenu("&Device");
+    QMenu* menu = window_->menuBar()->addMenu(tr("&Device"));
     connection_->installCommands(menu);
     menu->addSeparator();
     firmware_->installCommand(menu);
@@ -270,7 +270,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     Log::writef("Software version: %s", TDL_VERSION_TEXT);
     QUrl softwareUrl;
     QString softwareVersion;
-    setActivity(kCheckingText);
+    setActivity(tr(kCheckingText));
     updateWC_->areUpdatesAvailableForCurrentSwVer(version, &softwareUrl, &softwareVersion);
     setActivity(QString());
     if (!softwareUrl.isEmpty() && offerSoftwareUpdate(softwareUrl, softwareVersion)) {
@@ -284,10 +284,10 @@ bool AppDelegate::offerSoftwareUpdate(const QUrl& url, const QString& newVersion
     const QString version = TDL_VERSION_TEXT;
     Log::writef("Newer software ver is %s", qPrintable(newVersion));
     const int answer =
-        alert("A software update is available", {"Download", "Cancel"},
-              QString("It is strongly recommended to use the latest software. Please click "
-                      "\"Download\" to start downloading the new software (current version is "
-                      "%1, new version is %2)")
+        alert(tr("A software update is available"), {tr("Download"), tr("Cancel")},
+              tr("It is strongly recommended to use the latest software. Please click "
+                 "\"Download\" to start downloading the new software (current version is "
+                 "%1, new version is %2)")
                   .arg(version, shownAsText(newVersion)));
     if (answer != 0) {
         return false;
@@ -295,8 +295,8 @@ bool AppDelegate::offerSoftwareUpdate(const QUrl& url, const QString& newVersion
     if (!openUrlInBrowser(url)) {
         // Quitting now would leave the user with nothing: say where to go.
         Log::writef("No browser could be opened for %s", qPrintable(url.toString()));
-        alert("No web browser could be opened", {"Ok"},
-              QString("Open %1 in a web browser to download TDL %2.")
+        alert(tr("No web browser could be opened"), {tr("Ok")},
+              tr("Open %1 in a web browser to download TDL %2.")
                   .arg(url.toString(), shownAsText(newVersion)));
         return false;
     }
@@ -308,12 +308,12 @@ bool AppDelegate::offerFirmwareUpdate(const QString& firmwareText, const QUrl& u
                                       const QString& newVersion) {
     Log::writef("Newer firmware ver is %s", qPrintable(newVersion));
     const int answer =
-        alert("A firmware update is available", {"Update", "Cancel"},
-              QString("It is strongly recommended to use the latest firmware. Please click "
-                      "\"Update\" to start downloading the new firmware. After the downloading has "
-                      "completed, it will be installed on the device automatically. Make sure you "
-                      "do not disconnect the device during the update process (current version "
-                      "is %1, new version is %2)")
+        alert(tr("A firmware update is available"), {tr("Update"), tr("Cancel")},
+              tr("It is strongly recommended to use the latest firmware. Please click "
+                 "\"Update\" to start downloading the new firmware. After the downloading has "
+                 "completed, it will be installed on the device automatically. Make sure you "
+                 "do not disconnect the device during the update process (current version "
+                 "is %1, new version is %2)")
                   .arg(firmwareText, shownAsText(newVersion)));
     if (answer != 0) {
         return false;
@@ -325,7 +325,7 @@ bool AppDelegate::offerFirmwareUpdate(const QString& firmwareText, const QUrl& u
 bool AppDelegate::checkFirmwareAtSetUp(std::uint32_t firmware, const QString& firmwareText) {
     QUrl firmwareUrl;
     QString firmwareVersion;
-    setActivity(kCheckingText);
+    setActivity(tr(kCheckingText));
     updateWC_->areUpdatesAvailableForCurrentFwVer(firmwareText, &firmwareUrl, &firmwareVersion);
     setActivity(QString());
     if (!firmwareUrl.isEmpty() && offerFirmwareUpdate(firmwareText, firmwareUrl, firmwareVersion)) {
@@ -346,16 +346,17 @@ void AppDelegate::deviceConnected() {
         });
     switch (setUp.outcome) {
     case Outcome::NotInitialised:
-        alert("Error initializing device", {"Ok"}, "Device initialization function returned error");
+        alert(tr("Error initializing device"), {tr("Ok")},
+              tr("Device initialization function returned error"));
         return;
     case Outcome::NoInformation:
-        alert("Error", {"Ok"}, "Error getting device info");
+        alert(tr("Error"), {tr("Ok")}, tr("Error getting device info"));
         return;
     case Outcome::HandedOver:
         return;
     case Outcome::FirmwareTooOld:
         ui_->serialLabel->setText(
-            QString("The firmware your device has installed (%1) is too old. Please update it.")
+            tr("The firmware your device has installed (%1) is too old. Please update it.")
                 .arg(setUp.firmware));
         ui_->firmwareHintLabel->show();
         return;
@@ -366,14 +367,14 @@ void AppDelegate::deviceConnected() {
 }
 
 void AppDelegate::showConnected(const ConnectionController::SetUp& setUp) {
-    ui_->pilotNameLabel->setText("Pilot: " + pilotNameText(setUp.pilotData));
+    ui_->pilotNameLabel->setText(tr("Pilot: %1").arg(pilotNameText(setUp.pilotData)));
     ui_->editPilotDataButton->show();
-    ui_->serialLabel->setText(QString::fromStdString(
-        cformat("Serial Number: %X\nDevice Firmware: %u", static_cast<unsigned>(setUp.serial),
-                static_cast<unsigned>(setUp.firmware))));
+    ui_->serialLabel->setText(tr("Serial Number: %1\nDevice Firmware: %2")
+                                  .arg(QString::number(setUp.serial, 16).toUpper())
+                                  .arg(setUp.firmware));
     if (!setUp.logbook) {
-        alert("Error downloading flights list", {"Ok"},
-              "Make sure device has the latest firmware version");
+        alert(tr("Error downloading flights list"), {tr("Ok")},
+              tr("Make sure device has the latest firmware version"));
     } else {
         // The table first: the pop-up's first entry selects its row.
         flights_->showLogbook(setUp.logbook->flights, setUp.logbook->unitsBitfield, setUp.serial);
@@ -396,7 +397,7 @@ void AppDelegate::showConnected(const ConnectionController::SetUp& setUp) {
 void AppDelegate::deviceDisconnected() {
     connection_->forget();
     ui_->firmwareHintLabel->hide();
-    ui_->serialLabel->setText("Device is not connected");
+    ui_->serialLabel->setText(tr("Device is not connected"));
     ui_->pilotNameLabel->setText(QString());
     ui_->editPilotDataButton->hide();
     ui_->backgroundView->setImageName(kDisconnectedBackground);
@@ -430,13 +431,13 @@ int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
 }
 
 QString AppDelegate::batteryText(std::uint32_t tenthsOfVolt) {
-    return QString("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
+    return tr("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
 }
 
 QString AppDelegate::pilotNameText(const PilotData& pilotData) {
     const ByteView field = pilotData.field(PilotData::kPilot);
     if (field.empty() || field[0] == 0) {
-        return "Unknown";
+        return tr("Unknown");
     }
     // One character per byte, as the pilot data editor shows the field: the
     // instrument may hold a name in 8-bit characters.

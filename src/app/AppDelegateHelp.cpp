@@ -12,25 +12,26 @@ namespace {} // namespace
 
 QString AppDelegate::aboutText() const {
     QString text =
-        QString("TDL %1, the desktop companion of the Tovrin GPS flight instrument.\n\n"
-                "Licence: %2. TDL is free software: you may share and change it under "
-                "the terms of the GNU General Public License, version 3 or later. It "
-                "comes with no warranty.")
+        tr("TDL %1, the desktop companion of the Tovrin GPS flight instrument.\n\n"
+           "Licence: %2. TDL is free software: you may share and change it under "
+           "the terms of the GNU General Public License, version 3 or later. It "
+           "comes with no warranty.")
             .arg(TDL_VERSION_TEXT,
                  QString::fromUtf8(ProductInfo::kLicence.data(),
                                    static_cast<qsizetype>(ProductInfo::kLicence.size())));
     if (const std::optional<DeviceInfo>& info = connection_->instrumentInfo()) {
-        text += QString("\n\nInstrument: serial number %1, firmware %2")
-                    .arg(QString::number(deviceInfoValue(*info, kDeviceIdKey), 16).toUpper())
-                    .arg(deviceInfoValue(*info, kFirmwareVerKey));
+        text +=
+            "\n\n" + tr("Instrument: serial number %1, firmware %2")
+                         .arg(QString::number(deviceInfoValue(*info, kDeviceIdKey), 16).toUpper())
+                         .arg(deviceInfoValue(*info, kFirmwareVerKey));
     } else {
-        text += "\n\nNo instrument is connected.";
+        text += "\n\n" + tr("No instrument is connected.");
     }
     return text;
 }
 
 void AppDelegate::showAbout() {
-    prompt_.tell("About TDL", aboutText());
+    prompt_.tell(tr("About TDL"), aboutText());
 }
 
 void AppDelegate::checkForUpdates() {
@@ -39,7 +40,7 @@ void AppDelegate::checkForUpdates() {
 
     QUrl softwareUrl;
     QString softwareVersion;
-    setActivity("Checking for updates…");
+    setActivity(tr("Checking for updates…"));
     const bool softwareChecked = updateWC_->areUpdatesAvailableForCurrentSwVer(
         TDL_VERSION_TEXT, &softwareUrl, &softwareVersion);
     setActivity(QString());
@@ -48,7 +49,7 @@ void AppDelegate::checkForUpdates() {
             return;
         }
     } else if (softwareChecked) {
-        findings << QString("TDL %1 is up to date.").arg(TDL_VERSION_TEXT);
+        findings << tr("TDL %1 is up to date.").arg(TDL_VERSION_TEXT);
     } else {
         failed = true;
     }
@@ -56,13 +57,13 @@ void AppDelegate::checkForUpdates() {
     const std::optional<DeviceInfo>& info = connection_->instrumentInfo();
     const TovrinDevice* device = connection_->device();
     if (!info || device == nullptr || !device->deviceIsConnected()) {
-        findings << "Connect the instrument to check its firmware.";
+        findings << tr("Connect the instrument to check its firmware.");
     } else {
         const QString firmwareText =
             QString::fromStdString(firmwareVersionText(deviceInfoValue(*info, kFirmwareVerKey)));
         QUrl firmwareUrl;
         QString firmwareVersion;
-        setActivity("Checking for updates…");
+        setActivity(tr("Checking for updates…"));
         const bool firmwareChecked = updateWC_->areUpdatesAvailableForCurrentFwVer(
             firmwareText, &firmwareUrl, &firmwareVersion);
         setActivity(QString());
@@ -71,7 +72,7 @@ void AppDelegate::checkForUpdates() {
                 return;
             }
         } else if (firmwareChecked) {
-            findings << QString("The instrument's firmware %1 is up to date.").arg(firmwareText);
+            findings << tr("The instrument's firmware %1 is up to date.").arg(firmwareText);
         } else {
             failed = true;
         }
@@ -82,10 +83,10 @@ void AppDelegate::checkForUpdates() {
         return;
     }
     if (failed) {
-        findings.prepend("The published versions could not be read: the update server did not "
-                         "answer as expected. Try again later.");
+        findings.prepend(tr("The published versions could not be read: the update server did not "
+                            "answer as expected. Try again later."));
     }
-    prompt_.tell(failed ? "Updates could not be checked" : "No updates are available",
+    prompt_.tell(failed ? tr("Updates could not be checked") : tr("No updates are available"),
                  findings.join("\n\n"));
 }
 

@@ -16,9 +16,9 @@ void AppDelegate::editPilotData() {
     // A form built from a failed read is blank: OK would write empty fields
     // over the record the instrument holds.
     if (read.outcome == PilotDataReadOutcome::Failed) {
-        alert("The pilot data could not be read", {"Ok"},
-              "The instrument did not send its pilot data, so it cannot be edited now. Nothing "
-              "was changed in the instrument.");
+        alert(tr("The pilot data could not be read"), {tr("Ok")},
+              tr("The instrument did not send its pilot data, so it cannot be edited now. Nothing "
+                 "was changed in the instrument."));
         return;
     }
     const PilotData& pilotData = read.record;
@@ -43,11 +43,11 @@ void AppDelegate::didEndEditPilotDataSheet(QDialog* sheet, std::int64_t returnCo
         const bool stored = device && device->uploadPilotData(edited);
         // The label shows what the instrument holds, stored or not.
         const PilotData pilotData = device ? device->downloadPilotData() : PilotData();
-        ui_->pilotNameLabel->setText("Pilot: " + pilotNameText(pilotData));
+        ui_->pilotNameLabel->setText(tr("Pilot: %1").arg(pilotNameText(pilotData)));
         if (!stored) {
-            alert("The pilot data could not be stored", {"Ok"},
-                  "The instrument did not accept the pilot data. The pilot name shown is what it "
-                  "holds now.");
+            alert(tr("The pilot data could not be stored"), {tr("Ok")},
+                  tr("The instrument did not accept the pilot data. The pilot name shown is what "
+                     "it holds now."));
         }
     }
     if (sheet != nullptr) {

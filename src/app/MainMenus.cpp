@@ -15,16 +15,16 @@ MainMenus::MainMenus(QMainWindow* window, QPushButton* saveTrack, QPushButton* s
                      QObject* parent)
     : QObject(parent), window_(window), saveTrackButton_(saveTrack),
       saveLogbookButton_(saveLogbook) {
-    fileMenu_ = window_->menuBar()->addMenu("&File");
-    saveTrackAction_ = fileMenu_->addAction("Save &Track…");
+    fileMenu_ = window_->menuBar()->addMenu(tr("&File"));
+    saveTrackAction_ = fileMenu_->addAction(tr("Save &Track…"));
     saveTrackAction_->setObjectName("saveTrackAction");
     saveTrackAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     followButton(saveTrackAction_, saveTrackButton_);
-    saveLogbookAction_ = fileMenu_->addAction("Save &Logbook…");
+    saveLogbookAction_ = fileMenu_->addAction(tr("Save &Logbook…"));
     saveLogbookAction_->setObjectName("saveLogbookAction");
     followButton(saveLogbookAction_, saveLogbookButton_);
     fileMenu_->addSeparator();
-    quitAction_ = fileMenu_->addAction("&Quit");
+    quitAction_ = fileMenu_->addAction(tr("&Quit"));
     quitAction_->setObjectName("quitAction");
     quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitAction_->setMenuRole(QAction::QuitRole);
@@ -32,10 +32,10 @@ MainMenus::MainMenus(QMainWindow* window, QPushButton* saveTrack, QPushButton* s
 }
 
 void MainMenus::installHelpMenu() {
-    QMenu* menu = window_->menuBar()->addMenu("&Help");
-    checkForUpdatesAction_ = menu->addAction("Check for &Updates…");
+    QMenu* menu = window_->menuBar()->addMenu(tr("&Help"));
+    checkForUpdatesAction_ = menu->addAction(tr("Check for &Updates…"));
     checkForUpdatesAction_->setObjectName("checkForUpdatesAction");
-    aboutAction_ = menu->addAction("&About TDL");
+    aboutAction_ = menu->addAction(tr("&About TDL"));
     aboutAction_->setObjectName("aboutAction");
     aboutAction_->setMenuRole(QAction::AboutRole);
 }

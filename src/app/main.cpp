@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdl: the application window.
 #include "app/AppDelegate.h"
+#include "app/WindowLanguage.h"
 #include "support/Log.h"
 #include "support/ProductInfo.h"
 #include "support/qt/ProgramCommandLine.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
         return *status;
     }
 
+    // After the command line, whose messages stay English like every
+    // program's output.
+    tdl::WindowLanguage::install(application, QLocale::system());
     if (parser.isSet(verbose)) {
         tdl::Log::setMirrorToStandardError(true);
     }

@@ -6,6 +6,7 @@
 #include "device/SerialPort.h"
 #include "support/HexText.h"
 #include "support/Log.h"
+#include "support/WindowText.h"
 
 #include <algorithm>
 #include <thread>
@@ -157,9 +158,11 @@ void DeviceConnection::deviceHasBeenConnected() {
     }
     // The advice stands whatever the cause; the cause itself is the
     // alert's detailed text (lastOpenError).
-    alertHook_("Error opening the device", "Close",
-               "The device is probably open by the system. Try to disconnect and reconnect it "
-               "again, make sure no one else is using it");
+    alertHook_(TDL_TRANSLATE_NOOP("DeviceConnection", "Error opening the device"),
+               TDL_TRANSLATE_NOOP("DeviceConnection", "Close"),
+               TDL_TRANSLATE_NOOP("DeviceConnection",
+                                  "The device is probably open by the system. Try to disconnect "
+                                  "and reconnect it again, make sure no one else is using it"));
 }
 
 void DeviceConnection::deviceHasBeenDisconnected() {

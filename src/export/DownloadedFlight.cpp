@@ -62,12 +62,16 @@ bool DownloadedFlight::writeText(TrackFormat format, const IgcFileWriter::Enviro
                                                  environment, sink);
 }
 
-std::optional<std::string> DownloadedFlight::unwritableBecause(TrackFormat format) const {
+std::optional<IgcFileWriter::ControlCharacterField>
+DownloadedFlight::unwritableField(TrackFormat format) const {
     if (format != TrackFormat::Igc) {
         return std::nullopt;
     }
-    const std::optional<IgcFileWriter::ControlCharacterField> field =
-        IgcFileWriter::fieldWithControlCharacter(pilotData.record, hRecord);
+    return IgcFileWriter::fieldWithControlCharacter(pilotData.record, hRecord);
+}
+
+std::optional<std::string> DownloadedFlight::unwritableBecause(TrackFormat format) const {
+    const std::optional<IgcFileWriter::ControlCharacterField> field = unwritableField(format);
     if (!field) {
         return std::nullopt;
     }

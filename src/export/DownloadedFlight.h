@@ -58,6 +58,9 @@ struct DownloadedFlight {
     // file ("the pilot data field \"Pilot\" holds a control character…").
     // None when it can.
     [[nodiscard]] std::optional<std::string> unwritableBecause(TrackFormat format) const;
+    // The field behind unwritableBecause, for a text of the window's own.
+    [[nodiscard]] std::optional<IgcFileWriter::ControlCharacterField>
+    unwritableField(TrackFormat format) const;
     // "2013-5-4-XTR-1A2-07": the proposed name, without extension.
     [[nodiscard]] std::string proposedName() const;
     // The proposed name with the format's extension.

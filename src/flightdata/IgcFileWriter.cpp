@@ -3,6 +3,7 @@
 
 #include "support/NumberText.h"
 #include "support/UtcTime.h"
+#include "support/WindowText.h"
 
 #include <algorithm>
 #include <array>
@@ -169,17 +170,18 @@ IgcFileWriter::fieldWithControlCharacter(const PilotData& pilotData, const HReco
     };
     // Every text field appendHeader writes, in its order.
     const std::array<std::pair<ControlCharacterField, std::string>, 11> fields{{
-        {{"logger identifier", false}, hRecord.loggerIdText()},
-        {{"Pilot", true}, pilotData.pilot()},
-        {{"Glider type", true}, pilotData.gliderType()},
-        {{"Glider ID", true}, pilotData.gliderId()},
-        {{"GPS datum", false}, hRecord.gpsDatum()},
-        {{"recorder type", false}, hRecord.recorderType()},
-        {{"GPS receiver", false}, hRecord.gpsReceiver()},
-        {{"pressure sensor", false}, hRecord.pressureSensor()},
-        {{"Competition ID", true}, pilotData.competitionId()},
-        {{"Competition class", true}, pilotData.competitionClass()},
-        {{"Site", true}, pilotData.site()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "logger identifier"), false}, hRecord.loggerIdText()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Pilot"), true}, pilotData.pilot()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Glider type"), true}, pilotData.gliderType()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Glider ID"), true}, pilotData.gliderId()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "GPS datum"), false}, hRecord.gpsDatum()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "recorder type"), false}, hRecord.recorderType()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "GPS receiver"), false}, hRecord.gpsReceiver()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "pressure sensor"), false}, hRecord.pressureSensor()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Competition ID"), true}, pilotData.competitionId()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Competition class"), true},
+         pilotData.competitionClass()},
+        {{TDL_TRANSLATE_NOOP("IgcFileWriter", "Site"), true}, pilotData.site()},
     }};
     for (const auto& [field, text] : fields) {
         if (std::any_of(text.begin(), text.end(), isControl)) {

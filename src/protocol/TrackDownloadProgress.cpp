@@ -43,11 +43,15 @@ std::optional<std::int64_t> TrackDownloadProgress::secondsLeft(int percent,
 }
 
 std::string TrackDownloadProgress::timeLeftText(std::int64_t seconds) {
+    return clockText(seconds) + " left";
+}
+
+std::string TrackDownloadProgress::clockText(std::int64_t seconds) {
     const long long left = std::max<std::int64_t>(seconds, 0);
     if (left >= 3600) {
-        return cformat("%lld:%02lld:%02lld left", left / 3600, left / 60 % 60, left % 60);
+        return cformat("%lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
     }
-    return cformat("%lld:%02lld left", left / 60, left % 60);
+    return cformat("%lld:%02lld", left / 60, left % 60);
 }
 
 } // namespace tdl

@@ -38,6 +38,8 @@ public:
                                                                  std::chrono::milliseconds elapsed);
     // "0:14 left", "1:02:03 left".
     [[nodiscard]] static std::string timeLeftText(std::int64_t seconds);
+    // The time alone: "0:14", "1:02:03" (none below 0).
+    [[nodiscard]] static std::string clockText(std::int64_t seconds);
 
 private:
     // The latest sample's time over the duration, unbounded.

@@ -46,29 +46,44 @@ std::optional<FirmwareImage> refuse(FirmwareImageRefusal* out, FirmwareImageRefu
 
 } // namespace
 
-std::string FirmwareImageRefusal::description() const {
+const char* FirmwareImageRefusal::descriptionText() const {
     switch (reason) {
     case Reason::Empty:
-        return "the image is empty";
+        break;
     case Reason::NotSevenBit:
-        return "the image holds a byte above 127";
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal", "the image holds a byte above 127");
     case Reason::NoLines:
-        return "the image holds no line beginning with S";
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "the image holds no line beginning with S");
     case Reason::MalformedLine:
-        return cformat("line number %zu is not a well-formed S-record", lineNumber);
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "line number %1 is not a well-formed S-record");
     case Reason::NoDataRecord:
-        return "the image holds no data record (S1, S2 or S3)";
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "the image holds no data record (S1, S2 or S3)");
     case Reason::NoTermination:
-        return "the image ends without a termination record (S7, S8 or S9): it may be cut short";
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "the image ends without a termination record (S7, S8 or S9): it "
+                                  "may be cut short");
     case Reason::SecondTermination:
-        return cformat("line number %zu is a second termination record", lineNumber);
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "line number %1 is a second termination record");
     case Reason::RecordAfterTermination:
-        return cformat("line number %zu comes after the termination record", lineNumber);
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "line number %1 comes after the termination record");
     case Reason::CountMismatch:
-        return cformat("line number %zu counts other data records than the image holds",
-                       lineNumber);
+        return TDL_TRANSLATE_NOOP("FirmwareImageRefusal",
+                                  "line number %1 counts other data records than the image holds");
     }
-    return {};
+    return TDL_TRANSLATE_NOOP("FirmwareImageRefusal", "the image is empty");
+}
+
+std::string FirmwareImageRefusal::description() const {
+    std::string text = descriptionText();
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(lineNumber));
+    }
+    return text;
 }
 
 std::vector<FirmwareImage::NumberedLine>

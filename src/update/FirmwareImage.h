@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/Bytes.h"
+#include "support/WindowText.h"
 
 #include <cstddef>
 #include <optional>
@@ -31,6 +32,9 @@ struct FirmwareImageRefusal {
     std::string line;
     // One sentence for a command line or a log.
     std::string description() const;
+    // The same with "%1" for the line number: the text the window's
+    // catalogues translate (context "FirmwareImageRefusal").
+    const char* descriptionText() const;
 };
 
 // A firmware image made ready for programming: the S-record lines in file
@@ -55,7 +59,8 @@ public:
                                                              std::string* reason = nullptr);
 
     // The alert title for every refused image that has bytes.
-    static constexpr std::string_view kNotCorrectTitle = "The firmware file is not correct";
+    static constexpr std::string_view kNotCorrectTitle =
+        TDL_TRANSLATE_NOOP("FirmwareImage", "The firmware file is not correct");
 
     // The image, or none with the reason in `refusal` (when given).
     static std::optional<FirmwareImage> prepare(ByteView bytes,

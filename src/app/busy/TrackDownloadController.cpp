@@ -79,7 +79,8 @@ void TrackDownloadController::afterSector(const OperationProgress& sector) {
             const std::optional<std::int64_t> seconds = TrackDownloadProgress::secondsLeft(
                 *percent, std::chrono::milliseconds(sinceStart_.elapsed()));
             if (seconds) {
-                left = QString::fromStdString(TrackDownloadProgress::timeLeftText(*seconds));
+                left = tr("%1 left").arg(
+                    QString::fromStdString(TrackDownloadProgress::clockText(*seconds)));
             }
         }
         if (!cancelled_ && !quit_) {

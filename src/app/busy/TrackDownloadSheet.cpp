@@ -25,7 +25,7 @@ TrackDownloadSheet::TrackDownloadSheet(QWidget* parent)
 TrackDownloadSheet::~TrackDownloadSheet() = default;
 
 void TrackDownloadSheet::begin(std::int64_t flightNumber) {
-    ui_->titleLabel->setText(QString("Downloading the track of flight %1…").arg(flightNumber));
+    ui_->titleLabel->setText(tr("Downloading the track of flight %1…").arg(flightNumber));
     ui_->questionFrame->hide();
     ui_->cancelButton->setEnabled(true);
     ui_->cancelButton->setFocus();
@@ -40,14 +40,14 @@ void TrackDownloadSheet::showProgress(std::optional<int> percent, std::size_t by
     } else {
         ui_->progressBar->setRange(0, 0);
     }
-    ui_->bytesLabel->setText(QString("%L1 bytes received").arg(static_cast<qulonglong>(bytes)));
+    ui_->bytesLabel->setText(tr("%L1 bytes received").arg(static_cast<qulonglong>(bytes)));
     ui_->timeLeftLabel->setText(timeLeft);
 }
 
 void TrackDownloadSheet::showStopping() {
     ui_->questionFrame->hide();
     ui_->cancelButton->setEnabled(false);
-    ui_->timeLeftLabel->setText("Stopping: the instrument sends the rest of the flight…");
+    ui_->timeLeftLabel->setText(tr("Stopping: the instrument sends the rest of the flight…"));
 }
 
 void TrackDownloadSheet::askToQuit() {

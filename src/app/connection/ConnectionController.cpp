@@ -8,6 +8,7 @@
 #include "support/Log.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -55,8 +56,9 @@ bool instrumentAnswersAt(const std::string& path) {
            probe.getDeviceInfo().has_value();
 }
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A text of the connection's alert in the window's language.
+QString deviceText(std::string_view text) {
+    return QCoreApplication::translate("DeviceConnection", std::string(text).c_str());
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void ConnectionController::start() {
             // The port that could not be opened, and why, for whoever looks
             // further than the advice.
             const QString detail = QString::fromStdString(device_->lastOpenError());
-            prompt_.ask(fromView(title), {fromView(button)}, fromView(text), detail);
+            prompt_.ask(deviceText(title), {deviceText(button)}, deviceText(text), detail);
         });
     device_->registerForSerialDeviceNotifications();
     if (launchOptions_.simulate) {
@@ -169,7 +171,7 @@ void ConnectionController::endForRestart() {
 }
 
 void ConnectionController::waitForRestartAt(const std::string& path) {
-    activity_("Waiting for the instrument to restart…");
+    activity_(tr("Waiting for the instrument to restart…"));
     auto* poll = new QTimer(this);
     poll->setInterval(kRestartPoll);
     connect(poll, &QTimer::timeout, this, [this, poll, path, polls = 0]() mutable {
@@ -183,7 +185,7 @@ void ConnectionController::waitForRestartAt(const std::string& path) {
         if (!answers) {
             if (!connectedMeanwhile) {
                 Log::writef("The instrument did not come back at %s", path.c_str());
-                activity_("The instrument did not come back: use Device ▸ Reconnect.");
+                activity_(tr("The instrument did not come back: use Device ▸ Reconnect."));
             }
             return;
         }
@@ -194,10 +196,10 @@ void ConnectionController::waitForRestartAt(const std::string& path) {
 }
 
 void ConnectionController::installCommands(QMenu* menu) {
-    connectToPortAction_ = menu->addAction("&Connect to Port…");
+    connectToPortAction_ = menu->addAction(tr("&Connect to Port…"));
     connectToPortAction_->setObjectName("connectToPortAction");
     connect(connectToPortAction_, &QAction::triggered, this, &ConnectionController::connectToPort);
-    reconnectAction_ = menu->addAction("&Reconnect");
+    reconnectAction_ = menu->addAction(tr("&Reconnect"));
     reconnectAction_->setObjectName("reconnectAction");
     connect(reconnectAction_, &QAction::triggered, this, &ConnectionController::reconnect);
     connect(menu, &QMenu::aboutToShow, this, [this] {

@@ -22,10 +22,10 @@ QStringList PortChooser::candidates(const QString& root) {
 
 std::optional<QString> PortDialog::run(const QStringList& candidates) {
     bool accepted = false;
-    const QString path =
-        QInputDialog::getItem(window_, "Connect to Port",
-                              "Serial device of the instrument:", candidates, 0, true, &accepted)
-            .trimmed();
+    const QString path = QInputDialog::getItem(window_, tr("Connect to Port"),
+                                               tr("Serial device of the instrument:"), candidates,
+                                               0, true, &accepted)
+                             .trimmed();
     if (!accepted || path.isEmpty()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ public:
 
 // The real one: a list with an editable line, modal on the main window.
 class PortDialog final : public PortChooser {
+    Q_DECLARE_TR_FUNCTIONS(PortDialog)
+
 public:
     explicit PortDialog(QWidget* window) : window_(window) {}
     std::optional<QString> run(const QStringList& candidates) override;

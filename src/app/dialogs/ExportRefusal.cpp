@@ -15,12 +15,12 @@ struct HeaderField {
 };
 
 constexpr std::array<HeaderField, 6> kPilotDataLines{{
-    {"HFPLTPILOTINCHARGE:", "Pilot"},
-    {"HFGTYGLIDERTYPE:", "Glider type"},
-    {"HFGIDGLIDERID:", "Glider ID"},
-    {"HOCIDCOMPETITIONID:", "Competition ID"},
-    {"HOCCLCOMPETITIONCLASS:", "Competition class"},
-    {"HOSITSITE:", "Site"},
+    {"HFPLTPILOTINCHARGE:", QT_TRANSLATE_NOOP("ExportRefusal", "Pilot")},
+    {"HFGTYGLIDERTYPE:", QT_TRANSLATE_NOOP("ExportRefusal", "Glider type")},
+    {"HFGIDGLIDERID:", QT_TRANSLATE_NOOP("ExportRefusal", "Glider ID")},
+    {"HOCIDCOMPETITIONID:", QT_TRANSLATE_NOOP("ExportRefusal", "Competition ID")},
+    {"HOCCLCOMPETITIONCLASS:", QT_TRANSLATE_NOOP("ExportRefusal", "Competition class")},
+    {"HOSITSITE:", QT_TRANSLATE_NOOP("ExportRefusal", "Site")},
 }};
 
 bool isEightBit(char c) {
@@ -45,29 +45,34 @@ QString ExportRefusal::fieldHoldingEightBitText(const std::string& text) {
     const std::string_view line = lineAround(text, static_cast<std::size_t>(found - text.begin()));
     for (const HeaderField& field : kPilotDataLines) {
         if (line.substr(0, field.linePrefix.size()) == field.linePrefix) {
-            return QString::fromLatin1(field.caption);
+            return tr(field.caption);
         }
     }
     return {};
 }
 
-QString ExportRefusal::describeUnwritable(const std::string& reason) {
-    QString text = QString::fromStdString(reason);
-    text[0] = text[0].toUpper();
-    const bool pilotData = reason.starts_with("the pilot data");
-    return text + (pilotData ? ". Change it with Pilot Data… and save again." : ".") +
-           " Nothing was saved.";
+QString ExportRefusal::describeUnwritable(const IgcFileWriter::ControlCharacterField& field) {
+    const QString caption = QCoreApplication::translate("IgcFileWriter", field.caption.c_str());
+    if (field.fromPilotData) {
+        return tr("The pilot data field \"%1\" holds a control character (such as a line break), "
+                  "which an IGC file cannot carry. Change it with Pilot Data… and save again. "
+                  "Nothing was saved.")
+            .arg(caption);
+    }
+    return tr("The flight header's \"%1\" holds a control character (such as a line break), "
+              "which an IGC file cannot carry. Nothing was saved.")
+        .arg(caption);
 }
 
 QString ExportRefusal::describe(const std::string& text) {
     const QString field = fieldHoldingEightBitText(text);
     if (field.isEmpty()) {
-        return "The file would hold characters outside 7-bit text, which it cannot carry. "
-               "Nothing was saved.";
+        return tr("The file would hold characters outside 7-bit text, which it cannot carry. "
+                  "Nothing was saved.");
     }
-    return QString("The pilot data field \"%1\" holds characters outside 7-bit text, which a "
-                   "flight file cannot carry. Change it with Pilot Data… and save again. Nothing "
-                   "was saved.")
+    return tr("The pilot data field \"%1\" holds characters outside 7-bit text, which a "
+              "flight file cannot carry. Change it with Pilot Data… and save again. Nothing "
+              "was saved.")
         .arg(field);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "flightdata/IgcFileWriter.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -11,11 +14,12 @@ namespace tdl {
 // instrument keeps, so the text names that field as the pilot data editor
 // captions it, and says where to change it.
 class ExportRefusal {
+    Q_DECLARE_TR_FUNCTIONS(ExportRefusal)
+
 public:
     // The informative text of the refusal of a flight whose file cannot be
-    // written for `reason`, a flight's own reason such as a control
-    // character in a pilot data field.
-    static QString describeUnwritable(const std::string& reason);
+    // written for a control character in `field`.
+    static QString describeUnwritable(const IgcFileWriter::ControlCharacterField& field);
     // The informative text of the refusal of `text`.
     static QString describe(const std::string& text);
     // The editor's caption of the pilot data field behind the first line of

@@ -9,8 +9,7 @@ std::optional<QString> FileOpenDialog::run(const QString& title, const QString& 
     QFileDialog dialog(window_, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(
-        QString("%1 files (*.%2 *.%1)").arg(extension.toUpper(), extension.toLower()));
+    dialog.setNameFilter(tr("%1 files (*.%2 *.%1)").arg(extension.toUpper(), extension.toLower()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
 
 // The real one: the toolkit's file dialog on the main window.
 class FileOpenDialog final : public OpenDialog {
+    Q_DECLARE_TR_FUNCTIONS(FileOpenDialog)
+
 public:
     explicit FileOpenDialog(QWidget* window) : window_(window) {}
     std::optional<QString> run(const QString& title, const QString& extension) override;

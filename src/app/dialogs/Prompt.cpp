@@ -35,7 +35,7 @@ int MessageBoxPrompt::ask(const QString& title, const QStringList& buttons,
 }
 
 void MessageBoxPrompt::tell(const QString& title, const QString& text) {
-    run(QMessageBox::Information, title, {"Ok"}, text, QString());
+    run(QMessageBox::Information, title, {Prompt::tr("Ok")}, text, QString());
 }
 
 int MessageBoxPrompt::run(QMessageBox::Icon icon, const QString& title, const QStringList& buttons,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,8 @@ namespace tdl {
 // detailed text behind a button of its own; the answer is the index of the
 // button pressed. Tests answer through their own implementation.
 class Prompt {
+    Q_DECLARE_TR_FUNCTIONS(Prompt)
+
 public:
     virtual ~Prompt() = default;
     virtual int ask(const QString& title, const QStringList& buttons,
@@ -24,7 +27,7 @@ public:
     }
     // A message that asks nothing (about the program, a check's outcome):
     // one "Ok" button.
-    virtual void tell(const QString& title, const QString& text) { ask(title, {"Ok"}, text); }
+    virtual void tell(const QString& title, const QString& text) { ask(title, {tr("Ok")}, text); }
 };
 
 // The real alerts: message boxes, modal on the main window. Their texts

@@ -25,7 +25,7 @@ std::optional<QString> FileSaveDialog::run(const QString& title, const QString& 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension);
-    dialog.setNameFilter(QString("%1 files (*.%2)").arg(extension.toUpper(), extension));
+    dialog.setNameFilter(tr("%1 files (*.%2)").arg(extension.toUpper(), extension));
     QSettings settings("TDL", "TDL");
     const QString folder = settings.value(kFolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
 // The real one: the toolkit's file dialog on the main window, opening in
 // the folder of the last file saved.
 class FileSaveDialog final : public SaveDialog {
+    Q_DECLARE_TR_FUNCTIONS(FileSaveDialog)
+
 public:
     explicit FileSaveDialog(QWidget* window) : window_(window) {}
     std::optional<QString> run(const QString& title, const QString& proposedName,

@@ -129,13 +129,13 @@ void ExportController::downloadTracklog() {
     std::shared_ptr<const DownloadedFlight> flight;
     if (device) {
         const BusyCursor busy;
-        needs_.activity(QString("Downloading the track of flight %1…").arg(flightNumber));
+        needs_.activity(tr("Downloading the track of flight %1…").arg(flightNumber));
         // The busy guard tells the bytes at its rate: repainting after
         // every sector would hold up the exchange.
         const QMetaObject::Connection received = connect(
             trackDownload_, &TrackDownloadController::bytesReceived, this,
             [this, flightNumber](qulonglong bytesSoFar) {
-                needs_.activity(QString("Downloading the track of flight %1: %L2 bytes received…")
+                needs_.activity(tr("Downloading the track of flight %1: %L2 bytes received…")
                                     .arg(flightNumber)
                                     .arg(bytesSoFar));
             });
@@ -160,9 +160,9 @@ void ExportController::downloadTracklog() {
         Log::write("(null)");
     }
     if (!flight) {
-        prompt_.ask("Error dowloading track log", {"Ok"},
-                    "Make sure device has the latest firmware version",
-                    disconnectionDetail(needs_.device(), "the download"));
+        prompt_.ask(tr("Error dowloading track log"), {tr("Ok")},
+                    tr("Make sure device has the latest firmware version"),
+                    disconnectionDetail(needs_.device(), Exchange::download));
         return;
     }
 
@@ -174,16 +174,17 @@ void ExportController::downloadTracklog() {
         const TrackFormat format = igc ? TrackFormat::Igc : TrackFormat::Kml;
         if (const std::optional<std::string> reason = flight->unwritableBecause(format)) {
             Log::writef("Not saved: %s", reason->c_str());
-            prompt_.ask("The file could not be saved", {"Ok"},
-                        ExportRefusal::describeUnwritable(*reason));
+            prompt_.ask(tr("The file could not be saved"), {tr("Ok")},
+                        ExportRefusal::describeUnwritable(*flight->unwritableField(format)));
             needs_.offered(*flight);
             return;
         }
         const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
         logFileText(flight, format, environment);
-        savedIgc = saveExport(
-            igc ? "Exporting IGC file" : "Exporting KML file", proposedName, igc ? "igc" : "kml",
-            [&](const TextSink& sink) { return flight->writeText(format, environment, sink); });
+        savedIgc = saveExport(igc ? tr("Exporting IGC file") : tr("Exporting KML file"),
+                              proposedName, igc ? "igc" : "kml", [&](const TextSink& sink) {
+                                  return flight->writeText(format, environment, sink);
+                              });
         if (!igc) {
             savedIgc.reset();
         }
@@ -210,14 +211,14 @@ void ExportController::downloadLogbook() {
     const std::optional<std::vector<FlightRecord>> flights =
         device ? device->listFlights() : std::nullopt;
     if (!flights) {
-        prompt_.ask("Error dowloading logbook", {"Ok"},
-                    "Make sure device has the latest firmware version",
-                    disconnectionDetail(device, "the download"));
+        prompt_.ask(tr("Error dowloading logbook"), {tr("Ok")},
+                    tr("Make sure device has the latest firmware version"),
+                    disconnectionDetail(device, Exchange::download));
         return;
     }
     logListDescription("\n\n\n", *flights);
     const std::string text = LogbookCsv::text(*flights);
-    (void)saveExport("Exporting flight records into a CSV file", "Tovrin Log Book", "csv",
+    (void)saveExport(tr("Exporting flight records into a CSV file"), "Tovrin Log Book", "csv",
                      wholeText(text));
 }
 
@@ -234,7 +235,7 @@ std::optional<QString> ExportController::saveExport(const QString& title,
             whole.append(piece);
             return true;
         });
-        prompt_.ask("The file could not be saved", {"Ok"}, ExportRefusal::describe(whole));
+        prompt_.ask(tr("The file could not be saved"), {tr("Ok")}, ExportRefusal::describe(whole));
         return std::nullopt;
     }
     const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
@@ -243,12 +244,12 @@ std::optional<QString> ExportController::saveExport(const QString& title,
     }
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
-        needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+        needs_.activity(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
         return path;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
-    prompt_.ask("The file could not be saved", {"Ok"},
-                QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+    prompt_.ask(tr("The file could not be saved"), {tr("Ok")},
+                tr("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
     return std::nullopt;
 }
 

@@ -65,6 +65,12 @@ ByteView byteView(const QByteArray& bytes) {
                     static_cast<std::size_t>(bytes.size()));
 }
 
+// The title of every refused image, in the window's language.
+QString notCorrectTitle() {
+    return QCoreApplication::translate("FirmwareImage",
+                                       std::string(FirmwareImage::kNotCorrectTitle).c_str());
+}
+
 // An answer with an error status carries an error page, not an image.
 bool isErrorStatus(const std::optional<URLResponse>& response) {
     return response && response->statusCode >= 400;
@@ -105,7 +111,7 @@ FirmwareController::FirmwareController(QMainWindow* window, UpdateWindowControll
       chooseFile_(std::move(chooseFile)) {}
 
 void FirmwareController::installCommand(QMenu* menu) {
-    updateFirmwareAction_ = menu->addAction("Update Firmware from File…");
+    updateFirmwareAction_ = menu->addAction(tr("Update Firmware from File…"));
     updateFirmwareAction_->setObjectName("updateFirmwareAction");
     connect(updateFirmwareAction_, &QAction::triggered, this, &FirmwareController::updateFirmware);
     // The command needs a connection; the menu says so before it opens.
@@ -120,7 +126,7 @@ void FirmwareController::noteSetUp(std::uint32_t firmware, const QString& firmwa
         return;
     }
     if (firmware > *firmwareBeforeProgramming_) {
-        activity_(QString("Firmware updated to %1").arg(firmwareText));
+        activity_(tr("Firmware updated to %1").arg(firmwareText));
     }
     firmwareBeforeProgramming_.reset();
 }
@@ -167,9 +173,9 @@ void FirmwareController::download(const QUrl& firmwareUrl) {
 void FirmwareController::downloadFailed(const QString& description) {
     Log::writef("Firmware download error: %s", qPrintable(description));
     updateWC_.hideFirmwareDownloadSheet();
-    prompt_.ask("Error downloading firmware", {"Close"},
-                "There was a problem downloading firmware update. Network problems? Try again "
-                "later");
+    prompt_.ask(tr("Error downloading firmware"), {tr("Close")},
+                tr("There was a problem downloading firmware update. Network problems? Try again "
+                   "later"));
     connection_.setUpAgain();
 }
 
@@ -177,14 +183,12 @@ void FirmwareController::imageRefused(const FirmwareImageRefusal& refusal) {
     // A byte above 127 gets the plain alert; the other refusals say what is
     // wrong.
     const bool sevenBit = refusal.reason != FirmwareImageRefusal::Reason::NotSevenBit;
-    const std::string reason = refusal.description();
-    prompt_.ask(
-        QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
-                          static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
-        {"Ok"},
-        sevenBit
-            ? QString("Nothing was sent to the instrument: %1.").arg(QString::fromStdString(reason))
-            : QString());
+    QString reason = QCoreApplication::translate("FirmwareImageRefusal", refusal.descriptionText());
+    if (reason.contains("%1")) {
+        reason = reason.arg(refusal.lineNumber);
+    }
+    prompt_.ask(notCorrectTitle(), {tr("Ok")},
+                sevenBit ? tr("Nothing was sent to the instrument: %1.").arg(reason) : QString());
     // An offered download left the window disconnected-looking while it ran;
     // the instrument is still attached, so it is set up again either way.
     const TovrinDevice* device = connection_.device();
@@ -198,7 +202,8 @@ void FirmwareController::updateFirmware() {
     if (device == nullptr || !device->deviceIsConnected()) {
         return;
     }
-    const std::optional<QString> path = chooseFile_("Update Firmware from File", kImageExtension);
+    const std::optional<QString> path =
+        chooseFile_(tr("Update Firmware from File"), kImageExtension);
     pauseEventLoop(kDialogGonePause);
     if (!path) {
         return;
@@ -207,13 +212,10 @@ void FirmwareController::updateFirmware() {
     if (QFileInfo(*path).suffix().compare(QLatin1String(kImageExtension), Qt::CaseInsensitive) !=
         0) {
         Log::writef("Not programmed, not an .s19 file: %s", qPrintable(*path));
-        prompt_.ask(
-            QString::fromUtf8(FirmwareImage::kNotCorrectTitle.data(),
-                              static_cast<qsizetype>(FirmwareImage::kNotCorrectTitle.size())),
-            {"Ok"},
-            QString("Firmware images are .s19 files; %1 was not read and nothing was sent to "
-                    "the instrument.")
-                .arg(QFileInfo(*path).fileName()));
+        prompt_.ask(notCorrectTitle(), {tr("Ok")},
+                    tr("Firmware images are .s19 files; %1 was not read and nothing was sent to "
+                       "the instrument.")
+                        .arg(QFileInfo(*path).fileName()));
         return;
     }
     std::string reason;
@@ -221,8 +223,8 @@ void FirmwareController::updateFirmware() {
         FirmwareImage::readFile(QFile::encodeName(*path).toStdString(), &reason);
     if (!bytes) {
         Log::writef("Unable to read %s: %s", qPrintable(*path), reason.c_str());
-        prompt_.ask("The firmware file could not be read", {"Ok"},
-                    QString("%1 was not read: %2. Nothing was sent to the instrument.")
+        prompt_.ask(tr("The firmware file could not be read"), {tr("Ok")},
+                    tr("%1 was not read: %2. Nothing was sent to the instrument.")
                         .arg(QDir::toNativeSeparators(*path), QString::fromStdString(reason)));
         return;
     }
@@ -234,10 +236,10 @@ void FirmwareController::updateFirmware() {
             serial = QString::number(id->second, 16).toUpper();
         }
     }
-    const int answer = prompt_.ask(
-        "Update Firmware from File", {"Cancel", "Program"},
-        QString("Program %1 into the instrument %2? Do not unplug it until it restarts.")
-            .arg(QFileInfo(*path).fileName(), serial));
+    const int answer =
+        prompt_.ask(tr("Update Firmware from File"), {tr("Cancel"), tr("Program")},
+                    tr("Program %1 into the instrument %2? Do not unplug it until it restarts.")
+                        .arg(QFileInfo(*path).fileName(), serial));
     if (answer != 1) {
         Log::writef("Not programmed, cancelled: %s", qPrintable(*path));
         return;
@@ -266,8 +268,8 @@ void FirmwareController::updateFirmwareWithFirmwareData(const std::optional<QByt
     updateWC_.hideFirmwareInstallationSheet();
 
     if (!result.succeeded()) {
-        prompt_.ask("Oops!", {"Ok"}, "Firmware updating error!",
-                    disconnectionDetail(connection_.device(), "the programming"));
+        prompt_.ask(tr("Oops!"), {tr("Ok")}, tr("Firmware updating error!"),
+                    disconnectionDetail(connection_.device(), Exchange::programming));
         return;
     }
     // The next set-up of the instrument says whether the new firmware took.

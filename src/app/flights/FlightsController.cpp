@@ -117,12 +117,13 @@ public:
     }
     void downloadFailed() override {
         Log::writef("Flight %d: the track download failed", flight_.flightNumber);
-        failures_
-            << QString("Flight %1: the track could not be downloaded.").arg(flight_.flightNumber);
+        failures_ << FlightsController::tr("Flight %1: the track could not be downloaded.")
+                         .arg(flight_.flightNumber);
     }
     void downloaded(const DownloadedFlight& track) override { learnLoggerId_(track.hRecord); }
     void nameTaken(const std::string& fileName) override {
-        failures_ << QString("Flight %1: %2 was written for another flight of this run.")
+        failures_ << FlightsController::tr(
+                         "Flight %1: %2 was written for another flight of this run.")
                          .arg(flight_.flightNumber)
                          .arg(QDir::toNativeSeparators(pathOf(fileName)));
         events_.pump();
@@ -135,7 +136,7 @@ public:
         const QString path = pathOf(fileName);
         const QString why = QString::fromStdString(reason);
         Log::writef("Unable to save %s: %s", qPrintable(path), qPrintable(why));
-        failures_ << QString("Flight %1: %2 could not be written: %3.")
+        failures_ << FlightsController::tr("Flight %1: %2 could not be written: %3.")
                          .arg(flight_.flightNumber)
                          .arg(QDir::toNativeSeparators(path), why);
         events_.pump();
@@ -169,14 +170,15 @@ private:
 
 QString summaryTitle(const NewFlightsTally& tally, const QStringList& failures) {
     if (tally.stopped) {
-        return "Saving new flights was stopped";
+        return FlightsController::tr("Saving new flights was stopped");
     }
-    return failures.isEmpty() ? "New flights saved" : "Some new flights could not be saved";
+    return failures.isEmpty() ? FlightsController::tr("New flights saved")
+                              : FlightsController::tr("Some new flights could not be saved");
 }
 
 QString summaryText(const NewFlightsTally& tally, const QStringList& failures,
                     const QString& folder) {
-    QString text = QString("Saved: %1. Already present: %2. Failed: %3.")
+    QString text = FlightsController::tr("Saved: %1. Already present: %2. Failed: %3.")
                        .arg(tally.saved)
                        .arg(tally.present)
                        .arg(failures.size());
@@ -184,12 +186,14 @@ QString summaryText(const NewFlightsTally& tally, const QStringList& failures,
         text += "\n" + failure;
     }
     if (tally.stopped) {
-        text += QString("\nStopped after flight %1 of %2; %3 new flights were not downloaded.")
-                    .arg(tally.fetched)
-                    .arg(tally.count)
-                    .arg(tally.count - tally.fetched);
+        const int left = tally.count - tally.fetched;
+        text += "\n" + FlightsController::tr("Stopped after flight %1 of %2; %n new flights were "
+                                             "not downloaded.",
+                                             nullptr, left)
+                           .arg(tally.fetched)
+                           .arg(tally.count);
     }
-    return text + "\nFolder: " + QDir::toNativeSeparators(folder);
+    return text + "\n" + FlightsController::tr("Folder: %1").arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace
@@ -209,14 +213,14 @@ TrackFormat FlightsController::format() const {
 void FlightsController::installFlightsPane() {
     QMainWindow* window = needs_.window;
     QMenuBar* bar = window->menuBar();
-    QMenu* file = menuTitled(bar, "&File");
-    saveNewFlightsAction_ = file->addAction("Save New Flights…");
+    QMenu* file = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&File"));
+    saveNewFlightsAction_ = file->addAction(tr("Save New Flights…"));
     saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
-    QMenu* edit = menuTitled(bar, "&Edit");
-    preferencesAction_ = edit->addAction("Preferences…");
+    QMenu* edit = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&Edit"));
+    preferencesAction_ = edit->addAction(tr("Preferences…"));
     preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
@@ -225,9 +229,9 @@ void FlightsController::installFlightsPane() {
     flightsPane_ = new FlightsPane(window);
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
-    toggle->setText("Flights Table");
+    toggle->setText(tr("Flights Table"));
     toggle->setObjectName("flightsPaneAction");
-    menuTitled(bar, "&View")->addAction(toggle);
+    menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&View"))->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
             [](bool shown) { Preferences::setFlightsPaneShown(shown); });
     connect(flightsPane_, &FlightsPane::closedByPilot, this,
@@ -293,10 +297,10 @@ void FlightsController::watchFlightsFolder() {
             folderWatcher_->addPath(folder);
         }
     }
-    flightsPane_->folderLabel()->setText("Folder: " + QDir::toNativeSeparators(folder));
+    flightsPane_->folderLabel()->setText(tr("Folder: %1").arg(QDir::toNativeSeparators(folder)));
     // The command says the format it saves in, Preferences' choice.
-    const QString command =
-        format() == TrackFormat::Kml ? "Save New Flights as KML…" : "Save New Flights as IGC…";
+    const QString command = format() == TrackFormat::Kml ? tr("Save New Flights as KML…")
+                                                         : tr("Save New Flights as IGC…");
     flightsPane_->saveNewFlightsButton()->setText(command);
     saveNewFlightsAction_->setText(command);
     flightsPane_->folderLabel()->setToolTip(QString());
@@ -363,9 +367,9 @@ void FlightsController::refreshSavedMarks() {
         SavedFlightFiles::loggerIdRecord(Preferences::loggerIdField(*serialNumber_));
     if (!loggerId) {
         QLabel* label = flightsPane_->folderLabel();
-        label->setText(label->text() + " (no marks before a first download)");
-        label->setToolTip("The names of this instrument's files are known once one of its "
-                          "tracks has been downloaded (Save Track or Save New Flights).");
+        label->setText(label->text() + tr(" (no marks before a first download)"));
+        label->setToolTip(tr("The names of this instrument's files are known once one of its "
+                             "tracks has been downloaded (Save Track or Save New Flights)."));
     }
     std::map<std::int32_t, QString> files =
         SavedFlightFiles::find(model->flights(), format(), Preferences::flightsFolder(), loggerId);
@@ -383,9 +387,9 @@ void FlightsController::saveNewFlights() {
     const QString folderPath = Preferences::flightsFolder();
     if (!QDir().mkpath(folderPath)) {
         Log::writef("Unable to create the flights folder %s", qPrintable(folderPath));
-        prompt_.ask("The flights folder could not be created", {"Ok"},
-                    QString("%1 could not be created. Nothing was saved. Choose another folder in "
-                            "Preferences.")
+        prompt_.ask(tr("The flights folder could not be created"), {tr("Ok")},
+                    tr("%1 could not be created. Nothing was saved. Choose another folder in "
+                       "Preferences.")
                         .arg(QDir::toNativeSeparators(folderPath)));
         return;
     }
@@ -394,9 +398,9 @@ void FlightsController::saveNewFlights() {
         Log::writef("Unable to save into the flights folder %s: %s", qPrintable(folderPath),
                     problem->c_str());
         prompt_.ask(
-            "The flights folder cannot take files", {"Ok"},
-            QString("Files cannot be saved in %1: %2. Nothing was downloaded. Choose "
-                    "another folder in Preferences.")
+            tr("The flights folder cannot take files"), {tr("Ok")},
+            tr("Files cannot be saved in %1: %2. Nothing was downloaded. Choose "
+               "another folder in Preferences.")
                 .arg(QDir::toNativeSeparators(folderPath), QString::fromStdString(*problem)));
         return;
     }
@@ -433,9 +437,9 @@ void FlightsController::saveNewFlights() {
     Log::writef("Save New Flights: %d saved, %d already present, %d failed%s", tally.saved,
                 tally.present, static_cast<int>(failures.size()),
                 tally.stopped ? ", stopped by the pilot" : "");
-    prompt_.ask(summaryTitle(tally, failures), {"Ok"}, summaryText(tally, failures, folderPath),
+    prompt_.ask(summaryTitle(tally, failures), {tr("Ok")}, summaryText(tally, failures, folderPath),
                 failures.isEmpty() ? QString()
-                                   : disconnectionDetail(needs_.device(), "the downloads"));
+                                   : disconnectionDetail(needs_.device(), Exchange::downloads));
 }
 
 } // namespace tdl

@@ -52,7 +52,8 @@ public:
         std::function<void(const QString& path)> savedIgc;
     };
 
-    static constexpr const char* kNotDownloaded = "not downloaded: Save Track, or Save New Flights";
+    static constexpr const char* kNotDownloaded =
+        QT_TR_NOOP("not downloaded: Save Track, or Save New Flights");
 
     FlightsController(Needs needs, Prompt& prompt, QObject* parent);
     ~FlightsController() override;

@@ -11,7 +11,7 @@
 namespace tdl {
 
 FlightsPane::FlightsPane(QWidget* parent)
-    : QDockWidget("Flights", parent), ui_(std::make_unique<Ui::FlightsPane>()),
+    : QDockWidget(tr("Flights"), parent), ui_(std::make_unique<Ui::FlightsPane>()),
       model_(new FlightsTableModel(this)), sorted_(new QSortFilterProxyModel(this)) {
     setObjectName("flightsPane");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);

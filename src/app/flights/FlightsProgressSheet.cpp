@@ -25,7 +25,7 @@ void FlightsProgressSheet::begin() {
 
 void FlightsProgressSheet::showFlight(int index, int count, int flightNumber) {
     ui_->flightLabel->setText(
-        QString("Flight %1 of %2 (number %3)").arg(index).arg(count).arg(flightNumber));
+        tr("Flight %1 of %2 (number %3)").arg(index).arg(count).arg(flightNumber));
 }
 
 void FlightsProgressSheet::setPercent(int percent) {
@@ -35,7 +35,7 @@ void FlightsProgressSheet::setPercent(int percent) {
 void FlightsProgressSheet::cancel() {
     cancelRequested_ = true;
     ui_->cancelButton->setEnabled(false);
-    ui_->cancelButton->setText("Stopping after this flight…");
+    ui_->cancelButton->setText(tr("Stopping after this flight…"));
 }
 
 void FlightsProgressSheet::reject() {

@@ -111,7 +111,7 @@ QVariant FlightsTableModel::data(const QModelIndex& index, int role) const {
                                         : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         if (index.column() == kSaved && isSaved(flight.flightNumber)) {
-            return QString("Saved as %1").arg(savedFiles_.at(flight.flightNumber));
+            return tr("Saved as %1").arg(savedFiles_.at(flight.flightNumber));
         }
         return {};
     default:
@@ -180,19 +180,19 @@ QString FlightsTableModel::columnTitle(int column) const {
     case kSaved:
         return QString(kSavedMark);
     case kNumber:
-        return "Flight";
+        return tr("Flight");
     case kDate:
-        return "Date";
+        return tr("Date");
     case kTakeOff:
-        return "Take-off";
+        return tr("Take-off");
     case kDuration:
-        return "Duration";
+        return tr("Duration");
     case kMaxAltitude:
-        return QString("Max alt. (%1)").arg(feet ? "ft" : "m");
+        return tr("Max alt. (%1)").arg(feet ? "ft" : "m");
     case kMaxClimb:
-        return QString("Max climb (%1)").arg(rate);
+        return tr("Max climb (%1)").arg(rate);
     case kMaxSink:
-        return QString("Max sink (%1)").arg(rate);
+        return tr("Max sink (%1)").arg(rate);
     default:
         return {};
     }
@@ -200,7 +200,7 @@ QString FlightsTableModel::columnTitle(int column) const {
 
 QVariant FlightsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == kSaved) {
-        return QString("Saved in the flights folder");
+        return tr("Saved in the flights folder");
     }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);

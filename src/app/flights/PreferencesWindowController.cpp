@@ -16,7 +16,8 @@ namespace tdl {
 namespace {
 
 std::optional<QString> runFolderDialog(QWidget* parent, const QString& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(parent, "Flights Folder", start);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        parent, PreferencesWindowController::tr("Flights Folder"), start);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -53,10 +53,11 @@ std::vector<std::string> localPaths(const QStringList& paths) {
 
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
-      pane_(new LogbookPane(needs_.window)), addAction_(new QAction("Add to Logbook…", this)),
-      exportAction_(new QAction("Export Logbook for Spreadsheets…", this)), textInput_(askForText) {
+      pane_(new LogbookPane(needs_.window)), addAction_(new QAction(tr("Add to Logbook…"), this)),
+      exportAction_(new QAction(tr("Export Logbook for Spreadsheets…"), this)),
+      textInput_(askForText) {
     QMenuBar* bar = needs_.window->menuBar();
-    QMenu* file = menuTitled(bar, "&File");
+    QMenu* file = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&File"));
     file->addAction(addAction_);
     file->addAction(exportAction_);
     connect(exportAction_, &QAction::triggered, this, &LogbookController::exportShown);
@@ -65,8 +66,8 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
     connect(pane_->addButton(), &QPushButton::clicked, this, &LogbookController::chooseAndAddFiles);
     needs_.window->addDockWidget(Qt::RightDockWidgetArea, pane_);
     QAction* toggle = pane_->toggleViewAction();
-    toggle->setText("Logbook");
-    menuTitled(bar, "&View")->addAction(toggle);
+    toggle->setText(tr("Logbook"));
+    menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&View"))->addAction(toggle);
     connect(pane_, &LogbookPane::flightOpened, this,
             [this](const QString& path) { needs_.open(path); });
     connect(pane_, &LogbookPane::filesDropped, this, &LogbookController::addFiles);
@@ -114,8 +115,8 @@ bool LogbookController::ensureOpen(bool tellOnce) {
         Log::writef("Logbook not opened: %s", error.c_str());
         // The flights a run saves one by one ask once, not for each file.
         if (!tellOnce || toldUnavailable_ != path) {
-            prompt_.ask(kUnavailableTitle, {"Ok"},
-                        QString("%1. Choose another library file in Preferences.")
+            prompt_.ask(tr(kUnavailableTitle), {tr("Ok")},
+                        tr("%1. Choose another library file in Preferences.")
                             .arg(QString::fromStdString(error)));
         }
         toldUnavailable_ = path;
@@ -133,7 +134,7 @@ void LogbookController::reload() {
     std::string error;
     std::optional<std::vector<LibraryFlight>> flights = library_->flights(error);
     if (!flights) {
-        prompt_.ask(kUnavailableTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kUnavailableTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     pane_->setFlights(std::move(*flights));
@@ -153,11 +154,11 @@ void LogbookController::addFiles(const QStringList& paths) {
     Library::AddReport report;
     std::string error;
     if (!library_->add(localPaths(paths), report, error)) {
-        prompt_.ask(kNotAddedTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kNotAddedTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     reload();
-    needs_.activity(QString("Logbook: %1 added, %2 already there")
+    needs_.activity(tr("Logbook: %1 added, %2 already there")
                         .arg(report.added)
                         .arg(report.known + report.moved));
     if (report.refused.empty()) {
@@ -168,8 +169,9 @@ void LogbookController::addFiles(const QStringList& paths) {
         lines.append(
             QString("%1: %2").arg(QString::fromStdString(file), QString::fromStdString(reason)));
     }
-    prompt_.ask(QString("%1 of the files could not be read as IGC").arg(report.refused.size()),
-                {"Ok"}, "The others were added.", lines.join('\n'));
+    prompt_.ask(tr("%n of the files could not be read as IGC", nullptr,
+                   static_cast<int>(report.refused.size())),
+                {tr("Ok")}, tr("The others were added."), lines.join('\n'));
 }
 
 void LogbookController::addSavedFile(const QString& path) {
@@ -180,7 +182,7 @@ void LogbookController::addSavedFile(const QString& path) {
     std::string error;
     if (!library_->add(localPaths({path}), report, error)) {
         Log::writef("Not added to the logbook: %s", error.c_str());
-        prompt_.ask(kNotAddedTitle, {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr(kNotAddedTitle), {tr("Ok")}, QString::fromStdString(error));
         return;
     }
     reload();
@@ -194,11 +196,11 @@ void LogbookController::exportShown() {
     QString reason;
     if (!TextFileSaver::saveUtf8(*path, LibraryCsv::text(pane_->model()->shownFlights()),
                                  &reason)) {
-        prompt_.ask("The file could not be saved", {"Ok"},
-                    QString("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+        prompt_.ask(tr("The file could not be saved"), {tr("Ok")},
+                    tr("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
         return;
     }
-    needs_.activity(QString("Saved %1").arg(QDir::toNativeSeparators(*path)));
+    needs_.activity(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }
 
 void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight) {
@@ -215,12 +217,13 @@ void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight
         done = library_->setStar(flight.id, !flight.star, error);
         break;
     case LogbookPane::Edit::comment:
-        if (const std::optional<QString> text = ask("Comment", "Comment:", flight.comment)) {
+        if (const std::optional<QString> text =
+                ask(tr("Comment"), tr("Comment:"), flight.comment)) {
             done = library_->setComment(flight.id, text->toStdString(), error);
         }
         break;
     case LogbookPane::Edit::glider:
-        if (const std::optional<QString> text = ask("Glider", "Glider:", flight.glider)) {
+        if (const std::optional<QString> text = ask(tr("Glider"), tr("Glider:"), flight.glider)) {
             done = library_->setGlider(flight.id, text->toStdString(), error);
         }
         break;
@@ -229,14 +232,15 @@ void LogbookController::edit(LogbookPane::Edit edit, const LibraryFlight& flight
             return;
         }
         if (const std::optional<QString> text =
-                ask("Name the Site",
-                    "Name of the site (every flight from it takes it):", flight.siteLabel())) {
+                ask(tr("Name the Site"), tr("Name of the site (every flight from it takes it):"),
+                    flight.siteLabel())) {
             done = library_->nameSite(*flight.siteId, text->toStdString(), error);
         }
         break;
     }
     if (!done) {
-        prompt_.ask("The logbook could not be changed", {"Ok"}, QString::fromStdString(error));
+        prompt_.ask(tr("The logbook could not be changed"), {tr("Ok")},
+                    QString::fromStdString(error));
         return;
     }
     reload();

@@ -40,8 +40,9 @@ public:
     using TextInput = std::function<std::optional<QString>(
         const QString& title, const QString& label, const QString& text)>;
 
-    static constexpr const char* kUnavailableTitle = "The logbook could not be opened";
-    static constexpr const char* kNotAddedTitle = "The flights could not be added to the logbook";
+    static constexpr const char* kUnavailableTitle = QT_TR_NOOP("The logbook could not be opened");
+    static constexpr const char* kNotAddedTitle =
+        QT_TR_NOOP("The flights could not be added to the logbook");
 
     LogbookController(Needs needs, Prompt& prompt, QObject* parent);
     ~LogbookController() override;

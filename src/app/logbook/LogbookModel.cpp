@@ -89,10 +89,12 @@ QStringList LogbookModel::keys(LibraryTotals::By by) const {
 }
 
 QString LogbookModel::totalText(const LibraryTotals::Total& total) {
-    return QString("%1 %2, %3 h, %4 km")
-        .arg(total.flights)
-        .arg(total.flights == 1 ? "flight" : "flights")
-        .arg(text(LibraryCsv::hoursMinutes(total.seconds)))
+    // One source text for one flight and one for more keep the English as it
+    // is; each carries every plural form of its language.
+    const QString flights =
+        total.flights == 1 ? tr("%n flight", nullptr, 1) : tr("%n flights", nullptr, total.flights);
+    return tr("%1, %2 h, %3 km")
+        .arg(flights, text(LibraryCsv::hoursMinutes(total.seconds)))
         .arg(total.distance / 1000.0, 0, 'f', 1);
 }
 
@@ -150,9 +152,12 @@ QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const char* const kTitles[kColumnCount] = {
-        "Date",    "Take-off (UTC)", "Site", "Duration", "Glider",
-        "Highest", "Distance",       "★",    "Comment"};
-    return section >= 0 && section < kColumnCount ? QString(kTitles[section]) : QVariant();
+        QT_TR_NOOP("Date"),     QT_TR_NOOP("Take-off (UTC)"),
+        QT_TR_NOOP("Site"),     QT_TR_NOOP("Duration"),
+        QT_TR_NOOP("Glider"),   QT_TR_NOOP("Highest"),
+        QT_TR_NOOP("Distance"), "★",
+        QT_TR_NOOP("Comment")};
+    return section >= 0 && section < kColumnCount ? tr(kTitles[section]) : QVariant();
 }
 
 } // namespace tdl

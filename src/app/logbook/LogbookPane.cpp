@@ -56,7 +56,7 @@ std::optional<QString> choiceOf(const QComboBox* combo) {
 } // namespace
 
 LogbookPane::LogbookPane(QWidget* parent)
-    : QDockWidget("Logbook", parent), ui_(std::make_unique<Ui::LogbookPane>()),
+    : QDockWidget(tr("Logbook"), parent), ui_(std::make_unique<Ui::LogbookPane>()),
       model_(new LogbookModel(this)) {
     setObjectName("logbookPane");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -82,7 +82,7 @@ LogbookPane::LogbookPane(QWidget* parent)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QTableView::customContextMenuRequested, this, &LogbookPane::showContextMenu);
     ui_->groupTable->setColumnCount(4);
-    ui_->groupTable->setHorizontalHeaderLabels({"", "Flights", "Airtime", "Distance"});
+    ui_->groupTable->setHorizontalHeaderLabels({"", tr("Flights"), tr("Airtime"), tr("Distance")});
     ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_->logbookSplitter->setStretchFactor(0, 3);
     ui_->logbookSplitter->setStretchFactor(1, 1);
@@ -140,10 +140,12 @@ void LogbookPane::setFlights(std::vector<LibraryFlight> flights) {
 
 void LogbookPane::fillChoices() {
     filling_ = true;
-    fillCombo(ui_->yearCombo, "All years", "No date", model_->keys(LibraryTotals::By::year));
-    fillCombo(ui_->gliderCombo, "All gliders", "No glider",
+    fillCombo(ui_->yearCombo, tr("All years"), tr("No date"),
+              model_->keys(LibraryTotals::By::year));
+    fillCombo(ui_->gliderCombo, tr("All gliders"), tr("No glider"),
               model_->keys(LibraryTotals::By::glider));
-    fillCombo(ui_->siteCombo, "All sites", "No site", model_->keys(LibraryTotals::By::site));
+    fillCombo(ui_->siteCombo, tr("All sites"), tr("No site"),
+              model_->keys(LibraryTotals::By::site));
     filling_ = false;
 }
 
@@ -161,22 +163,23 @@ void LogbookPane::applyFilter() {
     const auto all = static_cast<int>(model_->allFlights().size());
     ui_->totalsLabel->setText(
         shown.flights == all
-            ? QString("Total: %1").arg(LogbookModel::totalText(shown))
-            : QString("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all));
+            ? tr("Total: %1").arg(LogbookModel::totalText(shown))
+            : tr("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all));
     showGroupTotals();
 }
 
 void LogbookPane::showGroupTotals() {
     const int choice = std::max(0, ui_->groupCombo->currentIndex());
     const LibraryTotals::By by = kGroupings[choice];
-    static const char* const kUnknown[] = {"No date", "No glider", "No site"};
+    static const char* const kUnknown[] = {QT_TR_NOOP("No date"), QT_TR_NOOP("No glider"),
+                                           QT_TR_NOOP("No site")};
     const std::vector<LibraryTotals::Total> totals = LibraryTotals::by(model_->shownFlights(), by);
     QTableWidget* table = ui_->groupTable;
     table->setRowCount(static_cast<int>(totals.size()));
     for (int row = 0; row < static_cast<int>(totals.size()); ++row) {
         const LibraryTotals::Total& total = totals[static_cast<std::size_t>(row)];
         const QString cells[] = {total.key ? QString::fromStdString(*total.key)
-                                           : QString(kUnknown[choice]),
+                                           : tr(kUnknown[choice]),
                                  QString::number(total.flights),
                                  QString::fromStdString(LibraryCsv::hoursMinutes(total.seconds)),
                                  QString("%1 km").arg(total.distance / 1000.0, 0, 'f', 1)};
@@ -203,11 +206,11 @@ void LogbookPane::showContextMenu(const QPoint& at) {
         connect(action, &QAction::triggered, this,
                 [this, edit, flight] { emit editRequested(edit, flight); });
     };
-    add(flight.star ? "Remove the Star" : "Star", Edit::star, true);
-    add("Comment…", Edit::comment, true);
+    add(flight.star ? tr("Remove the Star") : tr("Star"), Edit::star, true);
+    add(tr("Comment…"), Edit::comment, true);
     // The file's own glider is the truth.
-    add("Glider…", Edit::glider, flight.fileGlider.empty());
-    add("Name the Site…", Edit::siteName, flight.siteId.has_value());
+    add(tr("Glider…"), Edit::glider, flight.fileGlider.empty());
+    add(tr("Name the Site…"), Edit::siteName, flight.siteId.has_value());
     menu.exec(ui_->logbookTable->viewport()->mapToGlobal(at));
 }
 

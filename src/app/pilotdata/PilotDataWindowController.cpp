@@ -12,10 +12,10 @@
 
 namespace tdl {
 
-const char* const PilotDataWindowController::kLatin1Notice =
+const char* const PilotDataWindowController::kLatin1Notice = QT_TR_NOOP(
     "This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back "
     "unchanged unless you edit it. You may delete those characters or type over them; what you "
-    "type must be 7-bit text.";
+    "type must be 7-bit text.");
 
 PilotDataWindowController::PilotDataWindowController(QWidget* parent) : QDialog(parent) {}
 
@@ -61,7 +61,7 @@ void PilotDataWindowController::updateFormWithPilotData(const PilotData& pilotDa
         const bool sevenBit = SevenBitText::isSevenBit(bytes);
         MaxLengthFormatter::setFieldText(
             edits[i], QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        edits[i]->setToolTip(sevenBit ? QString() : QString::fromLatin1(kLatin1Notice));
+        edits[i]->setToolTip(sevenBit ? QString() : tr(kLatin1Notice));
     }
 }
 

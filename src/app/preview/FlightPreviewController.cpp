@@ -7,6 +7,7 @@
 #include "support/Log.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -34,11 +35,14 @@ std::optional<QString> droppedFile(const QMimeData* data) {
     return std::nullopt;
 }
 
+// The window's File menu, titled as the window's menus title it.
+QString fileMenuTitle() {
+    return QCoreApplication::translate("tdl::MainMenus", "&File");
+}
+
 QMenu* fileMenu(QMenuBar* menuBar) {
     for (QAction* action : menuBar->actions()) {
-        QString title = action->text();
-        title.remove('&');
-        if (action->menu() != nullptr && title == "File") {
+        if (action->menu() != nullptr && action->text() == fileMenuTitle()) {
             return action->menu();
         }
     }
@@ -72,7 +76,7 @@ void FlightPreviewController::installOpenAction(QMenuBar* menuBar) {
     connect(openAction_, &QAction::triggered, this, &FlightPreviewController::chooseAndOpenIgcFile);
     QMenu* menu = fileMenu(menuBar);
     if (menu == nullptr) {
-        menu = new QMenu(tr("&File"), menuBar);
+        menu = new QMenu(fileMenuTitle(), menuBar);
         const QList<QAction*> menus = menuBar->actions();
         menuBar->insertMenu(menus.isEmpty() ? nullptr : menus.constFirst(), menu);
     }

@@ -32,7 +32,7 @@ public:
     // The file the pilot picks; none when cancelled.
     using FileChooser = std::function<std::optional<QString>()>;
 
-    static constexpr const char* kUnreadableTitle = "The IGC file could not be read";
+    static constexpr const char* kUnreadableTitle = QT_TR_NOOP("The IGC file could not be read");
 
     FlightPreviewController(QMainWindow* window, Alert alert, FileChooser chooseFile,
                             QObject* parent = nullptr);

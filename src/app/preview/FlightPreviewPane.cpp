@@ -15,14 +15,15 @@
 namespace tdl {
 namespace {
 
-constexpr const char* kFigureNames[] = {"Duration",
-                                        "Highest",
-                                        "Lowest",
-                                        "Best climb",
-                                        "Worst sink",
-                                        "Launch to landing",
-                                        "Furthest from launch",
-                                        "Track length"};
+constexpr const char* kFigureNames[] = {
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Duration"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Highest"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Lowest"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Best climb"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Worst sink"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Launch to landing"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Furthest from launch"),
+    QT_TRANSLATE_NOOP("tdl::FlightPreviewPane", "Track length")};
 static_assert(std::size(kFigureNames) == FlightPreviewPane::kFigures);
 constexpr const char* kNone = "–";
 // The widest text of each figure.

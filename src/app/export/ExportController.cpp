@@ -238,7 +238,7 @@ std::optional<QString> ExportController::saveExport(const QString& title,
         prompt_.ask(tr("The file could not be saved"), {tr("Ok")}, ExportRefusal::describe(whole));
         return std::nullopt;
     }
-    const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
+    std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
     if (!path) {
         return std::nullopt;
     }

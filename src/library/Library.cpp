@@ -137,9 +137,15 @@ bool readInBlocks(const std::string& path, std::string& error,
     return true;
 }
 
-// The file's hash; in `igc` its flight when `parse` is set. The text of a
-// long flight is tens of megabytes: it is never held whole.
+// A file of up to this many bytes is kept whole by its first reading, to be
+// parsed from memory; a longer one (a long flight's text runs to tens of
+// megabytes) is read again in blocks for its flight, never held whole.
+constexpr std::size_t kKeptWhole = 4 << 20;
+
+// The file's hash; in `whole` its bytes when there are at most kKeptWhole;
+// in `igc`, when given, its flight read in blocks.
 std::optional<std::string> readFlightFile(const std::string& path, std::string& error,
+                                          std::optional<std::string>* whole,
                                           std::optional<IgcFlight>* igc) {
     ContentHash hash;
     std::optional<IgcFileReader::Pieces> pieces;
@@ -149,10 +155,20 @@ std::optional<std::string> readFlightFile(const std::string& path, std::string& 
         const std::uintmax_t size = fs::file_size(path, unknown);
         pieces.emplace(unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
     }
+    if (whole != nullptr) {
+        whole->emplace();
+    }
     const bool read = readInBlocks(path, error, [&](std::string_view bytes) {
         hash.add(bytes);
         if (pieces) {
             pieces->add(bytes);
+        }
+        if (whole != nullptr && whole->has_value()) {
+            if ((*whole)->size() + bytes.size() > kKeptWhole) {
+                whole->reset();
+            } else {
+                (*whole)->append(bytes);
+            }
         }
     });
     if (!read) {
@@ -481,7 +497,8 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     };
     for (const std::string& file : found.files) {
         std::string reason;
-        std::optional<std::string> hash = readFlightFile(file, reason, nullptr);
+        std::optional<std::string> whole;
+        std::optional<std::string> hash = readFlightFile(file, reason, &whole, nullptr);
         if (!hash) {
             result.refused.emplace_back(file, reason);
             continue;
@@ -489,18 +506,23 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
         if (known(*byHash, *hash, file)) {
             continue;
         }
-        // Read once more for the flight, hashed again: a file that changed
-        // in between is taken as it is now.
         std::optional<IgcFlight> igc;
-        const std::optional<std::string> again = readFlightFile(file, reason, &igc);
-        if (!again) {
-            result.refused.emplace_back(file, reason);
-            continue;
-        }
-        if (*again != *hash) {
-            hash = again;
-            if (known(*byHash, *hash, file)) {
+        if (whole) {
+            igc = IgcFileReader::parse(*whole, reason);
+            whole.reset();
+        } else {
+            // Read once more for the flight, hashed again: a file that
+            // changed in between is taken as it is now.
+            const std::optional<std::string> again = readFlightFile(file, reason, nullptr, &igc);
+            if (!again) {
+                result.refused.emplace_back(file, reason);
                 continue;
+            }
+            if (*again != *hash) {
+                hash = again;
+                if (known(*byHash, *hash, file)) {
+                    continue;
+                }
             }
         }
         if (!igc) {

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CourseName</name>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="16"/>
+        <source>free flight</source>
+        <translation>vol libre</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="19"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="63"/>
+        <source>free triangle</source>
+        <translation>triangle libre</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="23"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="49"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="69"/>
+        <source>FAI triangle</source>
+        <translation>triangle FAI</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="28"/>
+        <source>closed free triangle</source>
+        <translation>triangle libre fermé</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="32"/>
+        <source>closed FAI triangle</source>
+        <translation>triangle FAI fermé</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="40"/>
+        <source>distance 3 points</source>
+        <translation>distance 3 points</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="43"/>
+        <source>flat triangle</source>
+        <translation>triangle plat</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="59"/>
+        <source>free distance around 3 turnpoints</source>
+        <translation>distance libre par 3 points de virage</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="108"/>
+        <source>out-and-return &gt;= 35 km</source>
+        <translation>aller-retour ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="109"/>
+        <source>out-and-return &gt;= 15 km</source>
+        <translation>aller-retour ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="110"/>
+        <source>out-and-return &gt;= 5 km (clubs)</source>
+        <translation>aller-retour ≥ 5 km (clubs)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="111"/>
+        <source>turnpoint flight</source>
+        <translation>vol à points de virage</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="116"/>
+        <source>flat triangle &gt;= 35 km</source>
+        <translation>triangle plat ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="117"/>
+        <source>flat triangle &gt;= 15 km</source>
+        <translation>triangle plat ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="118"/>
+        <source>flat triangle &gt;= 5 km (clubs)</source>
+        <translation>triangle plat ≥ 5 km (clubs)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="119"/>
+        <source>FAI triangle &gt;= 25 km</source>
+        <translation>triangle FAI ≥ 25 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="120"/>
+        <source>FAI triangle &gt;= 15 km</source>
+        <translation>triangle FAI ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="121"/>
+        <source>FAI triangle &gt;= 5 km (clubs)</source>
+        <translation>triangle FAI ≥ 5 km (clubs)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
@@ -67,7 +163,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
@@ -221,7 +317,12 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="29"/>
+        <source>Flights</source>
+        <translation>Vols</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,11 +336,12 @@
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,7 +401,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
 </context>
 <context>
@@ -321,26 +423,41 @@
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
+        <source>Logbook</source>
+        <translation>Carnet de vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,46 +476,53 @@
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
+        <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Batterie</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="123"/>
+        <location filename="../src/app/MainWindow.ui" line="126"/>
+        <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="158"/>
+        <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="175"/>
+        <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="200"/>
+        <location filename="../src/app/MainWindow.ui" line="191"/>
+        <source>Track format</source>
+        <translation>Format de la trace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="207"/>
+        <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="232"/>
+        <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="246"/>
+        <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="253"/>
+        <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,17 +656,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
+        <source>Tile server URL or MBTiles file</source>
+        <translation>URL du serveur de tuiles ou fichier MBTiles</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -559,7 +688,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,6 +717,19 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
+        <source>no course counts</source>
+        <translation>aucun parcours ne compte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
+        <source>%1, %2 km × %3 = %4 points</source>
+        <translation>%1, %2 km × %3 = %4 points</translation>
+    </message>
+</context>
+<context>
     <name>TrackDownloadSheet</name>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
@@ -600,22 +742,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
+        <source>Track download</source>
+        <translation>Téléchargement de la trace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,176 +785,221 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
+        <source>Firmware programming</source>
+        <translation>Programmation du firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
+        <source>Firmware download</source>
+        <translation>Téléchargement du firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
+        <source>Software download</source>
+        <translation>Téléchargement du logiciel</translation>
     </message>
 </context>
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="48"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="172"/>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="173"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
+        <source>&amp;Flight</source>
+        <translation>&amp;Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
+        <source>&amp;Map</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
+        <source>&amp;Charts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrument</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="288"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="299"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="400"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="440"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
+        <source>Battery %1 V</source>
+        <translation>Batterie %1 V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,8 +1206,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FirmwareController</name>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
-        <source>Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Update Firmware from File…</source>
+        <translation>Mettre à jour le &amp;firmware depuis un fichier…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
@@ -1100,37 +1292,78 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="291"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
+        <source>pressure altitude %1 to %2 m</source>
+        <translation>altitude barométrique de %1 à %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
+        <source>GPS altitude %1 to %2 m</source>
+        <translation>altitude GPS de %1 à %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
+        <source>climb over 10 s %1 to %2 m/s</source>
+        <translation>vario sur 10 s de %1 à %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
+        <source>ground speed up to %1 km/h</source>
+        <translation>vitesse sol jusqu’à %1 km/h</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <source>%1 to %2 UTC</source>
+        <translation>%1 à %2 UTC</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="390"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="420"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="431"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="432"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1139,8 +1372,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FlightPreviewController</name>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
-        <source>Open IGC…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open IGC…</source>
+        <translation>&amp;Ouvrir un fichier IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
@@ -1260,9 +1493,39 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="91"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
+        <source>Flight</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Les flèches déplacent le curseur d’un point à l’autre, Page préc. et Page suiv. d’une minute, Début et Fin aux extrémités ; Maj+Début montre la partie avant le curseur, Maj+Fin la partie après, Échap tout le vol ; + et - zooment la carte, Ctrl+flèches la déplacent.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
+        <source>%1 score: working it out…</source>
+        <translation>Score %1 : calcul en cours…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
+        <source>%1 score: no fix with a position</source>
+        <translation>Score %1 : aucun point avec une position</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
+        <source>%1 score: %2</source>
+        <translation>Score %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
+        <source>%1 (not proven optimal: the search ran out of time)</source>
+        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
     </message>
 </context>
 <context>
@@ -1318,18 +1581,18 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
-        <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <source>Save &amp;New Flights…</source>
+        <translation>Enregistrer les &amp;nouveaux vols…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
-        <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
-        <source>Flights Table</source>
-        <translation type="unfinished"></translation>
+        <source>Flights &amp;Table</source>
+        <translation>&amp;Tableau des vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
@@ -1342,44 +1605,54 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
+        <source>Save &amp;New Flights as KML…</source>
+        <translation>Enregistrer les &amp;nouveaux vols en KML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="306"/>
+        <source>Save &amp;New Flights as IGC…</source>
+        <translation>Enregistrer les &amp;nouveaux vols en IGC…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1394,7 +1667,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
 </context>
 <context>
@@ -1418,86 +1691,101 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
-        <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
+        <source>saved as %1</source>
+        <translation>enregistré sous %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="122"/>
+        <source>not saved</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <source>Flight</source>
+        <translation type="unfinished">Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookController</name>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
-        <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
+        <source>&amp;Add to Logbook…</source>
+        <translation>&amp;Ajouter au carnet de vol…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
-        <source>Export Logbook for Spreadsheets…</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
+        <source>&amp;Export Logbook for Spreadsheets…</source>
+        <translation>E&amp;xporter le carnet pour un tableur…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
-        <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
+        <source>&amp;Logbook</source>
+        <translation>C&amp;arnet de vol</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="118"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="137"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="157"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="185"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1505,75 +1793,85 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="203"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="43"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="45"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookModel</name>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
+        <source>Not scored: %1</source>
+        <translation>Non évalué : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <source>%1 (not proven optimal)</source>
+        <translation>%1 (optimalité non prouvée)</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1581,7 +1879,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1589,47 +1887,52 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="96"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1637,90 +1940,133 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="59"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carnet de vol</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
+        <source>Clear the search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
+        <source>The league whose contest score the logbook and the flight view show</source>
+        <translation>La ligue dont le flight log et la vue du vol montrent le score</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
+        <source>Score for:</source>
+        <translation>Score pour :</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="166"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 points</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
+        <source>%1, %2 points (%n still to score)</source>
+        <translation>
+            <numerusform>%1, %2 points (%n vol encore à évaluer)</numerusform>
+            <numerusform>%1, %2 points (%n vols encore à évaluer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Glider</source>
+        <translation>Aile</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="212"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1729,7 +2075,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::MainMenus</name>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="216"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
@@ -1742,7 +2088,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1780,19 +2126,45 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="290"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="50"/>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="124"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="435"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="128"/>
+        <source>%1° %2, %3° %4</source>
+        <translation>%1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="137"/>
+        <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
+        <translation>La trace de %1 points : décollage à %2 UTC à %3, atterrissage à %4 UTC à %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="436"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
+        <source>Scored course</source>
+        <translation>Parcours évalué</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
+        <source>Closing</source>
+        <translation>Fermeture</translation>
     </message>
 </context>
 <context>
@@ -1814,9 +2186,14 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>&amp;Scores pour :</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,17 @@ constexpr std::string_view kSchemaSteps[] = {
        CREATE INDEX flights_by_take_off ON flights(take_off);
        CREATE INDEX flights_by_site ON flights(site_id);
        CREATE INDEX flights_by_identity ON flights(flight_identity);)",
+    // Contest scores, known by the file's content: a copy or a moved file
+    // keeps its score, a changed file is scored again.
+    R"(CREATE TABLE scores(
+           content_hash TEXT NOT NULL,
+           rules TEXT NOT NULL,
+           course TEXT NOT NULL DEFAULT '',
+           distance_km REAL NOT NULL,
+           multiplier REAL NOT NULL,
+           score REAL NOT NULL,
+           optimal INTEGER NOT NULL,
+           PRIMARY KEY(content_hash, rules));)",
 };
 static_assert(std::size(kSchemaSteps) == Library::kSchemaVersion);
 
@@ -654,6 +665,51 @@ bool Library::setGlider(std::int64_t flightId, const std::string& glider, std::s
 bool Library::nameSite(std::int64_t siteId, const std::string& name, std::string& error) {
     return update("UPDATE sites SET name = NULLIF(?1, '') WHERE id = ?2", siteId,
                   Utf8Text::from(name), error);
+}
+
+std::optional<std::map<std::string, LibraryScore>> Library::scores(const std::string& rules,
+                                                                   std::string& error) {
+    std::optional<SqliteDatabase::Statement> query =
+        database_.prepare("SELECT content_hash, course, distance_km, multiplier, score, optimal "
+                          "FROM scores WHERE rules = ?1");
+    if (!query) {
+        error = path_ + ": " + database_.error();
+        return std::nullopt;
+    }
+    query->bind(1, std::string_view(rules));
+    std::map<std::string, LibraryScore> scores;
+    while (query->step()) {
+        scores[query->text(0)] = LibraryScore{query->text(1), query->real(2), query->real(3),
+                                              query->real(4), query->integer(5) != 0};
+    }
+    if (query->failed()) {
+        error = path_ + ": " + database_.error();
+        return std::nullopt;
+    }
+    return scores;
+}
+
+bool Library::storeScore(const std::string& contentHash, const std::string& rules,
+                         const LibraryScore& score, std::string& error) {
+    std::optional<SqliteDatabase::Statement> insert = database_.prepare(
+        "INSERT OR REPLACE INTO scores(content_hash, rules, course, distance_km, multiplier, "
+        "score, optimal) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    if (!insert) {
+        error = path_ + ": " + database_.error();
+        return false;
+    }
+    insert->bind(1, std::string_view(contentHash));
+    insert->bind(2, std::string_view(rules));
+    insert->bind(3, std::string_view(score.course));
+    insert->bind(4, score.distanceKm);
+    insert->bind(5, score.multiplier);
+    insert->bind(6, score.score);
+    insert->bind(7, std::int64_t{score.optimal ? 1 : 0});
+    if (!insert->run()) {
+        error = path_ + ": " + database_.error();
+        return false;
+    }
+    return true;
 }
 
 } // namespace tdl

@@ -4,8 +4,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -19,7 +21,8 @@ class FlightTrack;
 // Each series is drawn from its lowest and highest value in every pixel
 // column, so a flight of any length costs the same to draw and no peak is
 // lost. Hovering or clicking moves the cursor; dragging across chooses a
-// span; a double click goes back to the whole flight.
+// span; a double click goes back to the whole flight. The times of a
+// scored course's turnpoints can be marked across the panes.
 class FlightChartsView : public QWidget {
     Q_OBJECT
 
@@ -47,6 +50,23 @@ public:
     [[nodiscard]] std::size_t columns(Series series) const;
     // The colour a series is drawn in.
     [[nodiscard]] QColor colour(Series series) const;
+    // Its line: each series its own dashes, so that none is told by colour
+    // alone.
+    [[nodiscard]] static Qt::PenStyle lineStyle(Series series);
+    // The figures of the span shown in words, for a screen reader.
+    [[nodiscard]] QString summary() const;
+    // How far right the altitude legend reaches, in pixels.
+    [[nodiscard]] double legendWidth() const;
+    [[nodiscard]] int legendRows() const;
+
+    // A turnpoint of the scored course: its time (UTC seconds) and its
+    // number on the map.
+    struct Turnpoint {
+        double time = 0;
+        QString label;
+    };
+    void setTurnpoints(std::vector<Turnpoint> turnpoints);
+    [[nodiscard]] const std::vector<Turnpoint>& turnpoints() const { return turnpoints_; }
 
     QSize sizeHint() const override { return {520, 300}; }
     QSize minimumSizeHint() const override;
@@ -74,12 +94,15 @@ private:
     [[nodiscard]] int columnCount() const;
     void drawPicture(QPainter& painter) const;
     void drawLegend(QPainter& painter) const;
+    [[nodiscard]] std::vector<std::pair<Series, QString>> legendEntries() const;
     void drawPane(QPainter& painter, Pane pane) const;
     void drawSeries(QPainter& painter, Series series, Pane pane) const;
     void drawTitle(QPainter& painter, Pane pane) const;
     void drawTimeAxis(QPainter& painter) const;
     void drawGlitches(QPainter& painter) const;
+    void drawTurnpoints(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;
+    [[nodiscard]] std::pair<double, double> extent(std::initializer_list<Series> series) const;
 
     QPointer<FlightCursor> cursor_;
     double first_ = 0;
@@ -89,6 +112,7 @@ private:
     QPixmap picture_;
     std::optional<double> dragFrom_;
     std::optional<double> dragTo_;
+    std::vector<Turnpoint> turnpoints_;
 };
 
 } // namespace tdl

@@ -3,11 +3,15 @@
 
 #include "app/logbook/LogbookModel.h"
 #include "library/LibraryCsv.h"
+#include "scoring/ScoringRules.h"
 #include "ui_LogbookPane.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -57,7 +61,7 @@ std::optional<QString> choiceOf(const QComboBox* combo) {
 
 LogbookPane::LogbookPane(QWidget* parent)
     : QDockWidget(tr("Logbook"), parent), ui_(std::make_unique<Ui::LogbookPane>()),
-      model_(new LogbookModel(this)) {
+      model_(new LogbookModel(this)), leagueCombo_(new QComboBox) {
     setObjectName("logbookPane");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -83,6 +87,12 @@ LogbookPane::LogbookPane(QWidget* parent)
     connect(view, &QTableView::customContextMenuRequested, this, &LogbookPane::showContextMenu);
     ui_->groupTable->setColumnCount(4);
     ui_->groupTable->setHorizontalHeaderLabels({"", tr("Flights"), tr("Airtime"), tr("Distance")});
+    // The search field's clear button says what it does.
+    for (QAction* action : ui_->searchEdit->findChildren<QAction*>()) {
+        if (action->objectName() == QLatin1String("_q_qlineeditclearaction")) {
+            action->setText(tr("Clear the search"));
+        }
+    }
     ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_->logbookSplitter->setStretchFactor(0, 3);
     ui_->logbookSplitter->setStretchFactor(1, 1);
@@ -92,6 +102,20 @@ LogbookPane::LogbookPane(QWidget* parent)
         connect(combo, &QComboBox::currentIndexChanged, this, &LogbookPane::applyFilter);
     }
     connect(ui_->searchEdit, &QLineEdit::textChanged, this, &LogbookPane::applyFilter);
+    leagueCombo_->setObjectName("leagueCombo");
+    leagueCombo_->setToolTip(tr("The league whose contest score the logbook and the flight "
+                                "view show"));
+    for (const scoring::ScoringRules& rules : scoring::ScoringRules::all()) {
+        leagueCombo_->addItem(rules.title, QString(rules.name));
+    }
+    auto* leagueLabel = new QLabel(tr("Score for:"));
+    leagueLabel->setBuddy(leagueCombo_);
+    // After the totals, before the room that keeps the Add button right.
+    ui_->totalsLayout->insertWidget(1, leagueLabel);
+    ui_->totalsLayout->insertWidget(2, leagueCombo_);
+    connect(leagueCombo_, &QComboBox::activated, this,
+            [this] { emit leagueChosen(leagueCombo_->currentData().toString()); });
+    connect(model_, &LogbookModel::scoresChanged, this, &LogbookPane::showTotals);
     connect(ui_->groupCombo, &QComboBox::currentIndexChanged, this, &LogbookPane::showGroupTotals);
     fillChoices();
     applyFilter();
@@ -159,13 +183,31 @@ void LogbookPane::applyFilter() {
     filter.site = choiceOf(ui_->siteCombo);
     filter.text = ui_->searchEdit->text().trimmed();
     model_->setFilter(std::move(filter));
+    showTotals();
+    showGroupTotals();
+}
+
+void LogbookPane::showLeague(const QString& name) {
+    const int index = leagueCombo_->findData(name);
+    if (index >= 0) {
+        leagueCombo_->setCurrentIndex(index);
+    }
+}
+
+void LogbookPane::showTotals() {
     const LibraryTotals::Total shown = model_->shownTotal();
     const auto all = static_cast<int>(model_->allFlights().size());
-    ui_->totalsLabel->setText(
-        shown.flights == all
-            ? tr("Total: %1").arg(LogbookModel::totalText(shown))
-            : tr("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all));
-    showGroupTotals();
+    QString text = shown.flights == all
+                       ? tr("Total: %1").arg(LogbookModel::totalText(shown))
+                       : tr("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all);
+    if (model_->scoringRules() != nullptr && shown.flights > 0) {
+        const QString points = QLocale().toString(model_->shownPoints(), 'f', 1);
+        const int unscored = model_->shownUnscored();
+        text = unscored == 0
+                   ? tr("%1, %2 points").arg(text, points)
+                   : tr("%1, %2 points (%n still to score)", nullptr, unscored).arg(text, points);
+    }
+    ui_->totalsLabel->setText(text);
 }
 
 void LogbookPane::showGroupTotals() {
@@ -173,8 +215,15 @@ void LogbookPane::showGroupTotals() {
     const LibraryTotals::By by = kGroupings[choice];
     static const char* const kUnknown[] = {QT_TR_NOOP("No date"), QT_TR_NOOP("No glider"),
                                            QT_TR_NOOP("No site")};
+    static const char* const kGroupTitles[] = {QT_TR_NOOP("Year"), QT_TR_NOOP("Glider"),
+                                               QT_TR_NOOP("Site")};
     const std::vector<LibraryTotals::Total> totals = LibraryTotals::by(model_->shownFlights(), by);
     QTableWidget* table = ui_->groupTable;
+    // The first column's title is the grouping chosen beside it; a screen
+    // reader is told it.
+    if (QTableWidgetItem* title = table->horizontalHeaderItem(0)) {
+        title->setData(Qt::AccessibleTextRole, tr(kGroupTitles[choice]));
+    }
     table->setRowCount(static_cast<int>(totals.size()));
     for (int row = 0; row < static_cast<int>(totals.size()); ++row) {
         const LibraryTotals::Total& total = totals[static_cast<std::size_t>(row)];

@@ -6,19 +6,12 @@
 #include "library/ContentHash.h"
 #include "library/LibraryFiles.h"
 #include "library/Utf8Text.h"
-#include "support/FileDescriptor.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tdl {
 
@@ -108,46 +101,6 @@ LibraryFlight flightFrom(const SqliteDatabase::Statement& row) {
     return flight;
 }
 
-// Hands a file's bytes to `each` a block at a time: only a regular file no
-// larger than a flight can be is read, and no more than its size when it
-// was opened. False with the reason in `error`.
-bool readInBlocks(const std::string& path, std::string& error,
-                  const std::function<void(std::string_view)>& each) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > IgcFileReader::kMaxFileSize) {
-        error = "too large for a flight";
-        return false;
-    }
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string block(kBlock, '\0');
-    auto left = static_cast<std::size_t>(info.st_size);
-    while (left > 0) {
-        const ssize_t n = ::read(file.get(), block.data(), std::min(left, block.size()));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        each(std::string_view(block.data(), static_cast<std::size_t>(n)));
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A file of up to this many bytes is kept whole by its first reading, to be
 // parsed from memory; a longer one (a long flight's text runs to tens of
 // megabytes) is read again in blocks for its flight, never held whole.
@@ -169,7 +122,7 @@ std::optional<std::string> readFlightFile(const std::string& path, std::string& 
     if (whole != nullptr) {
         whole->emplace();
     }
-    const bool read = readInBlocks(path, error, [&](std::string_view bytes) {
+    const bool read = LibraryFiles::readInBlocks(path, error, [&](std::string_view bytes) {
         hash.add(bytes);
         if (pieces) {
             pieces->add(bytes);

@@ -84,6 +84,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write into %s\n", qPrintable(folder.path()));
             return 1;
         }
+        // The head the folder rule reads to know the flight's file: the
+        // logger and the first fix at the flight's start.
+        file.write(QString("A%1\r\nB%2%3004612345N00812345EA0123401250\r\n")
+                       .arg(QString::fromStdString(loggerId.loggerIdText()))
+                       .arg(flight.hour, 2, 10, QChar('0'))
+                       .arg(flight.minute, 2, 10, QChar('0'))
+                       .toLatin1());
     }
 
     QMainWindow window;

@@ -12,20 +12,42 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-struct Sample {
-    std::int64_t time;
-    std::int32_t altitude;
-};
-
-std::vector<Sample> altitudeSamples(const IgcFlight& flight, FlightFigures::AltitudeSource source) {
-    std::vector<Sample> samples;
-    samples.reserve(flight.points.size());
-    for (const IgcFlight::Point& point : flight.points) {
-        if (const auto altitude = FlightFigures::altitudeOf(point, source)) {
-            samples.push_back({point.time, *altitude});
-        }
+// The first fix from `from` on that has an altitude from `source`; the
+// number of fixes when none has.
+std::size_t nextWithAltitude(const std::vector<IgcFlight::Point>& points, std::size_t from,
+                             FlightFigures::AltitudeSource source) {
+    while (from < points.size() && !FlightFigures::altitudeOf(points[from], source)) {
+        ++from;
     }
-    return samples;
+    return from;
+}
+
+// Calls `each` with every climb rate of climbRates() in its order, without
+// holding them: a flight of a million fixes would hold 32 MB for two figures.
+template <class Each>
+void forEachClimbRate(const IgcFlight& flight, FlightFigures::AltitudeSource source, Each each) {
+    const auto& points = flight.points;
+    const std::size_t count = points.size();
+    // Both ends only move forward: one pass, even when a file's times step
+    // back.
+    std::size_t end = 0;
+    for (std::size_t start = nextWithAltitude(points, 0, source); start < count;
+         start = nextWithAltitude(points, start + 1, source)) {
+        end = std::max(end, nextWithAltitude(points, start + 1, source));
+        while (end < count && points[end].time - points[start].time < FlightFigures::kRateWindow) {
+            end = nextWithAltitude(points, end + 1, source);
+        }
+        if (end == count) {
+            break;
+        }
+        const auto span = static_cast<double>(points[end].time - points[start].time);
+        if (span <= 0) {
+            continue;
+        }
+        const std::int32_t rise = *FlightFigures::altitudeOf(points[end], source) -
+                                  *FlightFigures::altitudeOf(points[start], source);
+        each(FlightFigures::Rate{static_cast<double>(points[start].time) + span / 2, rise / span});
+    }
 }
 
 void addDistances(const IgcFlight& flight, FlightFigures& figures) {
@@ -81,27 +103,9 @@ std::optional<std::int32_t> FlightFigures::altitudeOf(const IgcFlight::Point& po
 
 std::vector<FlightFigures::Rate> FlightFigures::climbRates(const IgcFlight& flight,
                                                            AltitudeSource source) {
-    const std::vector<Sample> samples = altitudeSamples(flight, source);
     std::vector<Rate> rates;
-    rates.reserve(samples.size());
-    // Both ends only move forward: one pass, even when a file's times step
-    // back.
-    std::size_t end = 0;
-    for (std::size_t start = 0; start < samples.size(); ++start) {
-        end = std::max(end, start + 1);
-        while (end < samples.size() && samples[end].time - samples[start].time < kRateWindow) {
-            ++end;
-        }
-        if (end == samples.size()) {
-            break;
-        }
-        const auto span = static_cast<double>(samples[end].time - samples[start].time);
-        if (span <= 0) {
-            continue;
-        }
-        const double climb = (samples[end].altitude - samples[start].altitude) / span;
-        rates.push_back({static_cast<double>(samples[start].time) + span / 2, climb});
-    }
+    rates.reserve(flight.points.size());
+    forEachClimbRate(flight, source, [&rates](const Rate& rate) { rates.push_back(rate); });
     return rates;
 }
 
@@ -154,10 +158,10 @@ FlightFigures FlightFigures::ofFixes(const IgcFlight& flight) {
         figures.highestAltitude = std::max(figures.highestAltitude.value_or(*altitude), *altitude);
         figures.lowestAltitude = std::min(figures.lowestAltitude.value_or(*altitude), *altitude);
     }
-    for (const Rate& rate : climbRates(flight, figures.altitudeSource)) {
+    forEachClimbRate(flight, figures.altitudeSource, [&figures](const Rate& rate) {
         figures.bestClimb = std::max(figures.bestClimb.value_or(rate.climb), rate.climb);
         figures.worstSink = std::min(figures.worstSink.value_or(rate.climb), rate.climb);
-    }
+    });
     addDistances(flight, figures);
     return figures;
 }

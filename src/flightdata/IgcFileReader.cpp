@@ -25,6 +25,8 @@ constexpr std::size_t kIRecordEntry = 7;
 // Two-digit years from here on are in the 20th century.
 constexpr int kFirstYearOf1900s = 80;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A file is read this many bytes at a time.
+constexpr std::size_t kReadBlock = 1 << 20;
 
 std::string lineText(std::size_t lineNumber) {
     return "line " + std::to_string(lineNumber) + ": ";
@@ -280,35 +282,9 @@ void placeOnCalendar(std::vector<IgcFlight::Point>& points, std::int64_t date) {
     }
 }
 
-// Calls `each` with every line and its number; CR LF, LF and a lone CR
-// end a line. Stops at the first false.
-template <class Each> bool forEachLine(std::string_view text, Each each) {
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        // A plain scan: a library search for either of two characters costs
-        // a call per byte.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-            ++end;
-        }
-        if (!each(text.substr(start, end - start), ++lineNumber)) {
-            return false;
-        }
-        start = end + 1;
-        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') {
-            ++start;
-        }
-    }
-    return true;
-}
-
-// True when nothing but line ends, blanks or zero bytes follow `line`
-// (a view into `text`).
-bool isLastLine(std::string_view text, std::string_view line) {
-    const auto after = static_cast<std::size_t>(line.data() - text.data()) + line.size();
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(after), text.end(),
-                       [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\0'; });
+// Nothing but blanks or zero bytes: what may follow a fix cut short.
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 std::string tooLarge() {
@@ -338,12 +314,50 @@ std::optional<IgcFlight> IgcFileReader::readFile(const std::string& path, std::s
     return readText(path, error, &digits);
 }
 
-std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::string& error,
-                                                  std::vector<FixDigits>* allDigits) {
+struct IgcFileReader::Pieces::State {
     IgcFlight flight;
     Extensions extensions;
+    std::vector<FixDigits>* digits = nullptr;
+    std::string error;
     bool first = true;
-    const bool read = forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
+    // A line did not parse, or the fixes ended: the rest is passed over.
+    bool stopped = false;
+    std::size_t lineNumber = 0;
+    // The start of the line the last piece ended in.
+    std::string carry;
+    // The last piece ended in CR: an LF first in the next ends no line.
+    bool afterCarriageReturn = false;
+    // A B record cut short, and its line number: a logger that lost power
+    // ends in the middle of a fix, and then only blanks follow it.
+    std::optional<std::pair<std::string, std::size_t>> shortFix;
+
+    bool fix(std::string_view line, std::size_t number) {
+        FixDigits fixDigits;
+        const std::optional<IgcFlight::Point> point =
+            parseB(line, extensions, number, error, fixDigits);
+        if (!point) {
+            return false;
+        }
+        flight.points.push_back(*point);
+        if (digits != nullptr) {
+            digits->push_back(fixDigits);
+        }
+        return true;
+    }
+
+    // One line, without its end; false stops the reading.
+    bool read(std::string_view line) {
+        if (shortFix) {
+            if (isBlank(line)) {
+                return true;
+            }
+            // More follows: the short record is read as any other.
+            const auto [text, number] = std::move(*shortFix);
+            shortFix.reset();
+            if (!fix(text, number)) {
+                return false;
+            }
+        }
         if (line.empty()) {
             return true;
         }
@@ -375,39 +389,107 @@ std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::st
             return declared.has_value();
         }
         case 'B': {
-            const std::string_view written = line.substr(0, line.find('\0'));
-            if (written.size() < kBRecordLength && isLastLine(text, written) &&
-                !flight.points.empty()) {
-                // A logger that lost power ends in the middle of a fix: the
-                // fixes before it are the flight.
-                flight.cutAtLine = lineNumber;
-                return false;
+            const std::size_t written = std::min(line.find('\0'), line.size());
+            if (written < kBRecordLength && !flight.points.empty() &&
+                isBlank(line.substr(written))) {
+                shortFix.emplace(std::string(line), lineNumber);
+                return true;
             }
-            FixDigits fixDigits;
-            const std::optional<IgcFlight::Point> point =
-                parseB(line, extensions, lineNumber, error, fixDigits);
-            if (!point) {
-                return false;
-            }
-            flight.points.push_back(*point);
-            if (allDigits != nullptr) {
-                allDigits->push_back(fixDigits);
-            }
-            return true;
+            return fix(line, lineNumber);
         }
         default:
             return true;
         }
-    });
-    if (!read && !flight.cutAtLine) {
+    }
+
+    void endLine(std::string_view line) {
+        ++lineNumber;
+        stopped = !read(line);
+    }
+};
+
+IgcFileReader::Pieces::Pieces(std::size_t expectedSize, std::vector<FixDigits>* digits)
+    : state_(std::make_unique<State>()) {
+    state_->digits = digits;
+    // Room for as many fixes as the text could hold, so that a long flight's
+    // fixes are not held twice while they grow; pages never written are
+    // never resident.
+    const std::size_t mostFixes = expectedSize / (kBRecordLength + 1) + 1;
+    state_->flight.points.reserve(mostFixes);
+    if (digits != nullptr) {
+        digits->reserve(mostFixes);
+    }
+}
+
+IgcFileReader::Pieces::~Pieces() = default;
+
+void IgcFileReader::Pieces::add(std::string_view piece) {
+    State& s = *state_;
+    std::size_t start = 0;
+    if (s.afterCarriageReturn && !piece.empty()) {
+        s.afterCarriageReturn = false;
+        if (piece.front() == '\n') {
+            start = 1;
+        }
+    }
+    // CR LF, LF and a lone CR end a line.
+    while (!s.stopped) {
+        // A plain scan: a library search for either of two characters costs
+        // a call per byte.
+        std::size_t end = start;
+        while (end < piece.size() && piece[end] != '\n' && piece[end] != '\r') {
+            ++end;
+        }
+        const std::string_view part = piece.substr(start, end - start);
+        if (end == piece.size()) {
+            s.carry.append(part);
+            return;
+        }
+        if (s.carry.empty()) {
+            s.endLine(part);
+        } else {
+            s.carry.append(part);
+            s.endLine(s.carry);
+            s.carry.clear();
+        }
+        start = end + 1;
+        if (piece[end] == '\r') {
+            if (start == piece.size()) {
+                s.afterCarriageReturn = true;
+            } else if (piece[start] == '\n') {
+                ++start;
+            }
+        }
+    }
+}
+
+std::optional<IgcFlight> IgcFileReader::Pieces::finish(std::string& error) {
+    State& s = *state_;
+    if (!s.stopped && !s.carry.empty()) {
+        s.endLine(s.carry);
+        s.carry.clear();
+    }
+    if (!s.stopped && s.shortFix) {
+        s.flight.cutAtLine = s.shortFix->second;
+        s.stopped = true;
+    }
+    if (s.stopped && !s.flight.cutAtLine) {
+        error = s.error;
         return std::nullopt;
     }
-    if (flight.points.empty()) {
+    if (s.flight.points.empty()) {
         error = "the file holds no fixes (B records)";
         return std::nullopt;
     }
-    placeOnCalendar(flight.points, flight.header.date.value_or(0));
-    return flight;
+    placeOnCalendar(s.flight.points, s.flight.header.date.value_or(0));
+    return std::move(s.flight);
+}
+
+std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::string& error,
+                                                  std::vector<FixDigits>* allDigits) {
+    Pieces pieces(text.size(), allDigits);
+    pieces.add(text);
+    return pieces.finish(error);
 }
 
 std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::string& error,
@@ -431,11 +513,14 @@ std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::s
         error = tooLarge();
         return std::nullopt;
     }
-    // One byte more than the limit tells a file that grew since fstat.
-    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    // Read in blocks: the text of a long flight is tens of megabytes, and
+    // only its fixes are kept. A file that grew since fstat past the limit
+    // is refused all the same.
+    Pieces pieces(static_cast<std::size_t>(status.st_size), allDigits);
+    std::string block(kReadBlock, '\0');
     std::size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+    while (true) {
+        const ssize_t got = ::read(file.get(), block.data(), block.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -451,12 +536,9 @@ std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::s
             error = tooLarge();
             return std::nullopt;
         }
-        if (filled == text.size()) {
-            text.resize(std::min(text.size() * 2, kMaxFileSize + 1));
-        }
+        pieces.add(std::string_view(block.data(), static_cast<std::size_t>(got)));
     }
-    text.resize(filled);
-    return parseText(text, error, allDigits);
+    return pieces.finish(error);
 }
 
 } // namespace tdl

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,29 @@ public:
                                                         std::vector<FixDigits>& digits);
     [[nodiscard]] static std::optional<IgcFlight>
     readFile(const std::string& path, std::string& error, std::vector<FixDigits>& digits);
+
+    // IGC text handed over piece by piece (a file read in blocks), holding
+    // no more of it than the line a piece ends in: the same flight, or the
+    // same reason, as parse() of the whole text.
+    class Pieces {
+    public:
+        // `expectedSize`, the text's size when it is known, makes room for
+        // its fixes at once; `digits`, when given, receives theirs.
+        explicit Pieces(std::size_t expectedSize = 0, std::vector<FixDigits>* digits = nullptr);
+        ~Pieces();
+        Pieces(const Pieces&) = delete;
+        Pieces& operator=(const Pieces&) = delete;
+
+        // The next bytes of the text; once a line has not parsed, or the
+        // fixes have ended, the rest changes nothing.
+        void add(std::string_view piece);
+        // The flight of every piece added, as parse() tells it.
+        [[nodiscard]] std::optional<IgcFlight> finish(std::string& error);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
 
 private:
     [[nodiscard]] static std::optional<IgcFlight>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/ContentHash.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -22,9 +23,7 @@ constexpr std::uint32_t rotateRight(std::uint32_t value, int bits) {
     return (value >> bits) | (value << (32 - bits));
 }
 
-using State = std::array<std::uint32_t, 8>;
-
-void compress(State& state, const unsigned char* block) {
+void compress(ContentHash::State& state, const unsigned char* block) {
     std::array<std::uint32_t, 64> w{};
     for (std::size_t i = 0; i < 16; ++i) {
         w[i] = (std::uint32_t{block[4 * i]} << 24) | (std::uint32_t{block[4 * i + 1]} << 16) |
@@ -66,23 +65,41 @@ void compress(State& state, const unsigned char* block) {
 
 } // namespace
 
-std::string ContentHash::of(std::string_view bytes) {
-    State state{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+ContentHash::ContentHash()
+    : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+
+void ContentHash::add(std::string_view bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t whole = bytes.size() / 64;
-    for (std::size_t i = 0; i < whole; ++i) {
-        compress(state, data + 64 * i);
+    std::size_t size = bytes.size();
+    length_ += size;
+    if (buffered_ > 0) {
+        const std::size_t taken = std::min(size, block_.size() - buffered_);
+        std::copy_n(data, taken, block_.begin() + static_cast<std::ptrdiff_t>(buffered_));
+        buffered_ += taken;
+        data += taken;
+        size -= taken;
+        if (buffered_ < block_.size()) {
+            return;
+        }
+        compress(state_, block_.data());
+        buffered_ = 0;
     }
+    for (; size >= block_.size(); size -= block_.size(), data += block_.size()) {
+        compress(state_, data);
+    }
+    std::copy_n(data, size, block_.begin());
+    buffered_ = size;
+}
+
+std::string ContentHash::hex() const {
+    State state = state_;
     // The tail, the 0x80 marker and the length in bits, in one or two blocks.
     std::array<unsigned char, 128> tail{};
-    const std::size_t rest = bytes.size() - 64 * whole;
-    for (std::size_t i = 0; i < rest; ++i) {
-        tail[i] = data[64 * whole + i];
-    }
-    tail[rest] = 0x80;
-    const std::size_t tailSize = rest < 56 ? 64 : 128;
-    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
+    std::copy_n(block_.begin(), buffered_, tail.begin());
+    tail[buffered_] = 0x80;
+    const std::size_t tailSize = buffered_ < 56 ? 64 : 128;
+    const std::uint64_t bits = std::uint64_t{length_} * 8;
     for (std::size_t i = 0; i < 8; ++i) {
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
     }
@@ -99,6 +116,12 @@ std::string ContentHash::of(std::string_view bytes) {
         }
     }
     return text;
+}
+
+std::string ContentHash::of(std::string_view bytes) {
+    ContentHash hash;
+    hash.add(bytes);
+    return hash.hex();
 }
 
 } // namespace tdl

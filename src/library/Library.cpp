@@ -7,6 +7,7 @@
 #include "library/LibraryFiles.h"
 #include "library/Utf8Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,49 @@ LibraryFlight flightFrom(const SqliteDatabase::Statement& row) {
     flight.siteId = row.optionalInteger(18);
     flight.siteName = row.text(19);
     return flight;
+}
+
+// A file of up to this many bytes is kept whole by its first reading, to be
+// parsed from memory; a longer one (a long flight's text runs to tens of
+// megabytes) is read again in blocks for its flight, never held whole.
+constexpr std::size_t kKeptWhole = 4 << 20;
+
+// The file's hash; in `whole` its bytes when there are at most kKeptWhole;
+// in `igc`, when given, its flight read in blocks.
+std::optional<std::string> readFlightFile(const std::string& path, std::string& error,
+                                          std::optional<std::string>* whole,
+                                          std::optional<IgcFlight>* igc) {
+    ContentHash hash;
+    std::optional<IgcFileReader::Pieces> pieces;
+    if (igc != nullptr) {
+        // The size only makes room for the fixes at once.
+        std::error_code unknown;
+        const std::uintmax_t size = fs::file_size(path, unknown);
+        pieces.emplace(unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
+    }
+    if (whole != nullptr) {
+        whole->emplace();
+    }
+    const bool read = LibraryFiles::readInBlocks(path, error, [&](std::string_view bytes) {
+        hash.add(bytes);
+        if (pieces) {
+            pieces->add(bytes);
+        }
+        if (whole != nullptr && whole->has_value()) {
+            if ((*whole)->size() + bytes.size() > kKeptWhole) {
+                whole->reset();
+            } else {
+                (*whole)->append(bytes);
+            }
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    if (igc != nullptr) {
+        *igc = pieces->finish(error);
+    }
+    return hash.hex();
 }
 
 std::optional<LibraryFlight::Position> firstPosition(const IgcFlight& flight, bool fromEnd) {
@@ -417,21 +461,39 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     };
     for (const std::string& file : found.files) {
         std::string reason;
-        const std::optional<std::string> bytes = LibraryFiles::readBytes(file, reason);
-        if (!bytes) {
+        std::optional<std::string> whole;
+        std::optional<std::string> hash = readFlightFile(file, reason, &whole, nullptr);
+        if (!hash) {
             result.refused.emplace_back(file, reason);
             continue;
         }
-        std::string hash = ContentHash::of(*bytes);
-        if (known(*byHash, hash, file)) {
+        if (known(*byHash, *hash, file)) {
             continue;
         }
-        const std::optional<IgcFlight> igc = IgcFileReader::parse(*bytes, reason);
+        std::optional<IgcFlight> igc;
+        if (whole) {
+            igc = IgcFileReader::parse(*whole, reason);
+            whole.reset();
+        } else {
+            // Read once more for the flight, hashed again: a file that
+            // changed in between is taken as it is now.
+            const std::optional<std::string> again = readFlightFile(file, reason, nullptr, &igc);
+            if (!again) {
+                result.refused.emplace_back(file, reason);
+                continue;
+            }
+            if (*again != *hash) {
+                hash = again;
+                if (known(*byHash, *hash, file)) {
+                    continue;
+                }
+            }
+        }
         if (!igc) {
             result.refused.emplace_back(file, reason);
             continue;
         }
-        LibraryFlight flight = flightOf(*igc, file, std::move(hash));
+        LibraryFlight flight = flightOf(*igc, file, std::move(*hash));
         flight.identity = identityOf(*igc);
         if (known(*byIdentity, flight.identity, file)) {
             continue;

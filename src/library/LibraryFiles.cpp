@@ -2,6 +2,7 @@
 #include "library/LibraryFiles.h"
 
 #include "flightdata/IgcFileReader.h"
+#include "support/FileDescriptor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,43 +70,41 @@ LibraryFiles::Found LibraryFiles::collect(const std::vector<std::string>& paths)
     return found;
 }
 
-std::optional<std::string> LibraryFiles::readBytes(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+bool LibraryFiles::readInBlocks(const std::string& path, std::string& error,
+                                const std::function<void(std::string_view)>& each) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
         error = std::strerror(errno);
-        return std::nullopt;
+        return false;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         error = "not a regular file";
-        return std::nullopt;
+        return false;
     }
     if (static_cast<std::uint64_t>(info.st_size) > IgcFileReader::kMaxFileSize) {
         error = "too large for a flight";
-        return std::nullopt;
+        return false;
     }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    constexpr std::size_t kBlock = 1 << 20;
+    auto left = static_cast<std::size_t>(info.st_size);
+    std::string block(std::min(left, kBlock), '\0');
+    while (left > 0) {
+        const ssize_t n = ::read(file.get(), block.data(), std::min(left, block.size()));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
             error = std::strerror(errno);
-            return std::nullopt;
+            return false;
         }
         if (n == 0) {
             break;
         }
-        done += static_cast<std::size_t>(n);
+        each(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        left -= static_cast<std::size_t>(n);
     }
-    bytes.resize(done);
-    return bytes;
+    return true;
 }
 
 } // namespace tdl

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,10 +23,12 @@ public:
 
     [[nodiscard]] static Found collect(const std::vector<std::string>& paths);
     [[nodiscard]] static bool hasIgcExtension(const std::string& name);
-    // A file's bytes: only a regular file no larger than a flight can be;
-    // none with the reason.
-    [[nodiscard]] static std::optional<std::string> readBytes(const std::string& path,
-                                                              std::string& error);
+    // A file's bytes handed to `each` a block at a time, never held whole
+    // (a long flight's text runs to tens of megabytes): only a regular file
+    // no larger than a flight can be, and no more than its size when it was
+    // opened. False with the reason in `error`.
+    [[nodiscard]] static bool readInBlocks(const std::string& path, std::string& error,
+                                           const std::function<void(std::string_view)>& each);
 };
 
 } // namespace tdl

@@ -6,6 +6,7 @@
 #include "library/LibraryFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tdl {
 
@@ -26,12 +27,22 @@ std::optional<LibraryScore> LibraryScore::ofFile(const std::string& path,
                                                  const scoring::ScoreOptions& options,
                                                  const LongOperation& operation,
                                                  std::string& contentHash, std::string& error) {
-    const std::optional<std::string> bytes = LibraryFiles::readBytes(path, error);
-    if (!bytes) {
+    // Read in blocks: a long flight's text is tens of megabytes, and the
+    // search that scores it needs memory of its own.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    IgcFileReader::Pieces pieces(
+        unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
+    ContentHash hash;
+    const bool read = LibraryFiles::readInBlocks(path, error, [&](std::string_view bytes) {
+        hash.add(bytes);
+        pieces.add(bytes);
+    });
+    if (!read) {
         return std::nullopt;
     }
-    contentHash = ContentHash::of(*bytes);
-    const std::optional<IgcFlight> flight = IgcFileReader::parse(*bytes, error);
+    contentHash = hash.hex();
+    const std::optional<IgcFlight> flight = pieces.finish(error);
     if (!flight) {
         return std::nullopt;
     }

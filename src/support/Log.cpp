@@ -215,6 +215,10 @@ void Log::writePieces(std::size_t count, const AppendPiece& appendPiece) {
         std::nullopt);
 }
 
+bool Log::awaitWritten(std::chrono::milliseconds limit) {
+    return state().writer.drain(limit);
+}
+
 void Log::writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
                            AppendPiece appendPiece) {
     LogState& s = state();

@@ -3,6 +3,7 @@
 
 #include "support/SystemLogWriter.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ public:
     // order. With the mirror or the test sink on, the line is written at once.
     static void writePiecesLater(std::shared_ptr<const void> keep, std::size_t count,
                                  AppendPiece appendPiece);
+    // Waits, at most `limit`, until the lines written so far have gone to
+    // the system log (or were dropped, its reader stuck) and what the later
+    // ones were made from is let go; false at the limit.
+    static bool awaitWritten(std::chrono::milliseconds limit);
 
     static void setMirrorToStandardError(bool mirror);
     static bool mirrorsToStandardError();

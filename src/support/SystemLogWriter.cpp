@@ -121,9 +121,10 @@ void SystemLogWriter::start() {
     }
 }
 
-void SystemLogWriter::drain() {
+bool SystemLogWriter::drain(std::chrono::milliseconds limit) {
     std::unique_lock lock(queueMutex_);
-    emptied_.wait(lock, [this] { return (queue_.empty() && !sending_) || stuck_; });
+    return emptied_.wait_for(lock, limit,
+                             [this] { return (queue_.empty() && !sending_) || stuck_; });
 }
 
 std::size_t SystemLogWriter::droppedLines() const {

@@ -57,8 +57,9 @@ public:
     // Queues a line whose datagrams the sending thread makes, in its place
     // among the others.
     void pushJob(Job job, std::uint64_t line);
-    // Waits until the queue is empty or the reader is stuck.
-    void drain();
+    // Waits, at most `limit`, until the queue is empty and what its jobs
+    // were made from is let go, or the reader is stuck; false at the limit.
+    bool drain(std::chrono::milliseconds limit);
 
     // Lines dropped since the last report.
     [[nodiscard]] std::size_t droppedLines() const;

@@ -136,6 +136,28 @@ TEST(FlightFigures, KnownAnswersOfSmallTracks) {
     }
 }
 
+// The rates pair fixes that have an altitude from the source: fixes without
+// one (no GPS fix here), first, in the middle and last, neither start nor
+// end a window, nor hide the fix after them.
+TEST(FlightFigures, ClimbRatesStepOverFixesWithoutAltitude) {
+    IgcFlight flight;
+    flight.points = {fix(0, 45, 7, 0, 900, false),  fix(5, 45, 7, 0, 1000),
+                     fix(10, 45, 7, 0, 1010),       fix(15, 45, 7, 0, 5000, false),
+                     fix(20, 45, 7, 0, 1010),       fix(25, 45, 7, 0, 1040),
+                     fix(30, 45, 7, 0, 4000, false)};
+    const std::vector<FlightFigures::Rate> rates = FlightFigures::climbRates(flight, Source::gps);
+    const std::vector<std::pair<double, double>> expected = {{kStart + 12.5, 10.0 / 15},
+                                                             {kStart + 15, 0.0}};
+    ASSERT_EQ(rates.size(), expected.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rates[i].time, expected[i].first);
+        EXPECT_DOUBLE_EQ(rates[i].climb, expected[i].second);
+    }
+    const FlightFigures figures = FlightFigures::ofFixes(flight);
+    EXPECT_DOUBLE_EQ(*figures.bestClimb, 10.0 / 15);
+    EXPECT_DOUBLE_EQ(*figures.worstSink, 0.0);
+}
+
 // A level glide at 10 m/s north with the fixes at `spikes` moved: a GPS
 // altitude spike, or a position thrown kilometres away.
 IgcFlight glideWith(const std::vector<std::pair<int, IgcFlight::Point>>& changed) {

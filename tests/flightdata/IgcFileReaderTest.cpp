@@ -282,6 +282,52 @@ TEST(IgcFileReader, ReadsAFileCutInAFixUpToTheCut) {
     EXPECT_FALSE(whole->cutAtLine);
 }
 
+// A file read in blocks: whatever the pieces, the same flight or the same
+// reason as the whole text, with line ends, a byte order mark, a cut fix
+// and a line that does not parse across the pieces' edges.
+TEST(IgcFileReader, ReadsTextInPiecesAsAWhole) {
+    const std::string head = "\xEF\xBB\xBF"
+                             "AXTR1A2\r\nHFDTE140721\r\nI013636LAD\r\n";
+    const std::string fix = "B1015004612345N00812345EA01234012506\r\n";
+    const std::string texts[] = {
+        head + fix + fix + "LXTR\r\rB1015014612346N00812346EA01235012517\n\n" + fix,
+        head + fix + "B10150246123\r\n  \0\r\n\r\n"s,
+        head + fix + "B10150246123\r\n \r\n" + fix,
+        head + fix + "B10150246123\0\0 x\r\n"s,
+        head + fix + "B1015004612345N00812345EX0123401250\r\n" + fix,
+        "AXTR\rHFDTE140721\r" + fix.substr(0, 36) + "\r" + fix.substr(0, 36),
+    };
+    for (const std::string& text : texts) {
+        std::string wholeError;
+        const std::optional<IgcFlight> whole = IgcFileReader::parse(text, wholeError);
+        for (std::size_t size = 1; size <= 40; ++size) {
+            SCOPED_TRACE(text.substr(head.size()) + " in pieces of " + std::to_string(size));
+            std::vector<IgcFileReader::FixDigits> digits;
+            IgcFileReader::Pieces pieces(text.size(), &digits);
+            for (std::size_t at = 0; at < text.size(); at += size) {
+                pieces.add(std::string_view(text).substr(at, size));
+            }
+            std::string error;
+            const std::optional<IgcFlight> flight = pieces.finish(error);
+            ASSERT_EQ(flight.has_value(), whole.has_value()) << error << " / " << wholeError;
+            if (!whole) {
+                EXPECT_EQ(error, wholeError);
+                continue;
+            }
+            EXPECT_EQ(flight->header.loggerId, whole->header.loggerId);
+            EXPECT_EQ(flight->header.date, whole->header.date);
+            EXPECT_EQ(flight->cutAtLine, whole->cutAtLine);
+            EXPECT_EQ(digits.size(), whole->points.size());
+            ASSERT_EQ(flight->points.size(), whole->points.size());
+            for (std::size_t i = 0; i < whole->points.size(); ++i) {
+                EXPECT_EQ(flight->points[i].time, whole->points[i].time);
+                EXPECT_EQ(flight->points[i].latitude, whole->points[i].latitude);
+                EXPECT_EQ(flight->points[i].gpsAltitude, whole->points[i].gpsAltitude);
+            }
+        }
+    }
+}
+
 // The digits of each fix's position as its B record has them, whatever the
 // extra decimals of an extension: one entry per point read, a cut fix none.
 TEST(IgcFileReader, GivesTheDigitsOfEachFixAsTheyStand) {

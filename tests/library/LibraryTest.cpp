@@ -4,12 +4,14 @@
 #include "LibraryFixtures.h"
 #include "ScoredTracks.h"
 #include "common/ChildProcess.h"
+#include "flightdata/FlightFigures.h"
 #include "flightdata/IgcFileReader.h"
 #include "library/ContentHash.h"
 #include "library/LibraryScore.h"
 #include "library/LibraryTotals.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -120,6 +122,48 @@ TEST_F(LibraryTest, AddsAFolderOfFilesInOtherLoggersStyles) {
     ASSERT_TRUE(midnight.launch);
     EXPECT_DOUBLE_EQ(midnight.launch->latitude, -44.0);
     EXPECT_DOUBLE_EQ(midnight.launch->longitude, -5.0);
+}
+
+// A flight whose text is too long to be held whole (a day and a half at
+// one fix a second, past midnight) is read in blocks: the same entry as its
+// text read whole gives, known again by its hash.
+TEST_F(LibraryTest, AddsALongFlightReadInBlocksAsItsWholeText) {
+    std::string text = "AXTR1E240\r\nHFDTE140721\r\nHFPLTPILOT:Ann Example\r\n";
+    constexpr int kFixes = 130000;
+    for (int i = 0; i < kFixes; ++i) {
+        const int second = (36000 + i) % 86400;
+        char line[64];
+        std::snprintf(line, sizeof line, "B%02d%02d%02d46%05dN008%05dEA%05d%05d\r\n", second / 3600,
+                      second / 60 % 60, second % 60, 12000 + i % 40000, 30000 + i / 7 % 29000,
+                      1000 + i % 900, 1100 + i % 700);
+        text += line;
+    }
+    ASSERT_GT(text.size(), 4u << 20);
+    const fs::path folder = dir_.path() / "long";
+    fs::create_directories(folder);
+    for (const char* name : {"long.igc", "copy.igc"}) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    Library library = openLibrary();
+    Library::AddReport report;
+    std::string error;
+    ASSERT_TRUE(library.add({folder.string()}, report, error)) << error;
+    EXPECT_EQ(report.added, 1);
+    EXPECT_EQ(report.known, 1);
+    EXPECT_TRUE(report.refused.empty());
+
+    const std::optional<IgcFlight> whole = IgcFileReader::parse(text, error);
+    ASSERT_TRUE(whole) << error;
+    const FlightFigures figures = FlightFigures::of(*whole);
+    const std::vector<LibraryFlight> flights = flightsOf(library);
+    ASSERT_EQ(flights.size(), 1u);
+    const LibraryFlight& flight = flights.front();
+    EXPECT_EQ(flight.contentHash, ContentHash::of(text));
+    EXPECT_EQ(flight.takeOff, whole->points.front().time);
+    EXPECT_EQ(flight.landing, whole->points.back().time);
+    EXPECT_EQ(flight.highestAltitude, figures.highestAltitude);
+    EXPECT_DOUBLE_EQ(flight.distance, figures.trackLength);
+    EXPECT_EQ(flight.pilot, "Ann Example");
 }
 
 TEST_F(LibraryTest, TotalsMatchTheHandCountedAnswers) {

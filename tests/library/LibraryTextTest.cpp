@@ -21,6 +21,14 @@ TEST(ContentHashTest, MatchesTheStandardDigestsAcrossTheBlockEdges) {
     };
     for (const auto& [bytes, digest] : table) {
         EXPECT_EQ(ContentHash::of(bytes), digest) << bytes.size() << " bytes";
+        // A file read in blocks: pieces of every size, across the edges.
+        for (std::size_t piece = 1; piece <= 70; ++piece) {
+            ContentHash hash;
+            for (std::size_t at = 0; at < bytes.size(); at += piece) {
+                hash.add(std::string_view(bytes).substr(at, piece));
+            }
+            EXPECT_EQ(hash.hex(), digest) << bytes.size() << " bytes in pieces of " << piece;
+        }
     }
 }
 

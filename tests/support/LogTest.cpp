@@ -293,5 +293,38 @@ TEST_F(LogTest, AListMadeLaterArrivesWholeInItsPlace) {
     EXPECT_EQ(message(received[4]), "after");
 }
 
+// A caller that needs the memory of a line made later waits for it to go:
+// once the daemon has read it, what it was made from is let go; a daemon
+// that reads nothing holds the caller no longer than asked.
+TEST_F(LogTest, AwaitingTheLinesWrittenLetsGoWhatTheyWereMadeFrom) {
+    for (const auto reading : {ListeningLog::Reading::atOnce, ListeningLog::Reading::notYet}) {
+        const bool reads = reading == ListeningLog::Reading::atOnce;
+        SCOPED_TRACE(reads ? "a daemon that reads" : "a daemon that reads nothing");
+        ListeningLog daemon(path, reading);
+        ASSERT_TRUE(daemon.bound());
+        const std::size_t size = 8 * Log::kPartTextLimit;
+        auto text = std::make_shared<const std::string>(numberedText(size));
+        const std::weak_ptr<const std::string> held = text;
+        Log::writePiecesLater(text, size / 1000,
+                              [raw = text.get()](std::size_t i, std::string& out) {
+                                  out.append(*raw, i * 1000, 1000);
+                              });
+        text.reset();
+        const auto start = std::chrono::steady_clock::now();
+        const bool written = Log::awaitWritten(std::chrono::milliseconds(reads ? 10000 : 300));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(written, reads);
+        EXPECT_EQ(held.expired(), reads);
+        if (reads) {
+            EXPECT_EQ(daemon.waitFor(8).size(), 8u);
+        } else {
+            EXPECT_LT(waited, std::chrono::seconds(1));
+            // The stall given up on, so that the next case starts afresh.
+            EXPECT_TRUE(Log::awaitWritten(SystemLogWriter::kStall * 5));
+            EXPECT_TRUE(held.expired());
+        }
+    }
+}
+
 } // namespace
 } // namespace tdl

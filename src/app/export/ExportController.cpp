@@ -26,6 +26,9 @@
 namespace tdl {
 namespace {
 
+// The longest the logbook's reading of a saved file waits for the log.
+constexpr std::chrono::milliseconds kMostLogWait{2000};
+
 // Piece `index` of the log form of a list, one element per line in
 // parentheses, after `lead`.
 template <class Element>
@@ -164,6 +167,7 @@ void ExportController::downloadTracklog() {
     }
 
     needs_.downloaded(*flight);
+    std::optional<QString> savedIgc;
     {
         const QString proposedName = QString::fromStdString(flight->proposedName());
         const bool igc = needs_.igcButton->isChecked();
@@ -177,14 +181,29 @@ void ExportController::downloadTracklog() {
         }
         const IgcFileWriter::Environment environment{TDL_VERSION_TEXT, needs_.clock()};
         logFileText(flight, format, environment);
-        saveExport(igc ? tr("Exporting IGC file") : tr("Exporting KML file"), proposedName,
-                   igc ? "igc" : "kml", [&](const TextSink& sink) {
-                       return flight->writeText(format, environment, sink);
-                   });
+        savedIgc = saveExport(igc ? tr("Exporting IGC file") : tr("Exporting KML file"),
+                              proposedName, igc ? "igc" : "kml", [&](const TextSink& sink) {
+                                  return flight->writeText(format, environment, sink);
+                              });
+        if (!igc) {
+            savedIgc.reset();
+        }
     }
     // Once the file text has gone: a long flight's text and its fixes for
     // the preview need not be held at once.
     needs_.offered(*flight);
+    // The logbook reads the saved file back into fixes as large as the
+    // samples: the samples go first. A long flight's may still be making its
+    // lines for a listening system log; a reader that takes nothing is
+    // given up after a second, and the wait is bounded all the same.
+    const std::weak_ptr<const DownloadedFlight> held = flight;
+    flight.reset();
+    if (savedIgc && needs_.savedIgc) {
+        if (!held.expired()) {
+            (void)Log::awaitWritten(kMostLogWait);
+        }
+        needs_.savedIgc(*savedIgc);
+    }
 }
 
 void ExportController::downloadLogbook() {
@@ -199,12 +218,14 @@ void ExportController::downloadLogbook() {
     }
     logListDescription("\n\n\n", *flights);
     const std::string text = LogbookCsv::text(*flights);
-    saveExport(tr("Exporting flight records into a CSV file"), "Tovrin Log Book", "csv",
-               wholeText(text));
+    (void)saveExport(tr("Exporting flight records into a CSV file"), "Tovrin Log Book", "csv",
+                     wholeText(text));
 }
 
-void ExportController::saveExport(const QString& title, const QString& proposedName,
-                                  const QString& extension, const TextSource& text) {
+std::optional<QString> ExportController::saveExport(const QString& title,
+                                                    const QString& proposedName,
+                                                    const QString& extension,
+                                                    const TextSource& text) {
     // Files are 7-bit text: a text that cannot be written is refused before
     // the user picks a place for it, naming what to change.
     if (!text([](std::string_view piece) { return SevenBitText::isSevenBit(piece); })) {
@@ -215,23 +236,21 @@ void ExportController::saveExport(const QString& title, const QString& proposedN
             return true;
         });
         prompt_.ask(tr("The file could not be saved"), {tr("Ok")}, ExportRefusal::describe(whole));
-        return;
+        return std::nullopt;
     }
-    const std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
+    std::optional<QString> path = needs_.chooseFile(title, proposedName, extension);
     if (!path) {
-        return;
+        return std::nullopt;
     }
     QString reason;
     if (TextFileSaver::save(*path, text, &reason)) {
         needs_.activity(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
-        if (extension == "igc" && needs_.savedIgc) {
-            needs_.savedIgc(*path);
-        }
-        return;
+        return path;
     }
     Log::writef("Unable to save %s: %s", qPrintable(*path), qPrintable(reason));
     prompt_.ask(tr("The file could not be saved"), {tr("Ok")},
                 tr("%1 could not be written: %2. Nothing was saved.").arg(*path, reason));
+    return std::nullopt;
 }
 
 } // namespace tdl

@@ -70,9 +70,12 @@ public slots:
     void downloadLogbook();
 
 private:
-    // `text` is written once to be checked and once more to be saved.
-    void saveExport(const QString& title, const QString& proposedName, const QString& extension,
-                    const TextSource& text);
+    // `text` is written once to be checked and once more to be saved; the
+    // path it was saved to, none when it was not.
+    [[nodiscard]] std::optional<QString> saveExport(const QString& title,
+                                                    const QString& proposedName,
+                                                    const QString& extension,
+                                                    const TextSource& text);
 
     Needs needs_;
     Prompt& prompt_;

@@ -165,42 +165,42 @@
 <context>
     <name>FlightReadout</name>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="67"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="69"/>
         <source>Local</source>
         <translation>Ortszeit</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="71"/>
         <source>Pressure alt.</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="73"/>
         <source>GPS alt.</source>
         <translation>GPS-Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="75"/>
         <source>Climb 10 s</source>
         <translation>Steigen 10 s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="77"/>
         <source>Climb last fix</source>
         <translation>Steigen letzter Fix</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="79"/>
         <source>Ground speed</source>
         <translation>Grundgeschw.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="81"/>
         <source>From launch</source>
         <translation>Vom Start</translation>
     </message>
@@ -890,32 +890,32 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::BarogramView</name>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="82"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>Climb (10 s)</source>
         <translation>Steigen (10 s)</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="87"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="89"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
@@ -1103,37 +1103,37 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="291"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="295"/>
         <source>No flight</source>
         <translation>Kein Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
         <source>Climb (10 s), m/s</source>
         <translation>Steigen (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
         <source>Ground speed, km/h</source>
         <translation>Grundgeschwindigkeit, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="390"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="420"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="424"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="431"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="435"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="432"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="436"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
@@ -1416,47 +1416,47 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightsTableModel</name>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="118"/>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
         <source>Flight</source>
         <translation>Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Take-off</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Max alt. (%1)</source>
         <translation>Max. Höhe (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Max climb (%1)</source>
         <translation>Max. Steigen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max sink (%1)</source>
         <translation>Max. Sinken (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
         <source>Saved in the flights folder</source>
         <translation>Im Flugordner gespeichert</translation>
     </message>
@@ -1576,7 +1576,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookModel</name>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
         <source>%n flight</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1584,7 +1584,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
         <source>%n flights</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1592,47 +1592,47 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="96"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="98"/>
         <source>%1, %2 h, %3 km</source>
         <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
         <source>Take-off (UTC)</source>
         <translation>Start (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
         <source>Site</source>
         <translation>Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
         <source>Highest</source>
         <translation>Max. Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="162"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -1640,90 +1640,90 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="59"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
         <source>Logbook</source>
         <translation>Flugbuch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Flights</source>
         <translation>Flüge</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Airtime</source>
         <translation>Flugzeit</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
         <source>No date</source>
         <translation>Ohne Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
         <source>All gliders</source>
         <translation>Alle Fluggeräte</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
         <source>No glider</source>
         <translation>Ohne Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
         <source>All sites</source>
         <translation>Alle Fluggebiete</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="176"/>
         <source>No site</source>
         <translation>Ohne Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="166"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="168"/>
         <source>Shown: %1 (of %2)</source>
         <translation>Angezeigt: %1 (von %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>Remove the Star</source>
         <translation>Stern entfernen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>Star</source>
         <translation>Mit Stern markieren</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="211"/>
         <source>Comment…</source>
         <translation>Kommentar…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="212"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
         <source>Glider…</source>
         <translation>Fluggerät…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="214"/>
         <source>Name the Site…</source>
         <translation>Fluggebiet benennen…</translation>
     </message>

@@ -165,42 +165,42 @@
 <context>
     <name>FlightReadout</name>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="67"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="69"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="71"/>
         <source>Pressure alt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="73"/>
         <source>GPS alt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="75"/>
         <source>Climb 10 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="77"/>
         <source>Climb last fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="79"/>
         <source>Ground speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="81"/>
         <source>From launch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -887,32 +887,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::BarogramView</name>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="82"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>Climb (10 s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="87"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="89"/>
         <source>m/s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,37 +1100,37 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="291"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="295"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="335"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="390"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="420"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="424"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="431"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="435"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="432"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="436"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,47 +1413,47 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightsTableModel</name>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="118"/>
         <source>Saved as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
         <source>Flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Take-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Max alt. (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Max climb (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max sink (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
         <source>Saved in the flights folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1573,7 +1573,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookModel</name>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
         <source>%n flight</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1581,7 +1581,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="95"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
         <source>%n flights</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1589,47 +1589,47 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="96"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="98"/>
         <source>%1, %2 h, %3 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="155"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
         <source>Take-off (UTC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="156"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
         <source>Glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="157"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
         <source>Highest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="158"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="162"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1637,90 +1637,90 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="59"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
         <source>Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="85"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="143"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="145"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="147"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="176"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="166"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="168"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="211"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="212"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="214"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7,7 +7,16 @@
 #include "app/dialogs/SaveDialog.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsTableModel.h"
+#include "app/flights/Preferences.h"
+#include "app/logbook/LogbookController.h"
+#include "app/logbook/LogbookModel.h"
+#include "app/logbook/LogbookPane.h"
+#include "flightdata/IgcFileWriter.h"
+#include "flightdata/KmlFileWriter.h"
+#include "flightdata/TrackFileName.h"
+#include "library/LibraryCsv.h"
 #include "protocol/MeasurementUnits.h"
+#include "records/FlightRecord.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
@@ -15,13 +24,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace tdl::test {
 namespace {
+
+constexpr std::int64_t kDownloadTime = 1367686989;
 
 sim::SimFlight flight(std::uint16_t number) {
     sim::FlightGenerator::Settings settings;
@@ -141,6 +156,117 @@ TEST(WindowLanguage, EnglishAndLanguagesWithoutACatalogueKeepTheTextsAsWritten) 
         EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(), !german);
     }
 }
+
+// The window's files, whatever the locale of the user: the window in that
+// language, Qt's numbers and the C library's (a decimal comma, other month
+// names) in that locale.
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+    const char* cLocale;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LocaleCaseScope {
+protected:
+    explicit LocaleCaseScope(const LocaleCase& c) : scope(c.locale, c.cLocale) {}
+    LanguageScope scope;
+};
+
+class FilesInEveryLocaleTest : public LocaleCaseScope,
+                               public AppFixture,
+                               public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    FilesInEveryLocaleTest() : LocaleCaseScope(GetParam()) {}
+
+    QString inFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What `make` returns when the C library's locale is "C".
+template <class Make> QByteArray inTheCLocale(Make make) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const std::string text = make();
+    std::setlocale(LC_ALL, previous.c_str());
+    return QByteArray::fromStdString(text);
+}
+
+TEST_P(FilesInEveryLocaleTest, TheWindowWritesTheSameBytes) {
+    if (GetParam().cLocale != nullptr && !scope.cLocaleSet()) {
+        GTEST_SKIP() << "no " << GetParam().cLocale << " locale can be built here";
+    }
+    ASSERT_TRUE(folder.isValid());
+    Preferences::setFlightsFolder(inFolder("flights"));
+    instrument.logbook().setFlights({flight(1), flight(2)});
+    launch();
+    plugIn();
+    page.logEntriesCombo()->setCurrentIndex(0);
+
+    // Save Track as IGC (which the logbook takes in) and as KML, Save
+    // Logbook, Save New Flights, the logbook's export for spreadsheets.
+    page.find<QRadioButton>("igcRadioButton")->setChecked(true);
+    dialog_->path = inFolder("track");
+    app.downloadTracklog();
+    page.find<QRadioButton>("kmlRadioButton")->setChecked(true);
+    app.downloadTracklog();
+    dialog_->path = inFolder("list");
+    app.downloadLogbook();
+    page.find<QRadioButton>("igcRadioButton")->setChecked(true);
+    page.flightsPane()->saveNewFlightsButton()->click();
+    auto* logbook = app.findChild<LogbookController*>();
+    ASSERT_NE(logbook, nullptr);
+    dialog_->path = inFolder("library");
+    logbook->exportShown();
+
+    HRecord hRecord;
+    GRecord gRecord;
+    const auto samples = app.device()->downloadLocationSamplesForFlightNumber(1, hRecord, gRecord);
+    ASSERT_TRUE(samples);
+    const PilotData pilotData = app.device()->downloadPilotData();
+    const auto flights = app.device()->listFlights();
+    ASSERT_TRUE(flights);
+    const QByteArray igc = inTheCLocale([&] {
+        return IgcFileWriter::generateIgcFileForSamples(*samples, pilotData, hRecord, gRecord,
+                                                        {TDL_VERSION_TEXT, kDownloadTime});
+    });
+    EXPECT_EQ(fileBytes(inFolder("track.igc")), igc);
+    EXPECT_EQ(fileBytes(inFolder("track.kml")), inTheCLocale([&] {
+                  return KmlFileWriter::generateKmlFileForSamples(*samples, pilotData, hRecord,
+                                                                  gRecord);
+              }));
+    EXPECT_EQ(fileBytes(inFolder("list.csv")), inTheCLocale([&] {
+                  std::string text = FlightRecord::recordCsvStringTitle() + "\n";
+                  for (const FlightRecord& record : *flights) {
+                      text += record.recordCsvString() + "\n";
+                  }
+                  return text;
+              }));
+    const QString newFile =
+        QString::fromStdString(TrackFileName::proposedName(hRecord, 1)) + ".igc";
+    EXPECT_EQ(fileBytes(QDir(inFolder("flights")).filePath(newFile)), igc);
+    const std::vector<LibraryFlight> indexed = logbook->pane()->model()->shownFlights();
+    ASSERT_FALSE(indexed.empty());
+    EXPECT_EQ(fileBytes(inFolder("library.csv")).toStdString(),
+              inTheCLocale([&] { return LibraryCsv::text(indexed); }).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FilesInEveryLocaleTest,
+    ::testing::Values(
+        LocaleCase{"C", QLocale::c(), nullptr},
+        LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), "de_DE.UTF-8"},
+        LocaleCase{"French", QLocale(QLocale::French, QLocale::France), "fr_FR.UTF-8"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tdl::test

@@ -1352,7 +1352,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
         <source> (no marks before a first download)</source>
-        <translation> (keine Markierungen vor dem ersten Download)</translation>
+        <translation> (noch ohne Markierungen)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="371"/>

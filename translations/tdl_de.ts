@@ -221,7 +221,7 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="81"/>
         <source>Save New Flights…</source>
         <translation>Neue Flüge speichern…</translation>
     </message>
@@ -946,69 +946,72 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::ExportController</name>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="129"/>
+        <location filename="../src/app/export/ExportController.cpp" line="131"/>
         <source>Downloading the track of flight %1…</source>
         <translation>Der Track von Flug %1 wird heruntergeladen…</translation>
     </message>
-    <message>
-        <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation>Der Track von Flug %1 wird heruntergeladen: %L2 Bytes empfangen…</translation>
+    <message numerus="yes">
+        <location filename="../src/app/export/ExportController.cpp" line="139"/>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation>
+            <numerusform>Der Track von Flug %1 wird heruntergeladen: %Ln Byte empfangen…</numerusform>
+            <numerusform>Der Track von Flug %1 wird heruntergeladen: %Ln Bytes empfangen…</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
         <source>Error dowloading track log</source>
         <translation>Fehler beim Herunterladen des Tracks</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="161"/>
-        <location filename="../src/app/export/ExportController.cpp" line="196"/>
+        <location filename="../src/app/export/ExportController.cpp" line="164"/>
+        <location filename="../src/app/export/ExportController.cpp" line="199"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>The file could not be saved</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting IGC file</source>
         <translation>IGC-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting KML file</source>
         <translation>KML-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
         <source>Error dowloading logbook</source>
         <translation>Fehler beim Herunterladen des Flugbuchs</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="202"/>
+        <location filename="../src/app/export/ExportController.cpp" line="205"/>
         <source>Exporting flight records into a CSV file</source>
         <translation>Flugdaten in eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="226"/>
+        <location filename="../src/app/export/ExportController.cpp" line="229"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="234"/>
+        <location filename="../src/app/export/ExportController.cpp" line="237"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
@@ -1145,10 +1148,13 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <source>Open IGC…</source>
         <translation>IGC öffnen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation>%L1 Fixe: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation>
+            <numerusform>%Ln Fix: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+            <numerusform>%Ln Fixe: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1213,10 +1219,13 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <source>logger %1</source>
         <translation>Logger %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation>%L1 Fixe</translation>
+        <source>%Ln fixes</source>
+        <translation>
+            <numerusform>%Ln Fix</numerusform>
+            <numerusform>%Ln Fixe</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -1833,17 +1842,20 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::TrackDownloadSheet</name>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="29"/>
         <source>Downloading the track of flight %1…</source>
         <translation>Der Track von Flug %1 wird heruntergeladen…</translation>
     </message>
-    <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation>%L1 Bytes empfangen</translation>
+    <message numerus="yes">
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="45"/>
+        <source>%Ln bytes received</source>
+        <translation>
+            <numerusform>%Ln Byte empfangen</numerusform>
+            <numerusform>%Ln Bytes empfangen</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="52"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
         <translation>Anhalten: Das Instrument sendet den Rest des Flugs…</translation>
     </message>

@@ -221,7 +221,7 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="81"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,69 +943,72 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::ExportController</name>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="129"/>
+        <location filename="../src/app/export/ExportController.cpp" line="131"/>
         <source>Downloading the track of flight %1…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/app/export/ExportController.cpp" line="139"/>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
         <source>Error dowloading track log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="161"/>
-        <location filename="../src/app/export/ExportController.cpp" line="196"/>
+        <location filename="../src/app/export/ExportController.cpp" line="164"/>
+        <location filename="../src/app/export/ExportController.cpp" line="199"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting IGC file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting KML file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
         <source>Error dowloading logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="202"/>
+        <location filename="../src/app/export/ExportController.cpp" line="205"/>
         <source>Exporting flight records into a CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="226"/>
+        <location filename="../src/app/export/ExportController.cpp" line="229"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="234"/>
+        <location filename="../src/app/export/ExportController.cpp" line="237"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1142,10 +1145,13 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <source>Open IGC…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation type="unfinished"></translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1210,10 +1216,13 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <source>logger %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation type="unfinished"></translation>
+        <source>%Ln fixes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -1830,17 +1839,20 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::TrackDownloadSheet</name>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="29"/>
         <source>Downloading the track of flight %1…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="45"/>
+        <source>%Ln bytes received</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="52"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
         <translation type="unfinished"></translation>
     </message>

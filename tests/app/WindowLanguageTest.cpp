@@ -4,6 +4,7 @@
 // the English texts.
 #include "AppFixture.h"
 #include "LanguageScope.h"
+#include "app/dialogs/ExportRefusal.h"
 #include "app/dialogs/SaveDialog.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsTableModel.h"
@@ -155,6 +156,25 @@ TEST(WindowLanguage, EnglishAndLanguagesWithoutACatalogueKeepTheTextsAsWritten) 
                   german ? "Abbrechen" : "Cancel");
         EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(), !german);
     }
+}
+
+// A refusal the window composes around a field the core names: the field in
+// the window's language, the English as the flight's own reason reads.
+TEST(WindowLanguage, ARefusalNamesTheCoresFieldInTheWindowsLanguage) {
+    const IgcFileWriter::ControlCharacterField pilotField{"Glider type", true};
+    const IgcFileWriter::ControlCharacterField headerField{"GPS receiver", false};
+    EXPECT_EQ(ExportRefusal::describeUnwritable(pilotField),
+              QString::fromUtf8("The pilot data field \"Glider type\" holds a control character "
+                                "(such as a line break), which an IGC file cannot carry. Change "
+                                "it with Pilot Data… and save again. Nothing was saved."));
+    EXPECT_EQ(ExportRefusal::describeUnwritable(headerField),
+              "The flight header's \"GPS receiver\" holds a control character (such as a line "
+              "break), which an IGC file cannot carry. Nothing was saved.");
+    const LanguageScope german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(ExportRefusal::describeUnwritable(pilotField)
+                    .startsWith(QString::fromUtf8("Das Feld „Gerätetyp“ der Pilotendaten")));
+    EXPECT_TRUE(ExportRefusal::describeUnwritable(headerField)
+                    .startsWith(QString::fromUtf8("Das Feld „GPS-Empfänger“ im Kopf des Flugs")));
 }
 
 // The window's files, whatever the locale of the user: the window in that

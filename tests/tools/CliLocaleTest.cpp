@@ -87,5 +87,25 @@ TEST(CliLocale, FilesAndMachineOutputAreTheSameBytesInEveryLocale) {
     }
 }
 
+// The programs' own messages on the command line stay English where the
+// window would speak German: scripts read them.
+TEST(CliLocale, CommandLineMessagesStayEnglishInAGermanLocale) {
+    test::ProcessOptions options;
+    options.environment = {"QT_QPA_PLATFORM=offscreen", "LANGUAGE=de", "LC_ALL=de_DE.UTF-8"};
+    if (const std::optional<std::string>& locales = test::CompiledLocales::folder()) {
+        options.environment.push_back("LOCPATH=" + *locales);
+    }
+    for (const std::string name : {"tdl", "tdl-cli"}) {
+        SCOPED_TRACE(name);
+        const test::ProgramResult unknown =
+            test::runProgram(name.c_str(), {"--no-such-option"}, options);
+        EXPECT_EQ(unknown.exitCode, 2);
+        EXPECT_TRUE(test::contains(unknown.err, name + ": Unknown option 'no-such-option'."))
+            << unknown.err;
+        const test::ProgramResult help = test::runProgram(name.c_str(), {"--help"}, options);
+        EXPECT_TRUE(help.out.starts_with("Usage: " + name + " [")) << help.out.substr(0, 80);
+    }
+}
+
 } // namespace
 } // namespace tdl

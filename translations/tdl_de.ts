@@ -192,7 +192,7 @@
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="77"/>
         <source>Climb last fix</source>
-        <translation>Steigen letzter Fix</translation>
+        <translation>Steigen letzter Punkt</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="79"/>
@@ -274,7 +274,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="178"/>
         <source>recorder type</source>
-        <translation>Rekordertyp</translation>
+        <translation>Loggertyp</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="179"/>
@@ -1152,8 +1152,8 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
         <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
         <translation>
-            <numerusform>%Ln Fix: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
-            <numerusform>%Ln Fixe: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+            <numerusform>%Ln Trackpunkt: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+            <numerusform>%Ln Trackpunkte: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1223,19 +1223,19 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
         <source>%Ln fixes</source>
         <translation>
-            <numerusform>%Ln Fix</numerusform>
-            <numerusform>%Ln Fixe</numerusform>
+            <numerusform>%Ln Trackpunkt</numerusform>
+            <numerusform>%Ln Trackpunkte</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
         <source>fixes no glider can fly, left out of the figures: %L1</source>
-        <translation>Fixe, die kein Fluggerät fliegen kann, in den Werten ausgelassen: %L1</translation>
+        <translation>Trackpunkte, die kein Fluggerät fliegen kann, in den Werten ausgelassen: %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="138"/>
         <source>the file ends inside a fix, read up to line %L1</source>
-        <translation>die Datei endet mitten in einem Fix, gelesen bis Zeile %L1</translation>
+        <translation>die Datei endet mitten in einem Trackpunkt, gelesen bis Zeile %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="177"/>

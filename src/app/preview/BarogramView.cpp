@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -55,8 +54,7 @@ QString timeLabel(double seconds, double step, double span) {
     if (step >= kSecondsPerDay) {
         return time.toString("yyyy-MM-dd");
     }
-    // The month by its name in the user's language.
-    return QLocale().toString(time, span < kSecondsPerDay ? "HH:mm" : "d MMM HH:mm");
+    return time.toString(span < kSecondsPerDay ? "HH:mm" : "d MMM HH:mm");
 }
 
 QPen seriesPen(const QColor& colour, double width) {
@@ -78,7 +76,6 @@ BarogramView::BarogramView(QWidget* parent)
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setLocalizeNumbers(true);
     pressure_->setName(tr("Pressure altitude"));
     gps_->setName(tr("GPS altitude"));
     climb_->setName(tr("Climb (10 s)"));

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CourseName</name>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="16"/>
+        <source>free flight</source>
+        <translation>vol libre</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="19"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="63"/>
+        <source>free triangle</source>
+        <translation>triangle libre</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="23"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="49"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="69"/>
+        <source>FAI triangle</source>
+        <translation>triangle FAI</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="28"/>
+        <source>closed free triangle</source>
+        <translation>triangle libre fermé</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="32"/>
+        <source>closed FAI triangle</source>
+        <translation>triangle FAI fermé</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="40"/>
+        <source>distance 3 points</source>
+        <translation>distance 3 points</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="43"/>
+        <source>flat triangle</source>
+        <translation>triangle plat</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="59"/>
+        <source>free distance around 3 turnpoints</source>
+        <translation>distance libre par 3 points de virage</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="108"/>
+        <source>out-and-return &gt;= 35 km</source>
+        <translation>aller-retour ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="109"/>
+        <source>out-and-return &gt;= 15 km</source>
+        <translation>aller-retour ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="110"/>
+        <source>out-and-return &gt;= 5 km (clubs)</source>
+        <translation>aller-retour ≥ 5 km (clubs)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="111"/>
+        <source>turnpoint flight</source>
+        <translation>vol à points de virage</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="116"/>
+        <source>flat triangle &gt;= 35 km</source>
+        <translation>triangle plat ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="117"/>
+        <source>flat triangle &gt;= 15 km</source>
+        <translation>triangle plat ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="118"/>
+        <source>flat triangle &gt;= 5 km (clubs)</source>
+        <translation>triangle plat ≥ 5 km (clubs)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="119"/>
+        <source>FAI triangle &gt;= 25 km</source>
+        <translation>triangle FAI ≥ 25 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="120"/>
+        <source>FAI triangle &gt;= 15 km</source>
+        <translation>triangle FAI ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="121"/>
+        <source>FAI triangle &gt;= 5 km (clubs)</source>
+        <translation>triangle FAI ≥ 5 km (clubs)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
@@ -165,42 +261,42 @@
 <context>
     <name>FlightReadout</name>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="67"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="69"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="71"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
         <source>Pressure alt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="73"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
         <source>GPS alt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="75"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
         <source>Climb 10 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="77"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
         <source>Climb last fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="79"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
         <source>Ground speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="81"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
         <source>From launch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -221,7 +317,7 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="81"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,6 +684,19 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
+        <source>no course counts</source>
+        <translation>aucun parcours ne compte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
+        <source>%1, %2 km × %3 = %4 points</source>
+        <translation>%1, %2 km × %3 = %4 points</translation>
+    </message>
+</context>
+<context>
     <name>TrackDownloadSheet</name>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
@@ -661,153 +770,153 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="48"/>
+        <location filename="../src/app/AppDelegate.cpp" line="49"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="172"/>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="174"/>
+        <location filename="../src/app/AppDelegate.cpp" line="308"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="386"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="173"/>
+        <location filename="../src/app/AppDelegate.cpp" line="175"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177"/>
+        <location filename="../src/app/AppDelegate.cpp" line="179"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178"/>
+        <location filename="../src/app/AppDelegate.cpp" line="180"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229"/>
+        <location filename="../src/app/AppDelegate.cpp" line="239"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="288"/>
+        <location filename="../src/app/AppDelegate.cpp" line="298"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="308"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="299"/>
+        <location filename="../src/app/AppDelegate.cpp" line="309"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312"/>
+        <location filename="../src/app/AppDelegate.cpp" line="322"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="360"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370"/>
+        <location filename="../src/app/AppDelegate.cpp" line="380"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="386"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377"/>
+        <location filename="../src/app/AppDelegate.cpp" line="387"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="400"/>
+        <location filename="../src/app/AppDelegate.cpp" line="410"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434"/>
+        <location filename="../src/app/AppDelegate.cpp" line="444"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="440"/>
+        <location filename="../src/app/AppDelegate.cpp" line="450"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -887,32 +996,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::BarogramView</name>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="82"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
         <source>Climb (10 s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="87"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="89"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>m/s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,72 +1052,69 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::ExportController</name>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="131"/>
+        <location filename="../src/app/export/ExportController.cpp" line="129"/>
         <source>Downloading the track of flight %1…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/app/export/ExportController.cpp" line="139"/>
-        <source>Downloading the track of flight %1: %Ln bytes received…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <location filename="../src/app/export/ExportController.cpp" line="135"/>
+        <source>Downloading the track of flight %1: %L2 bytes received…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="163"/>
+        <location filename="../src/app/export/ExportController.cpp" line="160"/>
         <source>Error dowloading track log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="163"/>
-        <location filename="../src/app/export/ExportController.cpp" line="176"/>
-        <location filename="../src/app/export/ExportController.cpp" line="198"/>
-        <location filename="../src/app/export/ExportController.cpp" line="220"/>
-        <location filename="../src/app/export/ExportController.cpp" line="236"/>
+        <location filename="../src/app/export/ExportController.cpp" line="160"/>
+        <location filename="../src/app/export/ExportController.cpp" line="173"/>
+        <location filename="../src/app/export/ExportController.cpp" line="195"/>
+        <location filename="../src/app/export/ExportController.cpp" line="217"/>
+        <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="164"/>
-        <location filename="../src/app/export/ExportController.cpp" line="199"/>
+        <location filename="../src/app/export/ExportController.cpp" line="161"/>
+        <location filename="../src/app/export/ExportController.cpp" line="196"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="176"/>
-        <location filename="../src/app/export/ExportController.cpp" line="220"/>
-        <location filename="../src/app/export/ExportController.cpp" line="236"/>
+        <location filename="../src/app/export/ExportController.cpp" line="173"/>
+        <location filename="../src/app/export/ExportController.cpp" line="217"/>
+        <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="183"/>
+        <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting IGC file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="183"/>
+        <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting KML file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="198"/>
+        <location filename="../src/app/export/ExportController.cpp" line="195"/>
         <source>Error dowloading logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="205"/>
+        <location filename="../src/app/export/ExportController.cpp" line="202"/>
         <source>Exporting flight records into a CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="229"/>
+        <location filename="../src/app/export/ExportController.cpp" line="226"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="237"/>
+        <location filename="../src/app/export/ExportController.cpp" line="234"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1103,37 +1209,37 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="295"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="292"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="392"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="424"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="422"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="435"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="433"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="436"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="434"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,13 +1251,10 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <source>Open IGC…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1216,13 +1319,10 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <source>logger %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%Ln fixes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%L1 fixes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -1269,9 +1369,29 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="91"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
+        <source>%1 score: working it out…</source>
+        <translation>Score %1 : calcul en cours…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
+        <source>%1 score: no fix with a position</source>
+        <translation>Score %1 : aucun point avec une position</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
+        <source>%1 score: %2</source>
+        <translation>Score %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
+        <source>%1 (not proven optimal: the search ran out of time)</source>
+        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
     </message>
 </context>
 <context>
@@ -1422,47 +1542,47 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightsTableModel</name>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="118"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
         <source>Saved as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
         <source>Flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
         <source>Take-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Max alt. (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Max climb (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Max sink (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Saved in the flights folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1470,43 +1590,43 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookController</name>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
         <source>Add to Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>Export Logbook for Spreadsheets…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
         <source>Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="118"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="137"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="157"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="185"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="152"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="275"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="251"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="262"/>
         <source>%n of the files could not be read as IGC</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1514,75 +1634,85 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>The others were added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="203"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="293"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
         <source>Comment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
         <source>Glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
         <source>Glider:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
         <source>Name the Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
         <source>The logbook could not be changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="43"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="45"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookModel</name>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
+        <source>Not scored: %1</source>
+        <translation>Non évalué : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <source>%1 (not proven optimal)</source>
+        <translation>%1 (optimalité non prouvée)</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1590,7 +1720,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1598,47 +1728,52 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="98"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1646,90 +1781,113 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
         <source>Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
+        <source>The league whose contest score the logbook and the flight view show</source>
+        <translation>La ligue dont le flight log et la vue du vol montrent le score</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
+        <source>Score for:</source>
+        <translation>Score pour :</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="176"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="168"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 points</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
+        <source>%1, %2 points (%n still to score)</source>
+        <translation>
+            <numerusform>%1, %2 points (%n vol encore à évaluer)</numerusform>
+            <numerusform>%1, %2 points (%n vols encore à évaluer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="211"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="214"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1738,7 +1896,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::MainMenus</name>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="216"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
@@ -1751,7 +1909,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1789,19 +1947,29 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="290"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="340"/>
         <source>No track</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="435"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="581"/>
         <source>Launch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="436"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="582"/>
         <source>Landing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="584"/>
+        <source>Scored course</source>
+        <translation>Parcours évalué</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="587"/>
+        <source>Closing</source>
+        <translation>Fermeture</translation>
     </message>
 </context>
 <context>
@@ -1823,9 +1991,14 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>&amp;Scores pour :</translation>
     </message>
 </context>
 <context>
@@ -1839,20 +2012,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::TrackDownloadSheet</name>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="29"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
         <source>Downloading the track of flight %1…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="45"/>
-        <source>%Ln bytes received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
+        <source>%L1 bytes received</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="52"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CourseName</name>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="16"/>
+        <source>free flight</source>
+        <translation>freier Flug</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="19"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="63"/>
+        <source>free triangle</source>
+        <translation>freies Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="23"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="49"/>
+        <location filename="../src/scoring/ScoringRules.cpp" line="69"/>
+        <source>FAI triangle</source>
+        <translation>FAI-Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="28"/>
+        <source>closed free triangle</source>
+        <translation>geschlossenes freies Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="32"/>
+        <source>closed FAI triangle</source>
+        <translation>geschlossenes FAI-Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="40"/>
+        <source>distance 3 points</source>
+        <translation>Strecke über 3 Punkte</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="43"/>
+        <source>flat triangle</source>
+        <translation>flaches Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="59"/>
+        <source>free distance around 3 turnpoints</source>
+        <translation>freie Strecke über 3 Wendepunkte</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="108"/>
+        <source>out-and-return &gt;= 35 km</source>
+        <translation>Hin- und Rückflug ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="109"/>
+        <source>out-and-return &gt;= 15 km</source>
+        <translation>Hin- und Rückflug ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="110"/>
+        <source>out-and-return &gt;= 5 km (clubs)</source>
+        <translation>Hin- und Rückflug ≥ 5 km (Vereine)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="111"/>
+        <source>turnpoint flight</source>
+        <translation>Wendepunktflug</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="116"/>
+        <source>flat triangle &gt;= 35 km</source>
+        <translation>flaches Dreieck ≥ 35 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="117"/>
+        <source>flat triangle &gt;= 15 km</source>
+        <translation>flaches Dreieck ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="118"/>
+        <source>flat triangle &gt;= 5 km (clubs)</source>
+        <translation>flaches Dreieck ≥ 5 km (Vereine)</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="119"/>
+        <source>FAI triangle &gt;= 25 km</source>
+        <translation>FAI-Dreieck ≥ 25 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="120"/>
+        <source>FAI triangle &gt;= 15 km</source>
+        <translation>FAI-Dreieck ≥ 15 km</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/ScoringRules.cpp" line="121"/>
+        <source>FAI triangle &gt;= 5 km (clubs)</source>
+        <translation>FAI-Dreieck ≥ 5 km (Vereine)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
@@ -588,6 +684,19 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
+        <source>no course counts</source>
+        <translation>keine Strecke zählt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
+        <source>%1, %2 km × %3 = %4 points</source>
+        <translation>%1, %2 km × %3 = %4 Punkte</translation>
+    </message>
+</context>
+<context>
     <name>TrackDownloadSheet</name>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
@@ -661,154 +770,154 @@
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="48"/>
+        <location filename="../src/app/AppDelegate.cpp" line="49"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation>Suche nach Updates…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="172"/>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="174"/>
+        <location filename="../src/app/AppDelegate.cpp" line="308"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="386"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="173"/>
+        <location filename="../src/app/AppDelegate.cpp" line="175"/>
         <source>Open IGC File</source>
         <translation>IGC-Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177"/>
+        <location filename="../src/app/AppDelegate.cpp" line="179"/>
         <source>Add to Logbook</source>
         <translation>Zum Flugbuch hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178"/>
+        <location filename="../src/app/AppDelegate.cpp" line="180"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation>IGC-Dateien (*.igc *.IGC);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
         <source>Export the logbook for spreadsheets</source>
         <translation>Flugbuch für Tabellenkalkulationen exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229"/>
+        <location filename="../src/app/AppDelegate.cpp" line="239"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>A software update is available</source>
         <translation>Ein Software-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="287"/>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="288"/>
+        <location filename="../src/app/AppDelegate.cpp" line="298"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Software zu verwenden. Klicken Sie auf „Herunterladen“, um die neue Software herunterzuladen (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="308"/>
         <source>No web browser could be opened</source>
         <translation>Es konnte kein Webbrowser geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="299"/>
+        <location filename="../src/app/AppDelegate.cpp" line="309"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation>Öffnen Sie %1 in einem Webbrowser, um TDL %2 herunterzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>A firmware update is available</source>
         <translation>Ein Firmware-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311"/>
+        <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312"/>
+        <location filename="../src/app/AppDelegate.cpp" line="322"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Firmware zu verwenden. Klicken Sie auf „Aktualisieren“, um die neue Firmware herunterzuladen. Nach dem Download wird sie automatisch auf dem Gerät installiert. Trennen Sie das Gerät während der Aktualisierung nicht (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="349"/>
+        <location filename="../src/app/AppDelegate.cpp" line="359"/>
         <source>Error initializing device</source>
         <translation>Fehler beim Initialisieren des Geräts</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350"/>
+        <location filename="../src/app/AppDelegate.cpp" line="360"/>
         <source>Device initialization function returned error</source>
         <translation>Die Initialisierung des Geräts ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353"/>
+        <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error getting device info</source>
         <translation>Fehler beim Lesen der Geräteinformationen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation>Die auf Ihrem Gerät installierte Firmware (%1) ist zu alt. Bitte aktualisieren Sie sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370"/>
+        <location filename="../src/app/AppDelegate.cpp" line="380"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation>Pilot: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation>Seriennummer: %1
 Geräte-Firmware: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376"/>
+        <location filename="../src/app/AppDelegate.cpp" line="386"/>
         <source>Error downloading flights list</source>
         <translation>Fehler beim Herunterladen der Flugliste</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377"/>
+        <location filename="../src/app/AppDelegate.cpp" line="387"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="400"/>
+        <location filename="../src/app/AppDelegate.cpp" line="410"/>
         <source>Device is not connected</source>
         <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434"/>
+        <location filename="../src/app/AppDelegate.cpp" line="444"/>
         <source>Battery: %1.%2 V</source>
         <translation>Akku: %1,%2 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="440"/>
+        <location filename="../src/app/AppDelegate.cpp" line="450"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -890,32 +999,32 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::BarogramView</name>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="82"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
         <source>Climb (10 s)</source>
         <translation>Steigen (10 s)</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="87"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/preview/BarogramView.cpp" line="89"/>
+        <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
@@ -1106,37 +1215,37 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="295"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="296"/>
         <source>No flight</source>
         <translation>Kein Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="341"/>
         <source>Climb (10 s), m/s</source>
         <translation>Steigen (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="339"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="341"/>
         <source>Ground speed, km/h</source>
         <translation>Grundgeschwindigkeit, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="394"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="424"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="426"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="435"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="437"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="436"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="438"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
@@ -1272,9 +1381,29 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="91"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation>Öffnen Sie eine IGC-Datei oder wählen Sie einen Flug in der Flugtabelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
+        <source>%1 score: working it out…</source>
+        <translation>%1-Wertung: wird berechnet…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
+        <source>%1 score: no fix with a position</source>
+        <translation>%1-Wertung: kein Fix mit Position</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
+        <source>%1 score: %2</source>
+        <translation>%1-Wertung: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
+        <source>%1 (not proven optimal: the search ran out of time)</source>
+        <translation>%1 (nicht als optimal erwiesen: die Suche lief aus der Zeit)</translation>
     </message>
 </context>
 <context>
@@ -1473,43 +1602,43 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookController</name>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="56"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
         <source>Add to Logbook…</source>
         <translation>Zum Flugbuch hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="57"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>Export Logbook for Spreadsheets…</source>
         <translation>Flugbuch für Tabellenkalkulationen exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="69"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
         <source>Logbook</source>
         <translation>Flugbuch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="118"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="137"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="157"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="185"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="152"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="265"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="276"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="333"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="119"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation>%1. Wählen Sie in den Einstellungen eine andere Flugbuch-Datei.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="252"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation>Flugbuch: %1 hinzugefügt, %2 schon vorhanden</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="172"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="263"/>
         <source>%n of the files could not be read as IGC</source>
         <translation>
             <numerusform>%n der Dateien konnte nicht als IGC gelesen werden</numerusform>
@@ -1517,75 +1646,85 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="174"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="265"/>
         <source>The others were added.</source>
         <translation>Die übrigen wurden hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="199"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
         <source>The file could not be saved</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="203"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="294"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="312"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="221"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="312"/>
         <source>Comment:</source>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="317"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="226"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="317"/>
         <source>Glider:</source>
         <translation>Fluggerät:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="326"/>
         <source>Name the Site</source>
         <translation>Fluggebiet benennen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="235"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="326"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation>Name des Fluggebiets (jeder Flug von dort übernimmt ihn):</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="242"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="333"/>
         <source>The logbook could not be changed</source>
         <translation>Das Flugbuch konnte nicht geändert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="43"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
         <translation>Das Flugbuch konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.h" line="45"/>
+        <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
         <translation>Die Flüge konnten nicht zum Flugbuch hinzugefügt werden</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookModel</name>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="150"/>
+        <source>Not scored: %1</source>
+        <translation>Nicht gewertet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
+        <source>%1 (not proven optimal)</source>
+        <translation>%1 (nicht als optimal erwiesen)</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="186"/>
         <source>%n flight</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1593,7 +1732,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="97"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="186"/>
         <source>%n flights</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1601,47 +1740,52 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="98"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="187"/>
         <source>%1, %2 h, %3 km</source>
         <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="159"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Take-off (UTC)</source>
         <translation>Start (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Site</source>
         <translation>Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Highest</source>
         <translation>Max. Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="253"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="253"/>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="254"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -1649,90 +1793,113 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
         <source>Logbook</source>
         <translation>Flugbuch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Flights</source>
         <translation>Flüge</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Airtime</source>
         <translation>Flugzeit</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
+        <source>The league whose contest score the logbook and the flight view show</source>
+        <translation>Die Liga, deren Wettbewerbswertung das Flugbuch und die Flugansicht zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
+        <source>Score for:</source>
+        <translation>Wertung für:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="144"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No date</source>
         <translation>Ohne Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
         <source>All gliders</source>
         <translation>Alle Fluggeräte</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="146"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="175"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No glider</source>
         <translation>Ohne Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
         <source>All sites</source>
         <translation>Alle Fluggebiete</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="148"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="176"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>No site</source>
         <translation>Ohne Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="168"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
         <source>Shown: %1 (of %2)</source>
         <translation>Angezeigt: %1 (von %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
+        <source>%1, %2 points (%n still to score)</source>
+        <translation>
+            <numerusform>%1, %2 Punkte (%n Flug noch zu werten)</numerusform>
+            <numerusform>%1, %2 Punkte (%n Flüge noch zu werten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Remove the Star</source>
         <translation>Stern entfernen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Star</source>
         <translation>Mit Stern markieren</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="211"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
         <source>Comment…</source>
         <translation>Kommentar…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="213"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
         <source>Glider…</source>
         <translation>Fluggerät…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="214"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
         <source>Name the Site…</source>
         <translation>Fluggebiet benennen…</translation>
     </message>
@@ -1741,7 +1908,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <name>tdl::MainMenus</name>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="216"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="60"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
@@ -1754,7 +1921,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="70"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -1792,19 +1959,29 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="290"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="340"/>
         <source>No track</source>
         <translation>Kein Track</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="435"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="581"/>
         <source>Launch</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="436"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="582"/>
         <source>Landing</source>
         <translation>Landung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="584"/>
+        <source>Scored course</source>
+        <translation>Gewertete Strecke</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="587"/>
+        <source>Closing</source>
+        <translation>Schluss</translation>
     </message>
 </context>
 <context>
@@ -1826,9 +2003,14 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::PreferencesWindowController</name>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="20"/>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
         <translation>Flugordner</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
+        <source>Contest &amp;scores for:</source>
+        <translation>&amp;Wertungen für:</translation>
     </message>
 </context>
 <context>

@@ -102,17 +102,17 @@
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
         <source>Error opening the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el dispositivo</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="162"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="163"/>
         <source>The device is probably open by the system. Try to disconnect and reconnect it again, make sure no one else is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>Probablemente el sistema tiene abierto el dispositivo. Desconéctelo y vuelva a conectarlo, y asegúrese de que nadie más lo esté usando</translation>
     </message>
 </context>
 <context>
@@ -120,17 +120,17 @@
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="25"/>
         <source>The instrument was disconnected during the downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento se desconectó durante las descargas.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="28"/>
         <source>The instrument was disconnected during the programming.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento se desconectó durante la programación.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="31"/>
         <source>The instrument was disconnected during the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento se desconectó durante la descarga.</translation>
     </message>
 </context>
 <context>
@@ -138,52 +138,52 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="18"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloto</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="19"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ala</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="20"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del ala</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="21"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de competición</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="22"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de competición</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
         <source>The pilot data field &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» de los datos del piloto contiene un carácter de control (como un salto de línea), que un archivo IGC no admite. Cámbielo en los datos del piloto (Piloto…) y vuelva a guardar. No se ha guardado nada.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="62"/>
         <source>The flight header&apos;s &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» de la cabecera del vuelo contiene un carácter de control (como un salto de línea), que un archivo IGC no admite. No se ha guardado nada.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="70"/>
         <source>The file would hold characters outside 7-bit text, which it cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contendría caracteres fuera del texto de 7 bits, que no admite. No se ha guardado nada.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="73"/>
         <source>The pilot data field &quot;%1&quot; holds characters outside 7-bit text, which a flight file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» de los datos del piloto contiene caracteres fuera del texto de 7 bits, que un archivo de vuelo no admite. Cámbielo en los datos del piloto (Piloto…) y vuelva a guardar. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     <message>
         <location filename="../src/app/dialogs/OpenDialog.cpp" line="12"/>
         <source>%1 files (*.%2 *.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos %1 (*.%2 *.%1)</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/app/dialogs/SaveDialog.cpp" line="28"/>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos %1 (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <location filename="../src/update/FirmwareImage.h" line="63"/>
         <source>The firmware file is not correct</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es correcto</translation>
     </message>
 </context>
 <context>
@@ -215,47 +215,47 @@
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="54"/>
         <source>the image holds a byte above 127</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen contiene un byte mayor que 127</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="56"/>
         <source>the image holds no line beginning with S</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen no contiene ninguna línea que empiece por S</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="59"/>
         <source>line number %1 is not a well-formed S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea número %1 no es un registro S bien formado</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="62"/>
         <source>the image holds no data record (S1, S2 or S3)</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen no contiene ningún registro de datos (S1, S2 o S3)</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="65"/>
         <source>the image ends without a termination record (S7, S8 or S9): it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen termina sin registro de terminación (S7, S8 o S9): puede estar incompleta</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="69"/>
         <source>line number %1 is a second termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea número %1 es un segundo registro de terminación</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="72"/>
         <source>line number %1 comes after the termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea número %1 va después del registro de terminación</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="75"/>
         <source>line number %1 counts other data records than the image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea número %1 cuenta otro número de registros de datos que el que contiene la imagen</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="78"/>
         <source>the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen está vacía</translation>
     </message>
 </context>
 <context>
@@ -263,42 +263,42 @@
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
         <source>Pressure alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. barom.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
         <source>GPS alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. GPS</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
         <source>Climb 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascenso 10 s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
         <source>Climb last fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Asc. últ. punto</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
         <source>Ground speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. suelo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
         <source>From launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. despegue</translation>
     </message>
 </context>
 <context>
@@ -306,12 +306,12 @@
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="32"/>
         <source>Whole Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo completo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="33"/>
         <source>Show the whole flight again (Esc); drag across the charts to show a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar de nuevo el vuelo completo (Esc); arrastre sobre los gráficos para mostrar una parte</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     <message>
         <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
         <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vuelos nuevos…</translation>
     </message>
 </context>
 <context>
@@ -327,17 +327,17 @@
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="14"/>
         <source>Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vuelos nuevos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
         <source>Saving new flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando los vuelos nuevos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -345,57 +345,57 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="173"/>
         <source>logger identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>identificador del registrador</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="174"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloto</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="175"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ala</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="176"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del ala</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="177"/>
         <source>GPS datum</source>
-        <translation type="unfinished"></translation>
+        <translation>datum GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="178"/>
         <source>recorder type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de registrador</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="179"/>
         <source>GPS receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>receptor GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="180"/>
         <source>pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor de presión</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="181"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de competición</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="182"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de competición</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de vuelo</translation>
     </message>
 </context>
 <context>
@@ -403,42 +403,42 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="11"/>
         <source>Only the flights of one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los vuelos de un año</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="18"/>
         <source>Only the flights of one glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los vuelos de un ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="25"/>
         <source>Only the flights from one site</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los vuelos de una zona de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
         <source>Search glider, site, pilot, comment, file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ala, zona, piloto, comentario, archivo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
         <source>Totals per year</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales por año</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
         <source>Totals per glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales por ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
         <source>Totals per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales por zona</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
         <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al libro de vuelo…</translation>
     </message>
 </context>
 <context>
@@ -446,57 +446,57 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="65"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="81"/>
         <source>To install newer firmware, choose Device ▸ Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Para instalar un firmware más reciente, elija Dispositivo ▸ Actualizar firmware desde archivo…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="123"/>
         <source>Battery level when the instrument was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de batería cuando se conectó el instrumento</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="158"/>
         <source>Fli&amp;ght:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuel&amp;o:</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="175"/>
         <source>Track format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de track:</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="200"/>
         <source>&amp;KML (map track)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KML (para mapas)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="207"/>
         <source>&amp;IGC (flight file)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IGC (archivo de vuelo)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="232"/>
         <source>&amp;Pilot Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piloto…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="246"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;libro de vuelo…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="253"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;track…</translation>
     </message>
 </context>
 <context>
@@ -504,62 +504,62 @@
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="14"/>
         <source>Pilot Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del piloto</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="35"/>
         <source>Kept in the instrument; flight files take their header lines from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardan en el instrumento; los archivos de vuelo toman de ellos sus líneas de cabecera.</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="59"/>
         <source>Pilot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloto:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="72"/>
         <source>FR serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del registrador:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="92"/>
         <source>Glider type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ala:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="105"/>
         <source>Glider ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del ala:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="118"/>
         <source>Competition class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de competición:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="131"/>
         <source>Competition ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de competición:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="144"/>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de vuelo:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="157"/>
         <source>Pilot info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del piloto:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="191"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -567,12 +567,12 @@
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="25"/>
         <source>Connect to Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar al puerto</translation>
     </message>
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="26"/>
         <source>Serial device of the instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo serie del instrumento:</translation>
     </message>
 </context>
 <context>
@@ -580,67 +580,67 @@
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="14"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="20"/>
         <source>Flights folder (Save New Flights saves here; the flights table marks the flights it holds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de vuelos («Guardar vuelos nuevos» guarda aquí; la tabla de vuelos marca los vuelos que contiene):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="45"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="59"/>
         <source>Save New Flights saves &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>«Guardar vuelos nuevos» guarda &amp;como:</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="68"/>
         <source>IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="69"/>
         <source>KML tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks KML</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="84"/>
         <source>&amp;Map under the flight (tile server URL with {z}, {x} and {y}, or an MBTiles file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mapa bajo el vuelo (URL de un servidor de teselas con {z}, {x} e {y}, o un archivo MBTiles):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="100"/>
         <source>Tile server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de teselas</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="101"/>
         <source>MBTiles file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo MBTiles</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="102"/>
         <source>No map</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mapa</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la biblioteca del libro de vuelo (aquí se indexa cada vuelo añadido al libro de vuelo; se crea si no existe):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
         <location filename="../src/app/dialogs/Prompt.cpp" line="38"/>
         <location filename="../src/app/dialogs/Prompt.h" line="30"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@
     <message>
         <location filename="../src/app/WindowLayout.cpp" line="25"/>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
 </context>
 <context>
@@ -665,22 +665,22 @@
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="36"/>
         <source>date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>fecha desconocida</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="48"/>
         <source>altitudes from the pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>altitudes del sensor de presión</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="50"/>
         <source>altitudes from GPS (no pressure sensor)</source>
-        <translation type="unfinished"></translation>
+        <translation>altitudes del GPS (sin sensor de presión)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="54"/>
         <source>no altitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>sin altitudes</translation>
     </message>
 </context>
 <context>
@@ -701,32 +701,32 @@
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
         <source>Save Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar track</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="35"/>
         <source>Downloading the track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el track…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
         <source>Cancel the download and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar la descarga y salir?</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
         <source>C&amp;ontinue Download</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontinuar la descarga</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -734,37 +734,37 @@
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="14"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="51"/>
         <source>Installing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando el firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="61"/>
         <source>The new firmware is being written into the instrument. Do not disconnect it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo firmware se está escribiendo en el instrumento. No lo desconecte hasta que se reinicie.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
         <source>Downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está descargando el nuevo firmware. Se instalará en el instrumento en cuanto termine la descarga.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
         <source>Downloading software</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el software</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
         <source>The new version of the application is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está descargando la nueva versión de la aplicación.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +774,7 @@
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="174"/>
@@ -785,212 +785,215 @@
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="175"/>
         <source>Open IGC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo IGC</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="179"/>
         <source>Add to Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="180"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos IGC (*.igc *.IGC);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="184"/>
         <source>Export the logbook for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el libro de vuelo para hojas de cálculo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="239"/>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>A software update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización de software disponible</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="297"/>
         <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="298"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomienda encarecidamente usar el software más reciente. Pulse «Descargar» para empezar a descargar el nuevo software (versión actual: %1; versión nueva: %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="308"/>
         <source>No web browser could be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir ningún navegador web</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="309"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra %1 en un navegador web para descargar TDL %2.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>A firmware update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización de firmware disponible</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="321"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="322"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomienda encarecidamente usar el firmware más reciente. Pulse «Actualizar» para empezar a descargar el nuevo firmware. Cuando termine la descarga, se instalará automáticamente en el dispositivo. No desconecte el dispositivo durante la actualización (versión actual: %1; versión nueva: %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="359"/>
         <source>Error initializing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar el dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="360"/>
         <source>Device initialization function returned error</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de inicialización del dispositivo devolvió un error</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="363"/>
         <source>Error getting device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener la información del dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware instalado en su dispositivo (%1) es demasiado antiguo. Actualícelo.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="380"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloto: %1</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie: %1
+Firmware del dispositivo: %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="386"/>
         <source>Error downloading flights list</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar la lista de vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="387"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que el dispositivo tiene la versión de firmware más reciente</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="410"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="444"/>
         <source>Battery: %1.%2 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería: %1,%2 V</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="450"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="15"/>
         <source>TDL %1, the desktop companion of the Tovrin GPS flight instrument.
 
 Licence: %2. TDL is free software: you may share and change it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1, el programa de escritorio que acompaña al instrumento de vuelo GPS Tovrin.
+
+Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="24"/>
         <source>Instrument: serial number %1, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento: número de serie %1, firmware %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="28"/>
         <source>No instrument is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún instrumento conectado.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="34"/>
         <source>About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de TDL</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="52"/>
         <source>TDL %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1 está actualizado.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="60"/>
         <source>Connect the instrument to check its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el instrumento para comprobar su firmware.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="75"/>
         <source>The instrument&apos;s firmware %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware %1 del instrumento está actualizado.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="86"/>
         <source>The published versions could not be read: the update server did not answer as expected. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer las versiones publicadas: el servidor de actualizaciones no respondió como se esperaba. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>Updates could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido buscar actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>No updates are available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones disponibles</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <source>The pilot data could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del piloto</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="20"/>
         <source>The instrument did not send its pilot data, so it cannot be edited now. Nothing was changed in the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento no envió sus datos del piloto, así que ahora no se pueden editar. No se ha cambiado nada en el instrumento.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>The pilot data could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los datos del piloto</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="49"/>
         <source>The instrument did not accept the pilot data. The pilot name shown is what it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento no aceptó los datos del piloto. El nombre de piloto que se muestra es el que tiene ahora.</translation>
     </message>
 </context>
 <context>
@@ -998,32 +1001,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud barométrica</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud GPS</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
         <source>Climb (10 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascenso (10 s)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
 </context>
 <context>
@@ -1031,22 +1034,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="174"/>
         <source>Waiting for the instrument to restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que el instrumento se reinicie…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="188"/>
         <source>The instrument did not come back: use Device ▸ Reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento no ha vuelto a conectarse: use Dispositivo ▸ Reconectar.</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="199"/>
         <source>&amp;Connect to Port…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar al puerto…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="202"/>
         <source>&amp;Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reconectar</translation>
     </message>
 </context>
 <context>
@@ -1054,17 +1057,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="129"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el track del vuelo %1…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
         <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el track del vuelo %1: %L2 bytes recibidos…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
         <source>Error dowloading track log</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el track</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1073,50 +1076,50 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="161"/>
         <location filename="../src/app/export/ExportController.cpp" line="196"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que el dispositivo tiene la versión de firmware más reciente</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="173"/>
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting IGC file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo IGC</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting KML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo KML</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="195"/>
         <source>Error dowloading logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="202"/>
         <source>Exporting flight records into a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los registros de vuelo a un archivo CSV</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="226"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="234"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1: %2. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>
@@ -1124,27 +1127,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
         <source>Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware desde archivo…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
         <source>Firmware updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware actualizado a %1</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Error downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="177"/>
         <source>There was a problem downloading firmware update. Network problems? Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un problema al descargar la actualización de firmware. ¿Problemas de red? Inténtelo de nuevo más tarde</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="190"/>
@@ -1152,58 +1155,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="191"/>
         <source>Nothing was sent to the instrument: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha enviado nada al instrumento: %1.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="206"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Update Firmware from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware desde archivo</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="216"/>
         <source>Firmware images are .s19 files; %1 was not read and nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de firmware son archivos .s19; %1 no se ha leído y no se ha enviado nada al instrumento.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <source>The firmware file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="227"/>
         <source>%1 was not read: %2. Nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se ha leído: %2. No se ha enviado nada al instrumento.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="241"/>
         <source>Program %1 into the instrument %2? Do not unplug it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Programar %1 en el instrumento %2? No lo desconecte hasta que se reinicie.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya!</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Firmware updating error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al actualizar el firmware!</translation>
     </message>
 </context>
 <context>
@@ -1211,37 +1214,37 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="292"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
         <source>Climb (10 s), m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascenso (10 s), m/s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
         <source>Ground speed, km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad suelo, km/h</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="392"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="422"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="433"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud barométrica</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="434"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud GPS</translation>
     </message>
 </context>
 <context>
@@ -1249,17 +1252,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
         <source>Open IGC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
         <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 puntos: abra el archivo IGC del vuelo para verlo.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
         <source>The IGC file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo IGC</translation>
     </message>
 </context>
 <context>
@@ -1267,103 +1270,103 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="19"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="20"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud máx.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="21"/>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud mín.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="22"/>
         <source>Best climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor ascenso</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="23"/>
         <source>Worst sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor descenso</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="24"/>
         <source>Launch to landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue–aterrizaje</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. máx. al despegue</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>
         <source>Track length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del track</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="96"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="98"/>
         <source>Open an IGC file (File ▸ Open IGC…) or drop one on the window to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra un archivo IGC (Archivo ▸ Abrir IGC…) o suelte uno sobre la ventana para verlo.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="129"/>
         <source>logger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>registrador %1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
         <source>%L1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 puntos</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
         <source>fixes no glider can fly, left out of the figures: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos que ningún ala puede volar, excluidos de las cifras: %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="138"/>
         <source>the file ends inside a fix, read up to line %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina en mitad de un punto; leído hasta la línea %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="177"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="179"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="185"/>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="192"/>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="188"/>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="199"/>
         <source>%1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="201"/>
         <source>%1%2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 m/s</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1374,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra un archivo IGC o elija un vuelo en la tabla de vuelos.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
@@ -1399,123 +1402,123 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="120"/>
         <source>Flight %1: the track could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo %1: no se ha podido descargar el track.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="125"/>
         <source>Flight %1: %2 was written for another flight of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo %1: %2 ya se escribió para otro vuelo de esta tanda.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="139"/>
         <source>Flight %1: %2 could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo %1: no se ha podido escribir %2: %3.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="173"/>
         <source>Saving new flights was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo el guardado de los vuelos nuevos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="175"/>
         <source>New flights saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelos nuevos guardados</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="176"/>
         <source>Some new flights could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar algunos vuelos nuevos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="181"/>
         <source>Saved: %1. Already present: %2. Failed: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardados: %1. Ya existentes: %2. Fallidos: %3.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/flights/FlightsController.cpp" line="190"/>
         <source>Stopped after flight %1 of %2; %n new flights were not downloaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido tras el vuelo %1 de %2; %n vuelo nuevo no se descargó.</numerusform>
+            <numerusform>Detenido tras el vuelo %1 de %2; %n vuelos nuevos no se descargaron.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="196"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="300"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta: %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
         <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vuelos nuevos…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
         <source>Flights Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
         <source>Save New Flights as KML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vuelos nuevos como KML…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="303"/>
         <source>Save New Flights as IGC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vuelos nuevos como IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
         <source>saved as %1: the view reads IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>guardado como %1: la vista lee archivos IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
         <source> (no marks before a first download)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sin marcas antes de una primera descarga)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de los archivos de este instrumento se conocen cuando se ha descargado uno de sus tracks («Guardar track» o «Guardar vuelos nuevos»).</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
         <source>The flights folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear %1. No se ha guardado nada. Elija otra carpeta en Preferencias.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
         <source>The flights folder cannot take files</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de vuelos no admite archivos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar archivos en %1: %2. No se ha descargado nada. Elija otra carpeta en Preferencias.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.h" line="56"/>
         <source>not downloaded: Save Track, or Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>no descargado: «Guardar track» o «Guardar vuelos nuevos»</translation>
     </message>
 </context>
 <context>
@@ -1523,7 +1526,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelos</translation>
     </message>
 </context>
 <context>
@@ -1531,12 +1534,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="28"/>
         <source>Flight %1 of %2 (number %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo %1 de %2 (número %3)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="38"/>
         <source>Stopping after this flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detendrá tras este vuelo…</translation>
     </message>
 </context>
 <context>
@@ -1544,47 +1547,47 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
         <source>Take-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Max alt. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. máx. (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Max climb (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asc. máx. (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Max sink (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc. máx. (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Saved in the flights folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en la carpeta de vuelos</translation>
     </message>
 </context>
 <context>
@@ -1592,17 +1595,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
         <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al libro de vuelo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>Export Logbook for Spreadsheets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar libro de vuelo para hojas de cálculo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
@@ -1613,90 +1616,90 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
         <source>%1. Choose another library file in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Elija otro archivo de biblioteca en Preferencias.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="251"/>
         <source>Logbook: %1 added, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de vuelo — añadidos: %1, ya estaban: %2</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookController.cpp" line="262"/>
         <source>%n of the files could not be read as IGC</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de los archivos no se ha podido leer como IGC</numerusform>
+            <numerusform>%n de los archivos no se han podido leer como IGC</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>The others were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los demás se han añadido.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1: %2. No se ha guardado nada.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="293"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
         <source>Glider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala:</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
         <source>Name the Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar la zona de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
         <source>Name of the site (every flight from it takes it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la zona de vuelo (lo toman todos los vuelos desde ella):</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
         <source>The logbook could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido modificar el libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido añadir los vuelos al libro de vuelo</translation>
     </message>
 </context>
 <context>
@@ -1714,58 +1717,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vuelo</numerusform>
+            <numerusform>%n vuelos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vuelo</numerusform>
+            <numerusform>%n vuelos</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue (UTC)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud máx.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
@@ -1775,7 +1778,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
 </context>
 <context>
@@ -1783,22 +1786,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Airtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de vuelo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
@@ -1813,45 +1816,45 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
         <source>All years</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los años</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
         <source>All gliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las alas</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
         <source>No glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
         <source>All sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las zonas</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
         <source>No site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin zona</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
         <source>Shown: %1 (of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrados: %1 (de %2)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
@@ -1869,27 +1872,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Remove the Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la estrella</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar con estrella</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
         <source>Comment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
         <source>Glider…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
         <source>Name the Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar la zona de vuelo…</translation>
     </message>
 </context>
 <context>
@@ -1900,48 +1903,48 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="222"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="19"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;track…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="23"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;libro de vuelo…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="27"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="35"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="36"/>
         <source>Check for &amp;Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="38"/>
         <source>&amp;About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de TDL</translation>
     </message>
 </context>
 <context>
@@ -1949,17 +1952,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="340"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin track</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="581"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="582"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aterrizaje</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="584"/>
@@ -1977,7 +1980,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/MaxLengthFormatter.cpp" line="165"/>
         <source>“%1” cannot be stored: the instrument keeps letters without accents, digits and common signs only</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede guardar: el instrumento solo admite letras sin acentos, dígitos y signos comunes</translation>
     </message>
 </context>
 <context>
@@ -1985,7 +1988,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.cpp" line="15"/>
         <source>This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back unchanged unless you edit it. You may delete those characters or type over them; what you type must be 7-bit text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto contiene caracteres fuera del texto de 7 bits, mostrados aquí como Latin-1, y se vuelve a guardar sin cambios a menos que lo edite. Puede borrar esos caracteres o escribir encima; lo que escriba debe ser texto de 7 bits.</translation>
     </message>
 </context>
 <context>
@@ -1993,7 +1996,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
@@ -2006,7 +2009,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadController.cpp" line="82"/>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %1</translation>
     </message>
 </context>
 <context>
@@ -2014,17 +2017,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el track del vuelo %1…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
         <source>%L1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bytes recibidos</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo: el instrumento envía el resto del vuelo…</translation>
     </message>
 </context>
 <context>
@@ -2032,17 +2035,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="179"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin track</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="257"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="258"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aterrizaje</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "app/widgets/BackgroundView.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
+#include "scoring/ScoringRules.h"
 #include "support/Log.h"
 #include "support/VisibleText.h"
 #include "ui_MainWindow.h"
@@ -129,6 +130,7 @@ AppDelegate::AppDelegate(QObject* parent)
          },
          [this] {
              applyMapPreference();
+             applyScoringPreference();
              logbook_->preferencesChanged();
          },
          [this](const QString& path) { logbook_->addSavedFile(path); }},
@@ -182,7 +184,10 @@ AppDelegate::AppDelegate(QObject* parent)
              return saveDialog_->run(tr("Export the logbook for spreadsheets"), name, "csv");
          }},
         prompt_, this);
+    connect(logbook_, &LogbookController::scoringRulesChanged, this,
+            &AppDelegate::applyScoringPreference);
     applyMapPreference();
+    applyScoringPreference();
     WindowLayout::restore(window_.get(), flightView()->splitter());
 }
 
@@ -196,6 +201,11 @@ bool AppDelegate::openIgcFile(const QString& path) {
 
 FlightView* AppDelegate::flightView() const {
     return flightPreview_->pane()->flightView();
+}
+
+void AppDelegate::applyScoringPreference() {
+    flightView()->setScoringRules(
+        scoring::ScoringRules::named(Preferences::scoringRules().toStdString()));
 }
 
 void AppDelegate::applyMapPreference() {

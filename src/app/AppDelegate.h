@@ -133,6 +133,8 @@ private:
     [[nodiscard]] FlightView* flightView() const;
     // Puts the map of the pilot's choice (Preferences) under the flight.
     void applyMapPreference();
+    // The flight view scores under the league of the Preferences.
+    void applyScoringPreference();
     // The software offer for a newer `newVersion` at `url`; true when the
     // application is quitting for the download.
     bool offerSoftwareUpdate(const QUrl& url, const QString& newVersion);

@@ -7,15 +7,10 @@
 #include "library/LibraryFiles.h"
 #include "library/Utf8Text.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tdl {
 
@@ -56,6 +51,17 @@ constexpr std::string_view kSchemaSteps[] = {
        CREATE INDEX flights_by_take_off ON flights(take_off);
        CREATE INDEX flights_by_site ON flights(site_id);
        CREATE INDEX flights_by_identity ON flights(flight_identity);)",
+    // Contest scores, known by the file's content: a copy or a moved file
+    // keeps its score, a changed file is scored again.
+    R"(CREATE TABLE scores(
+           content_hash TEXT NOT NULL,
+           rules TEXT NOT NULL,
+           course TEXT NOT NULL DEFAULT '',
+           distance_km REAL NOT NULL,
+           multiplier REAL NOT NULL,
+           score REAL NOT NULL,
+           optimal INTEGER NOT NULL,
+           PRIMARY KEY(content_hash, rules));)",
 };
 static_assert(std::size(kSchemaSteps) == Library::kSchemaVersion);
 
@@ -92,46 +98,6 @@ LibraryFlight flightFrom(const SqliteDatabase::Statement& row) {
     flight.siteId = row.optionalInteger(18);
     flight.siteName = row.text(19);
     return flight;
-}
-
-// A file's bytes: only a regular file no larger than a flight can be.
-std::optional<std::string> readBytes(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > IgcFileReader::kMaxFileSize) {
-        error = "too large for a flight";
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-    return bytes;
 }
 
 std::optional<LibraryFlight::Position> firstPosition(const IgcFlight& flight, bool fromEnd) {
@@ -451,7 +417,7 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     };
     for (const std::string& file : found.files) {
         std::string reason;
-        const std::optional<std::string> bytes = readBytes(file, reason);
+        const std::optional<std::string> bytes = LibraryFiles::readBytes(file, reason);
         if (!bytes) {
             result.refused.emplace_back(file, reason);
             continue;
@@ -590,6 +556,51 @@ bool Library::setGlider(std::int64_t flightId, const std::string& glider, std::s
 bool Library::nameSite(std::int64_t siteId, const std::string& name, std::string& error) {
     return update("UPDATE sites SET name = NULLIF(?1, '') WHERE id = ?2", siteId,
                   Utf8Text::from(name), error);
+}
+
+std::optional<std::map<std::string, LibraryScore>> Library::scores(const std::string& rules,
+                                                                   std::string& error) {
+    std::optional<SqliteDatabase::Statement> query =
+        database_.prepare("SELECT content_hash, course, distance_km, multiplier, score, optimal "
+                          "FROM scores WHERE rules = ?1");
+    if (!query) {
+        error = path_ + ": " + database_.error();
+        return std::nullopt;
+    }
+    query->bind(1, std::string_view(rules));
+    std::map<std::string, LibraryScore> scores;
+    while (query->step()) {
+        scores[query->text(0)] = LibraryScore{query->text(1), query->real(2), query->real(3),
+                                              query->real(4), query->integer(5) != 0};
+    }
+    if (query->failed()) {
+        error = path_ + ": " + database_.error();
+        return std::nullopt;
+    }
+    return scores;
+}
+
+bool Library::storeScore(const std::string& contentHash, const std::string& rules,
+                         const LibraryScore& score, std::string& error) {
+    std::optional<SqliteDatabase::Statement> insert = database_.prepare(
+        "INSERT OR REPLACE INTO scores(content_hash, rules, course, distance_km, multiplier, "
+        "score, optimal) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    if (!insert) {
+        error = path_ + ": " + database_.error();
+        return false;
+    }
+    insert->bind(1, std::string_view(contentHash));
+    insert->bind(2, std::string_view(rules));
+    insert->bind(3, std::string_view(score.course));
+    insert->bind(4, score.distanceKm);
+    insert->bind(5, score.multiplier);
+    insert->bind(6, score.score);
+    insert->bind(7, std::int64_t{score.optimal ? 1 : 0});
+    if (!insert->run()) {
+        error = path_ + ": " + database_.error();
+        return false;
+    }
+    return true;
 }
 
 } // namespace tdl

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "library/LibraryFlight.h"
+#include "library/LibraryScore.h"
 #include "library/SqliteDatabase.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ namespace tdl {
 // opening, a newer one refused untouched.
 class Library {
 public:
-    static constexpr std::int64_t kSchemaVersion = 1;
+    static constexpr std::int64_t kSchemaVersion = 2;
     // Launches closer than this to a site's first launch belong to it.
     static constexpr double kSiteRadius = 300; // metres
 
@@ -66,6 +68,14 @@ public:
                                  std::string& error);
     // Names the site, and with it every flight launched there.
     [[nodiscard]] bool nameSite(std::int64_t siteId, const std::string& name, std::string& error);
+
+    // The contest scores kept under the league `rules` (its command-line
+    // name), by the content hash of the flight's file.
+    [[nodiscard]] std::optional<std::map<std::string, LibraryScore>>
+    scores(const std::string& rules, std::string& error);
+    // Keeps a score, in place of one kept before for that file and league.
+    [[nodiscard]] bool storeScore(const std::string& contentHash, const std::string& rules,
+                                  const LibraryScore& score, std::string& error);
 
     [[nodiscard]] const std::string& path() const { return path_; }
 

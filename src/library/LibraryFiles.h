@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ public:
 
     [[nodiscard]] static Found collect(const std::vector<std::string>& paths);
     [[nodiscard]] static bool hasIgcExtension(const std::string& name);
+    // A file's bytes: only a regular file no larger than a flight can be;
+    // none with the reason.
+    [[nodiscard]] static std::optional<std::string> readBytes(const std::string& path,
+                                                              std::string& error);
 };
 
 } // namespace tdl

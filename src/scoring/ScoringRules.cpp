@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoring/ScoringRules.h"
 
+#include "support/WindowText.h"
+
 #include <algorithm>
 #include <array>
 
@@ -11,19 +13,23 @@ using enum CourseKind;
 
 // The leagues' published rules, as data.
 constexpr std::array kXContest{
-    CourseRule{.name = "free flight", .kind = FreeDistance, .multiplier = 1.0},
-    CourseRule{
-        .name = "free triangle", .kind = Triangle, .multiplier = 1.2, .closingRelative = 0.2},
-    CourseRule{.name = "FAI triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "free flight"),
+               .kind = FreeDistance,
+               .multiplier = 1.0},
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "free triangle"),
+               .kind = Triangle,
+               .multiplier = 1.2,
+               .closingRelative = 0.2},
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "FAI triangle"),
                .kind = Triangle,
                .multiplier = 1.4,
                .minSideFraction = 0.28,
                .closingRelative = 0.2},
-    CourseRule{.name = "closed free triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "closed free triangle"),
                .kind = Triangle,
                .multiplier = 1.4,
                .closingRelative = 0.05},
-    CourseRule{.name = "closed FAI triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "closed FAI triangle"),
                .kind = Triangle,
                .multiplier = 1.6,
                .minSideFraction = 0.28,
@@ -31,14 +37,16 @@ constexpr std::array kXContest{
 };
 
 constexpr std::array kFfvl{
-    CourseRule{.name = "distance 3 points", .kind = FreeDistance, .multiplier = 1.0},
-    CourseRule{.name = "flat triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "distance 3 points"),
+               .kind = FreeDistance,
+               .multiplier = 1.0},
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "flat triangle"),
                .kind = Triangle,
                .multiplier = 1.2,
                .closingFixedKm = 3.0,
                .closingRelative = 0.05,
                .closingFreeKm = 3.0},
-    CourseRule{.name = "FAI triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "FAI triangle"),
                .kind = Triangle,
                .multiplier = 1.4,
                .minSideFraction = 0.28,
@@ -48,17 +56,17 @@ constexpr std::array kFfvl{
 };
 
 constexpr std::array kFai{
-    CourseRule{.name = "free distance around 3 turnpoints",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "free distance around 3 turnpoints"),
                .kind = FreeDistance,
                .multiplier = 1.0,
                .roundsToTenths = true},
-    CourseRule{.name = "free triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "free triangle"),
                .kind = Triangle,
                .multiplier = 1.2,
                .closingFixedKm = 0.8,
                .closingFreeKm = 0.8,
                .roundsToTenths = true},
-    CourseRule{.name = "FAI triangle",
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "FAI triangle"),
                .kind = Triangle,
                .multiplier = 1.4,
                .minSideFraction = 0.28,
@@ -97,20 +105,20 @@ constexpr CourseRule faiTriangle(const char* name, double multiplier, double fro
 }
 
 constexpr std::array kXcLeague{
-    outAndReturn("out-and-return >= 35 km", 2.0, 35),
-    outAndReturn("out-and-return >= 15 km", 1.5, 15),
-    outAndReturn("out-and-return >= 5 km (clubs)", 1.2, 5),
-    CourseRule{.name = "turnpoint flight",
+    outAndReturn(TDL_TRANSLATE_NOOP("CourseName", "out-and-return >= 35 km"), 2.0, 35),
+    outAndReturn(TDL_TRANSLATE_NOOP("CourseName", "out-and-return >= 15 km"), 1.5, 15),
+    outAndReturn(TDL_TRANSLATE_NOOP("CourseName", "out-and-return >= 5 km (clubs)"), 1.2, 5),
+    CourseRule{.name = TDL_TRANSLATE_NOOP("CourseName", "turnpoint flight"),
                .kind = FreeDistance,
                .multiplier = 1.0,
                .minDistanceKm = 5,
                .roundsToTenths = true},
-    flatTriangle("flat triangle >= 35 km", 2.0, 35),
-    flatTriangle("flat triangle >= 15 km", 1.5, 15),
-    flatTriangle("flat triangle >= 5 km (clubs)", 1.2, 5),
-    faiTriangle("FAI triangle >= 25 km", 2.3, 25),
-    faiTriangle("FAI triangle >= 15 km", 2.0, 15),
-    faiTriangle("FAI triangle >= 5 km (clubs)", 1.5, 5),
+    flatTriangle(TDL_TRANSLATE_NOOP("CourseName", "flat triangle >= 35 km"), 2.0, 35),
+    flatTriangle(TDL_TRANSLATE_NOOP("CourseName", "flat triangle >= 15 km"), 1.5, 15),
+    flatTriangle(TDL_TRANSLATE_NOOP("CourseName", "flat triangle >= 5 km (clubs)"), 1.2, 5),
+    faiTriangle(TDL_TRANSLATE_NOOP("CourseName", "FAI triangle >= 25 km"), 2.3, 25),
+    faiTriangle(TDL_TRANSLATE_NOOP("CourseName", "FAI triangle >= 15 km"), 2.0, 15),
+    faiTriangle(TDL_TRANSLATE_NOOP("CourseName", "FAI triangle >= 5 km (clubs)"), 1.5, 5),
 };
 
 const std::array kLeagues{

@@ -2,7 +2,11 @@
 #include "library/Library.h"
 
 #include "LibraryFixtures.h"
+#include "ScoredTracks.h"
 #include "common/ChildProcess.h"
+#include "flightdata/IgcFileReader.h"
+#include "library/ContentHash.h"
+#include "library/LibraryScore.h"
 #include "library/LibraryTotals.h"
 
 #include <algorithm>
@@ -265,7 +269,7 @@ TEST_F(LibraryTest, RefusesANewerLibraryOrAnotherFileAndLeavesItAsItIs) {
                                 "INSERT INTO flights(later) VALUES('kept');"
                                 "PRAGMA user_version = 7;");
          },
-         "newer TDL (schema version 7, this one knows up to 1)"},
+         "newer TDL (schema version 7, this one knows up to 2)"},
         {"not a database",
          [](const fs::path& path) { test::writeFile(path, std::string(4096, 'x')); },
          "not a database"},
@@ -283,6 +287,87 @@ TEST_F(LibraryTest, RefusesANewerLibraryOrAnotherFileAndLeavesItAsItIs) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(path.string()), std::string::npos) << error;
         EXPECT_EQ(readAll(path), before);
+    }
+}
+
+// Scores are kept by the file's content and the league, across a reopening
+// and across the upgrade of a library that had no scores yet.
+TEST_F(LibraryTest, KeepsScoresByContentAndLeague) {
+    const LibraryScore triangle{"FAI triangle", 31.25, 1.6, 50.0, true};
+    const LibraryScore free{"free flight", 12.5, 1.0, 12.5, false};
+    {
+        Library library = openLibrary();
+        std::string error;
+        ASSERT_TRUE(library.storeScore("aaaa", "xcontest", free, error)) << error;
+        ASSERT_TRUE(library.storeScore("aaaa", "xcontest", triangle, error)) << error;
+        ASSERT_TRUE(library.storeScore("bbbb", "xcontest", free, error)) << error;
+        ASSERT_TRUE(library.storeScore("aaaa", "ffvl", free, error)) << error;
+    }
+    Library library = openLibrary();
+    std::string error;
+    const auto xcontest = library.scores("xcontest", error);
+    ASSERT_TRUE(xcontest) << error;
+    ASSERT_EQ(xcontest->size(), 2u);
+    const LibraryScore& kept = xcontest->at("aaaa");
+    EXPECT_EQ(kept.course, "FAI triangle");
+    EXPECT_DOUBLE_EQ(kept.distanceKm, 31.25);
+    EXPECT_DOUBLE_EQ(kept.multiplier, 1.6);
+    EXPECT_DOUBLE_EQ(kept.score, 50.0);
+    EXPECT_TRUE(kept.optimal);
+    EXPECT_FALSE(xcontest->at("bbbb").optimal);
+    EXPECT_EQ(library.scores("ffvl", error)->size(), 1u);
+    EXPECT_TRUE(library.scores("fai", error)->empty());
+
+    // A library of the first schema: its flights stay, scores can be kept.
+    const fs::path older = dir_.path() / "older.sqlite";
+    {
+        std::optional<Library> made = Library::open(older.string(), error);
+        ASSERT_TRUE(made) << error;
+        Library::AddReport report;
+        ASSERT_TRUE(made->add({(flightsFolder() / "plain.igc").string()}, report, error));
+    }
+    makeDatabase(older, "DROP TABLE scores; PRAGMA user_version = 1;");
+    std::optional<Library> upgraded = Library::open(older.string(), error);
+    ASSERT_TRUE(upgraded) << error;
+    EXPECT_EQ(flightsOf(*upgraded).size(), 1u);
+    EXPECT_TRUE(upgraded->scores("xcontest", error)->empty());
+    EXPECT_TRUE(upgraded->storeScore("cccc", "xcontest", free, error)) << error;
+}
+
+// A file is scored as the scorer scores its fixes, known by the hash of
+// the bytes read; a file that is gone or is no IGC says why.
+TEST_F(LibraryTest, ScoresAFileAsTheScorerScoresItsFixes) {
+    const fs::path file = dir_.path() / "triangle.igc";
+    const std::string text = test::igcTextOf(test::triangleFlight());
+    test::writeFile(file, text);
+    std::string error;
+    const std::optional<IgcFlight> flight = IgcFileReader::parse(text, error);
+    ASSERT_TRUE(flight) << error;
+    const scoring::ScoringRules& rules = *scoring::ScoringRules::named("xcontest");
+    const std::optional<scoring::FlightScore> expected =
+        scoring::FlightScorer::score(flight->points, rules);
+    ASSERT_TRUE(expected && expected->course);
+    const LongOperation operation;
+    std::string hash;
+    const std::optional<LibraryScore> score =
+        LibraryScore::ofFile(file.string(), rules, {}, operation, hash, error);
+    ASSERT_TRUE(score) << error;
+    EXPECT_EQ(score->course, expected->course->name);
+    EXPECT_DOUBLE_EQ(score->score, expected->score);
+    EXPECT_DOUBLE_EQ(score->distanceKm, expected->distanceKm);
+    EXPECT_DOUBLE_EQ(score->multiplier, expected->multiplier);
+    EXPECT_EQ(score->courseIn(rules), expected->course);
+    EXPECT_EQ(hash, ContentHash::of(text));
+
+    const struct {
+        fs::path path;
+        const char* reason;
+    } refused[] = {{dir_.path() / "gone.igc", "No such file"},
+                   {flightsFolder() / "broken.igc", "line"}};
+    for (const auto& c : refused) {
+        error.clear();
+        EXPECT_FALSE(LibraryScore::ofFile(c.path.string(), rules, {}, operation, hash, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
 

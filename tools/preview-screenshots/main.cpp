@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdl-preview-screenshots: renders the flight preview pane with a two-hour
 // thermalling flight, read back from the IGC text this program writes for
-// it, into FOLDER/preview-light<suffix>.png (or -dark with --dark). The
-// scale comes from QT_SCALE_FACTOR.
+// it, with its contest score and course, into FOLDER/preview-light<suffix>.png (or -dark with
+// --dark). The scale comes from QT_SCALE_FACTOR.
 #include "app/WindowLanguage.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
@@ -10,12 +10,14 @@
 #include "flightdata/IgcFileReader.h"
 #include "flightdata/IgcFileWriter.h"
 #include "flightdata/TrackFileName.h"
+#include "scoring/ScoringRules.h"
 #include "sim/FlightGenerator.h"
 #include "support/UtcTime.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -105,9 +107,15 @@ int main(int argc, char** argv) {
     }
     tdl::FlightPreviewPane pane;
     pane.resize(900, 640);
+    pane.flightView()->setScoringRules(tdl::scoring::ScoringRules::named("xcontest"));
     pane.showFlight(*flight,
                     QString::fromStdString(tdl::TrackFileName::proposedName(h, 3)) + ".igc");
     pane.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (pane.flightView()->scoring() && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     QCoreApplication::processEvents();
     // The cursor a third of the way, its readout filled in.
     tdl::FlightCursor* cursor = pane.flightView()->cursor();

@@ -32,6 +32,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -112,6 +113,19 @@ void settle() {
     }
 }
 
+// Until the contest scores have come, so that the pictures show them.
+void settleScores(tdl::AppDelegate& delegate) {
+    const tdl::test::WindowPage page(delegate.window());
+    const auto* logbook = delegate.findChild<tdl::LogbookController*>();
+    QElapsedTimer waited;
+    waited.start();
+    while ((page.flightView()->scoring() || (logbook != nullptr && logbook->scoring())) &&
+           waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    settle();
+}
+
 // Shows the window and runs its launch, with the built-in instrument when
 // `simulate`; the update check finds no server.
 void launch(tdl::AppDelegate& delegate, bool simulate) {
@@ -157,7 +171,7 @@ bool render(const QDir& folder, const QString& name, bool simulate) {
         page.previewPane()->showFlight(demoFlight(), "2021-07-14-XTR-1B2C3-01.igc");
         tdl::FlightView* view = page.flightView();
         view->cursor()->setIndex(5000);
-        settle();
+        settleScores(delegate);
     }
     const QPixmap picture =
         onScreen() ? grabFromScreen({delegate.window()}) : delegate.window()->grab();
@@ -316,7 +330,7 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
         }
         delegate.findChild<tdl::LogbookController*>()->reload();
     }
-    settle();
+    settleScores(delegate);
     ok = ok && logbook->model()->rowCount() > 0 &&
          savePicture(delegate.window()->grab(), folder, "logbook" + end);
     flights.removeRecursively();

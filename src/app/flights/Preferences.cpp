@@ -2,6 +2,7 @@
 #include "app/flights/Preferences.h"
 
 #include "library/Library.h"
+#include "scoring/ScoringRules.h"
 #include "support/qt/FlightsFolder.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ constexpr const char* kFlightViewSplitKey = "window/flightViewSplit";
 constexpr const char* kMapSourceKey = "map/source";
 constexpr const char* kMapTemplateKey = "map/template";
 constexpr const char* kMapFileKey = "map/mbtiles";
+constexpr const char* kScoringRulesKey = "scoring/rules";
+constexpr const char* kDefaultScoringRules = "xcontest";
 
 QString& settingsFile() {
     static QString path;
@@ -72,6 +75,15 @@ QString Preferences::libraryFile() {
 
 void Preferences::setLibraryFile(const QString& path) {
     settings()->setValue(kLibraryFileKey, path);
+}
+
+QString Preferences::scoringRules() {
+    const QString name = settings()->value(kScoringRulesKey).toString();
+    return scoring::ScoringRules::named(name.toStdString()) ? name : kDefaultScoringRules;
+}
+
+void Preferences::setScoringRules(const QString& name) {
+    settings()->setValue(kScoringRulesKey, name);
 }
 
 bool Preferences::logbookPaneShown() {

@@ -38,6 +38,12 @@ public:
     [[nodiscard]] static TrackFormat newFlightsFormat();
     static void setNewFlightsFormat(TrackFormat format);
 
+    // The league whose contest score the flight view and the logbook show,
+    // by its command-line name (ScoringRules::named); "xcontest" until the
+    // pilot chooses another, and for a name no league has.
+    [[nodiscard]] static QString scoringRules();
+    static void setScoringRules(const QString& name);
+
     // Whether the flights pane is shown; shown until the pilot hides it.
     [[nodiscard]] static bool flightsPaneShown();
     static void setFlightsPaneShown(bool shown);

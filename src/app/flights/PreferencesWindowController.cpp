@@ -2,11 +2,14 @@
 #include "app/flights/PreferencesWindowController.h"
 
 #include "app/flights/Preferences.h"
+#include "scoring/ScoringRules.h"
 #include "ui_PreferencesWindowController.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -45,8 +48,24 @@ const QString kMapSources[] = {"openstreetmap", "opentopomap", "template", "mbti
 
 PreferencesWindowController::PreferencesWindowController(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PreferencesWindowController>()),
-      chooser_(runFolderDialog) {
+      chooser_(runFolderDialog), scoringRulesCombo_(new QComboBox) {
     ui_->setupUi(this);
+    // The league of the contest scores, below the format of the new flights.
+    scoringRulesCombo_->setObjectName("scoringRulesCombo");
+    for (const scoring::ScoringRules& rules : scoring::ScoringRules::all()) {
+        scoringRulesCombo_->addItem(rules.title, QString(rules.name));
+    }
+    auto* scoringLabel = new QLabel(tr("Contest &scores for:"));
+    scoringLabel->setBuddy(scoringRulesCombo_);
+    auto* scoringLayout = new QHBoxLayout;
+    scoringLayout->addWidget(scoringLabel);
+    scoringLayout->addWidget(scoringRulesCombo_);
+    scoringLayout->addStretch(1);
+    ui_->preferencesLayout->insertLayout(
+        ui_->preferencesLayout->indexOf(ui_->newFlightsFormatLayout) + 1, scoringLayout);
+    // Taller by the row: the wrapped captions keep their lines.
+    resize(width(), height() + scoringLayout->sizeHint().height() +
+                        std::max(0, ui_->preferencesLayout->spacing()));
     connect(ui_->chooseFolderButton, &QPushButton::clicked, this,
             &PreferencesWindowController::chooseFolder);
     connect(ui_->okPushButton, &QPushButton::clicked, this, &PreferencesWindowController::okButton);
@@ -67,6 +86,8 @@ void PreferencesWindowController::beginSheetModalForWindow(QWidget* parent,
     ui_->newFlightsFormatCombo->setCurrentIndex(
         Preferences::newFlightsFormat() == TrackFormat::Kml ? 1 : 0);
     showMapPreference();
+    scoringRulesCombo_->setCurrentIndex(
+        std::max(0, scoringRulesCombo_->findData(Preferences::scoringRules())));
     ui_->libraryFileEdit->setText(QDir::toNativeSeparators(Preferences::libraryFile()));
     if (endHandler) {
         connect(this, &QDialog::finished, this, std::move(endHandler), Qt::SingleShotConnection);
@@ -86,6 +107,7 @@ void PreferencesWindowController::okButton() {
     Preferences::setFlightsFolder(folderFromText(ui_->flightsFolderEdit->text()));
     Preferences::setNewFlightsFormat(
         ui_->newFlightsFormatCombo->currentIndex() == 1 ? TrackFormat::Kml : TrackFormat::Igc);
+    Preferences::setScoringRules(scoringRulesCombo_->currentData().toString());
     const QString source = kMapSources[std::max(0, ui_->mapSourceCombo->currentIndex())];
     Preferences::setMapSource(source);
     const QString location = ui_->mapLocationEdit->text().trimmed();

@@ -19,7 +19,8 @@ namespace tdl {
 
 // The Preferences sheet: the flights folder, typed in or chosen with a
 // folder dialog, the map under the flight (a tile server of a URL template
-// or an MBTiles file) and the logbook's library file. OK stores them
+// or an MBTiles file), the league of the contest scores and the logbook's
+// library file. OK stores them
 // (Preferences); Cancel leaves them as they were.
 // Main thread only.
 class PreferencesWindowController : public QDialog {
@@ -57,6 +58,8 @@ public slots:
     QComboBox* newFlightsFormatCombo() const;
     QComboBox* mapSourceCombo() const;
     QLineEdit* mapLocationEdit() const;
+    // The league of the scores, its command-line name as item data.
+    QComboBox* scoringRulesCombo() const { return scoringRulesCombo_; }
 
 private:
     void showMapPreference();
@@ -64,6 +67,7 @@ private:
 
     std::unique_ptr<Ui::PreferencesWindowController> ui_;
     FolderChooser chooser_;
+    QComboBox* scoringRulesCombo_;
 };
 
 } // namespace tdl

@@ -3,6 +3,7 @@
 
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightTrack.h"
+#include "app/flightview/MapView.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -307,6 +308,7 @@ void FlightChartsView::drawPicture(QPainter& painter) const {
     drawTitle(painter, Pane::climb);
     drawTitle(painter, Pane::speed);
     drawGlitches(painter);
+    drawTurnpoints(painter);
     drawTimeAxis(painter);
     drawLegend(painter);
 }
@@ -434,6 +436,46 @@ void FlightChartsView::drawLegend(QPainter& painter) const {
     };
     entry(Series::pressure, tr("Pressure altitude"));
     entry(Series::gps, tr("GPS altitude"));
+}
+
+void FlightChartsView::setTurnpoints(std::vector<Turnpoint> turnpoints) {
+    turnpoints_ = std::move(turnpoints);
+    picture_ = {};
+    update();
+}
+
+void FlightChartsView::drawTurnpoints(QPainter& painter) const {
+    if (turnpoints_.empty()) {
+        return;
+    }
+    const QRectF top = paneRect(Pane::altitude);
+    const QRectF bottom = paneRect(Pane::speed);
+    const QColor colour = MapView::routeColour(dark());
+    QPen line(colour, 1.2, Qt::DashLine);
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    painter.setFont(bold);
+    // A tag that would cover the one before goes a row lower.
+    std::optional<QRectF> last;
+    int row = 0;
+    for (const Turnpoint& turnpoint : turnpoints_) {
+        if (turnpoint.time < first_ || turnpoint.time > last_) {
+            continue;
+        }
+        const double x = xOfTime(turnpoint.time);
+        painter.setPen(line);
+        painter.drawLine(QPointF(x, top.top()), QPointF(x, bottom.bottom()));
+        const double width = metrics.horizontalAdvance(turnpoint.label) + 6;
+        row = last && x - width / 2 < last->right() + 2 ? row + 1 : 0;
+        const QRectF tag(x - width / 2, top.top() + 2 + row * (metrics.height() + 2), width,
+                         metrics.height());
+        last = tag;
+        painter.fillRect(tag, colour);
+        painter.setPen(palette().color(QPalette::Base));
+        painter.drawText(tag, Qt::AlignCenter, turnpoint.label);
+    }
+    painter.setFont(font());
 }
 
 void FlightChartsView::drawGlitches(QPainter& painter) const {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -19,7 +20,8 @@ class FlightTrack;
 // Each series is drawn from its lowest and highest value in every pixel
 // column, so a flight of any length costs the same to draw and no peak is
 // lost. Hovering or clicking moves the cursor; dragging across chooses a
-// span; a double click goes back to the whole flight.
+// span; a double click goes back to the whole flight. The times of a
+// scored course's turnpoints can be marked across the panes.
 class FlightChartsView : public QWidget {
     Q_OBJECT
 
@@ -47,6 +49,15 @@ public:
     [[nodiscard]] std::size_t columns(Series series) const;
     // The colour a series is drawn in.
     [[nodiscard]] QColor colour(Series series) const;
+
+    // A turnpoint of the scored course: its time (UTC seconds) and its
+    // number on the map.
+    struct Turnpoint {
+        double time = 0;
+        QString label;
+    };
+    void setTurnpoints(std::vector<Turnpoint> turnpoints);
+    [[nodiscard]] const std::vector<Turnpoint>& turnpoints() const { return turnpoints_; }
 
     QSize sizeHint() const override { return {520, 300}; }
     QSize minimumSizeHint() const override;
@@ -79,6 +90,7 @@ private:
     void drawTitle(QPainter& painter, Pane pane) const;
     void drawTimeAxis(QPainter& painter) const;
     void drawGlitches(QPainter& painter) const;
+    void drawTurnpoints(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;
 
     QPointer<FlightCursor> cursor_;
@@ -89,6 +101,7 @@ private:
     QPixmap picture_;
     std::optional<double> dragFrom_;
     std::optional<double> dragTo_;
+    std::vector<Turnpoint> turnpoints_;
 };
 
 } // namespace tdl

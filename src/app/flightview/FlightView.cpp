@@ -7,6 +7,8 @@
 #include "app/flightview/MapTiles.h"
 #include "app/flightview/MapView.h"
 #include "app/flightview/PairGrid.h"
+#include "app/flightview/ScoreText.h"
+#include "support/qt/BackgroundTask.h"
 #include "ui_FlightView.h"
 
 #include <QKeyEvent>
@@ -24,12 +26,61 @@ constexpr const char* kWidest[] = {
     "−00.0 m/s", "000.0 km/h",           "00000.00 km"};
 static_assert(std::size(kWidest) == FlightReadout::kFields);
 
+std::optional<scoring::FlightScore>
+scoreWithFlightScorer(const std::vector<IgcFlight::Point>& points,
+                      const scoring::ScoringRules& rules, const LongOperation& operation) {
+    scoring::ScoreOptions options;
+    options.timeLimit = FlightView::kScoreTimeLimit;
+    return scoring::FlightScorer::score(points, rules, options, &operation);
+}
+
+// The turnpoints numbered on the map: all of a closed course's, those
+// between a free distance's start and finish.
+std::vector<FlightChartsView::Turnpoint> numberedTurnpoints(const scoring::FlightScore& score) {
+    std::vector<FlightChartsView::Turnpoint> numbered;
+    if (score.course == nullptr) {
+        return numbered;
+    }
+    const bool free = score.course->kind == scoring::CourseKind::FreeDistance;
+    const std::size_t count = score.turnpoints.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (free && (i == 0 || i + 1 == count)) {
+            continue;
+        }
+        numbered.push_back(
+            {static_cast<double>(score.turnpoints[i].time), QString::number(numbered.size() + 1)});
+    }
+    return numbered;
+}
+
+MapRoute routeOf(const scoring::FlightScore& score) {
+    MapRoute route;
+    if (score.course == nullptr) {
+        return route;
+    }
+    for (const scoring::ScoredFix& fix : score.turnpoints) {
+        route.turnpoints.push_back({fix.latitude, fix.longitude});
+    }
+    for (const scoring::ScoredFix& fix : score.closing) {
+        route.closing.push_back({fix.latitude, fix.longitude});
+    }
+    route.closed = score.course->kind != scoring::CourseKind::FreeDistance;
+    return route;
+}
+
 } // namespace
 
 FlightView::FlightView(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::FlightView>()), cursor_(new FlightCursor(this)),
-      tiles_(new MapTiles(this)) {
+      tiles_(new MapTiles(this)), scoreLabel_(new QLabel), scorer_(scoreWithFlightScorer),
+      scoreTask_(std::make_unique<BackgroundTask>()) {
     ui_->setupUi(this);
+    scoreLabel_->setObjectName("scoreLabel");
+    scoreLabel_->setTextFormat(Qt::PlainText);
+    scoreLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scoreLabel_->setWordWrap(true);
+    scoreLabel_->hide();
+    ui_->flightLayout->insertWidget(1, scoreLabel_);
     setFocusPolicy(Qt::StrongFocus);
     ui_->map->setFlightCursor(cursor_);
     ui_->map->setTiles(tiles_);
@@ -78,10 +129,12 @@ void FlightView::showFlight(IgcFlight flight, const QString& name,
     ui_->title->setToolTip(name);
     ui_->pages->setCurrentWidget(ui_->flightPage);
     cursor_->setTrack(std::move(track));
+    startScoring();
 }
 
 void FlightView::showMessage(const QString& text) {
     cursor_->setTrack(nullptr);
+    startScoring();
     ui_->title->clear();
     ui_->message->setText(text);
     ui_->pages->setCurrentWidget(ui_->messagePage);
@@ -96,6 +149,73 @@ bool FlightView::setTileSource(const TileSource& source, const QString& cacheFol
     const bool read = tiles_->setSource(source, cacheFolder, reason);
     ui_->map->update();
     return read;
+}
+
+void FlightView::setScoringRules(const scoring::ScoringRules* rules) {
+    if (rules == rules_) {
+        return;
+    }
+    rules_ = rules;
+    startScoring();
+}
+
+void FlightView::setScorer(Scorer scorer) {
+    scorer_ = std::move(scorer);
+}
+
+bool FlightView::scoring() const {
+    return scoreTask_->busy();
+}
+
+QString FlightView::scoreText() const {
+    return scoreLabel_->isHidden() ? QString() : scoreLabel_->text();
+}
+
+void FlightView::startScoring() {
+    score_.reset();
+    ui_->map->setRoute({});
+    ui_->charts->setTurnpoints({});
+    std::shared_ptr<const FlightTrack> track = cursor_->track();
+    if (rules_ == nullptr || !track) {
+        scoreTask_->cancel();
+        showScore(false);
+        return;
+    }
+    // The work holds the track: it stays whole while a newer flight takes
+    // the view, until the work has seen that it is cancelled.
+    scoreTask_->start([this, track = std::move(track), rules = rules_,
+                       scorer = scorer_](const LongOperation& operation) -> BackgroundTask::Done {
+        std::optional<scoring::FlightScore> score =
+            scorer(track->flight().points, *rules, operation);
+        return [this, score = std::move(score)] {
+            score_ = score;
+            showScore(true);
+        };
+    });
+    showScore(false);
+}
+
+void FlightView::showScore(bool finished) {
+    if (rules_ == nullptr || !cursor_->track()) {
+        scoreLabel_->hide();
+        return;
+    }
+    const QString league = rules_->title;
+    QString text;
+    if (!finished) {
+        text = tr("%1 score: working it out…").arg(league);
+    } else if (!score_) {
+        text = tr("%1 score: no fix with a position").arg(league);
+    } else {
+        text = tr("%1 score: %2").arg(league, ScoreText::summary(*score_));
+        if (!score_->optimal) {
+            text = tr("%1 (not proven optimal: the search ran out of time)").arg(text);
+        }
+        ui_->map->setRoute(routeOf(*score_));
+        ui_->charts->setTurnpoints(numberedTurnpoints(*score_));
+    }
+    scoreLabel_->setText(text);
+    scoreLabel_->show();
 }
 
 bool FlightView::showingMessage() const {

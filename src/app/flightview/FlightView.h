@@ -4,12 +4,17 @@
 #include "app/flightview/FlightReadout.h"
 #include "app/flightview/TileSource.h"
 #include "flightdata/IgcFlight.h"
+#include "scoring/FlightScorer.h"
+#include "support/LongOperation.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -22,6 +27,7 @@ class FlightView;
 
 namespace tdl {
 
+class BackgroundTask;
 class FlightChartsView;
 class FlightCursor;
 class FlightTrack;
@@ -32,12 +38,22 @@ class MapView;
 // with a readout of the fix under it. Arrow keys step the cursor fix by
 // fix (Page Up and Down by a minute's worth), Escape shows the whole
 // flight again. In place of a flight it can say why there is none.
+// With a league chosen it scores the flight on a thread of its own, says
+// the score above the map and draws the course on it.
 class FlightView : public QWidget {
     Q_OBJECT
 
 public:
     // Fixes Page Up and Page Down move by.
     static constexpr long kPageFixes = 60;
+    // The search for the best course stops after this and says so.
+    static constexpr std::chrono::seconds kScoreTimeLimit{20};
+
+    // Scores a flight's fixes under a league's rules, off the main thread;
+    // it returns early once `operation` says cancelled().
+    using Scorer = std::function<std::optional<scoring::FlightScore>(
+        const std::vector<IgcFlight::Point>& points, const scoring::ScoringRules& rules,
+        const LongOperation& operation)>;
 
     explicit FlightView(QWidget* parent = nullptr);
     ~FlightView() override;
@@ -52,6 +68,19 @@ public:
     // read (the map then shows the track alone).
     bool setTileSource(const TileSource& source, const QString& cacheFolder = {},
                        QString* reason = nullptr);
+
+    // The league whose score is shown; none for no score. The flight shown
+    // is scored again under the new rules.
+    void setScoringRules(const scoring::ScoringRules* rules);
+    [[nodiscard]] const scoring::ScoringRules* scoringRules() const { return rules_; }
+    // Replaces FlightScorer (tests).
+    void setScorer(Scorer scorer);
+    // The flight's score once it has come; none while it is worked out, or
+    // without a league or a flight.
+    [[nodiscard]] const std::optional<scoring::FlightScore>& score() const { return score_; }
+    [[nodiscard]] bool scoring() const;
+    [[nodiscard]] QString scoreText() const;
+    [[nodiscard]] QLabel* scoreLabel() const { return scoreLabel_; }
 
     [[nodiscard]] FlightCursor* cursor() const { return cursor_; }
     [[nodiscard]] MapView* map() const;
@@ -72,11 +101,20 @@ protected:
 
 private:
     void showReadout();
+    void startScoring();
+    void showScore(bool finished);
 
     std::unique_ptr<Ui::FlightView> ui_;
     FlightCursor* cursor_;
     MapTiles* tiles_;
     std::array<QLabel*, FlightReadout::kFields> values_{};
+    QLabel* scoreLabel_;
+    const scoring::ScoringRules* rules_ = nullptr;
+    Scorer scorer_;
+    std::optional<scoring::FlightScore> score_;
+    // Last: destroyed first, so that no score is worked out for a view
+    // being taken apart.
+    std::unique_ptr<BackgroundTask> scoreTask_;
 };
 
 } // namespace tdl

@@ -268,6 +268,56 @@ QColor MapView::trackColour() const {
     return dark() ? QColor(255, 80, 200) : QColor(200, 0, 130);
 }
 
+QColor MapView::routeColour() const {
+    return routeColour(dark());
+}
+
+QColor MapView::routeColour(bool dark) {
+    // Blue against the track's magenta, the map's greens and the sky.
+    return dark ? QColor(90, 175, 255) : QColor(0, 80, 200);
+}
+
+QColor MapView::closingColour() const {
+    return dark() ? QColor(255, 180, 60) : QColor(190, 95, 0);
+}
+
+void MapView::setRoute(MapRoute route) {
+    route_ = std::move(route);
+    picture_ = {};
+    update();
+}
+
+std::vector<QLineF> MapView::legLines() const {
+    std::vector<QLineF> lines;
+    std::vector<QPointF> points;
+    for (const MapRoute::Point& point : route_.turnpoints) {
+        if (const std::optional<QPointF> at = pixelOf(point.latitude, point.longitude)) {
+            points.push_back(*at);
+        }
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        lines.emplace_back(points[i - 1], points[i]);
+    }
+    if (route_.closed && points.size() > 2) {
+        lines.emplace_back(points.back(), points.front());
+    }
+    return lines;
+}
+
+std::optional<QLineF> MapView::closingLine() const {
+    if (route_.closing.size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<QPointF> start =
+        pixelOf(route_.closing[0].latitude, route_.closing[0].longitude);
+    const std::optional<QPointF> finish =
+        pixelOf(route_.closing[1].latitude, route_.closing[1].longitude);
+    if (!start || !finish) {
+        return std::nullopt;
+    }
+    return QLineF(*start, *finish);
+}
+
 QColor MapView::launchColour() const {
     return dark() ? QColor(90, 210, 110) : QColor(30, 150, 60);
 }
@@ -301,6 +351,11 @@ void MapView::paintEvent(QPaintEvent*) {
         drawTiles(picture);
         picture.setRenderHint(QPainter::Antialiasing);
         drawTrack(picture);
+        // The launch and landing over the course's lines and a free
+        // distance's ends, the numbered turnpoints over everything.
+        drawRoute(picture);
+        drawEnds(picture);
+        drawTurnpoints(picture);
         drawKey(picture);
         drawScaleBar(picture);
         drawAttribution(picture);
@@ -392,9 +447,96 @@ void MapView::drawTrack(QPainter& painter) const {
                 painter.drawLine(*at + QPointF(-3, 3), *at + QPointF(3, -3));
             }
         }
+    }
+}
+
+void MapView::drawEnds(QPainter& painter) const {
+    if (const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr) {
         drawMark(painter, toPixel(worldOf(*track->launch())), launchColour(), true);
         drawMark(painter, toPixel(worldOf(*track->landing())), landingColour(), false);
     }
+}
+
+void MapView::drawRoute(QPainter& painter) const {
+    if (route_.empty()) {
+        return;
+    }
+    // Each line on a halo of the paper's colour: it stays clear on map
+    // tiles, over the track and in both themes; the legs dashed, the
+    // closing dotted.
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(190);
+    const QPen halo(paper, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen leg(routeColour(), 2.6, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    leg.setDashPattern({4, 2});
+    const QPen closing(closingColour(), 2.6, Qt::DotLine, Qt::RoundCap, Qt::RoundJoin);
+    const std::vector<QLineF> legs = legLines();
+    const std::optional<QLineF> closingSegment = closingLine();
+    painter.setPen(halo);
+    for (const QLineF& line : legs) {
+        painter.drawLine(line);
+    }
+    if (closingSegment) {
+        painter.drawLine(*closingSegment);
+    }
+    painter.setPen(leg);
+    for (const QLineF& line : legs) {
+        painter.drawLine(line);
+    }
+    if (closingSegment) {
+        painter.setPen(closing);
+        painter.drawLine(*closingSegment);
+        for (const QPointF end : {closingSegment->p1(), closingSegment->p2()}) {
+            painter.setPen(QPen(palette().color(QPalette::Base), 1.5));
+            painter.setBrush(closingColour());
+            painter.drawRect(QRectF(end.x() - 4, end.y() - 4, 8, 8));
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
+    drawTurnpointsOf(painter, true);
+}
+
+void MapView::drawTurnpoints(QPainter& painter) const {
+    drawTurnpointsOf(painter, false);
+}
+
+void MapView::drawTurnpointsOf(QPainter& painter, bool ends) const {
+    // A free distance's start and finish are plain points; the turnpoints
+    // between (and each of a closed course) are numbered.
+    int number = 0;
+    for (std::size_t i = 0; i < route_.turnpoints.size(); ++i) {
+        const bool end = !route_.closed && (i == 0 || i + 1 == route_.turnpoints.size());
+        if (!end) {
+            ++number;
+        }
+        const MapRoute::Point& point = route_.turnpoints[i];
+        const std::optional<QPointF> at = pixelOf(point.latitude, point.longitude);
+        if (!at || end != ends) {
+            continue;
+        }
+        drawTurnpoint(painter, *at, end ? QString() : QString::number(number));
+    }
+}
+
+void MapView::drawTurnpoint(QPainter& painter, QPointF at, const QString& label) const {
+    const QColor paper = palette().color(QPalette::Base);
+    painter.setPen(QPen(paper, 1.5));
+    painter.setBrush(routeColour());
+    const double radius = label.isEmpty() ? 4.5 : kTurnpointRadius;
+    painter.drawEllipse(at, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    if (label.isEmpty()) {
+        return;
+    }
+    QFont small = font();
+    small.setBold(true);
+    small.setPixelSize(static_cast<int>(kTurnpointRadius * 1.3));
+    painter.setFont(small);
+    painter.setPen(paper);
+    painter.drawText(QRectF(at.x() - kTurnpointRadius, at.y() - kTurnpointRadius,
+                            2 * kTurnpointRadius, 2 * kTurnpointRadius),
+                     Qt::AlignCenter, label);
+    painter.setFont(font());
 }
 
 void MapView::drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const {
@@ -429,33 +571,64 @@ void MapView::drawKey(QPainter& painter) const {
     const double y = 8.0 + metrics.ascent() / 2.0;
     double x = 10.0;
     const QColor ink = palette().color(QPalette::Text);
-    const auto width = [&](const QString& label) {
-        return 12 + metrics.horizontalAdvance(label) + 14;
+    // A mark is 8 pixels wide, a line 16.
+    enum class Sample { round, square, dashes, dots };
+    struct Entry {
+        QColor colour;
+        Sample sample;
+        QString label;
     };
-    const QString launch = tr("Launch");
-    const QString landing = tr("Landing");
+    std::vector<Entry> entries{{launchColour(), Sample::round, tr("Launch")},
+                               {landingColour(), Sample::square, tr("Landing")}};
+    if (!route_.empty()) {
+        entries.push_back({routeColour(), Sample::dashes, tr("Scored course")});
+    }
+    if (route_.closing.size() == 2) {
+        entries.push_back({closingColour(), Sample::dots, tr("Closing")});
+    }
+    const auto sampleWidth = [](Sample sample) {
+        return sample == Sample::dashes || sample == Sample::dots ? 16.0 : 8.0;
+    };
+    const auto width = [&](const Entry& entry) {
+        return sampleWidth(entry.sample) + 4 + metrics.horizontalAdvance(entry.label) + 14;
+    };
+    double keyWidth = -4;
+    for (const Entry& entry : entries) {
+        keyWidth += width(entry);
+    }
     QColor paper = palette().color(QPalette::Base);
     paper.setAlpha(200);
     painter.setPen(Qt::NoPen);
     painter.setBrush(paper);
-    painter.drawRoundedRect(QRectF(4, 2, width(launch) + width(landing) - 4, metrics.height() + 8),
-                            4, 4);
-    const auto entry = [&](const QColor& colour, bool round, const QString& label) {
+    painter.drawRoundedRect(QRectF(4, 2, keyWidth, metrics.height() + 8), 4, 4);
+    for (const Entry& entry : entries) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
+        painter.setBrush(entry.colour);
         const QRectF box(x, y - 4, 8, 8);
-        if (round) {
+        switch (entry.sample) {
+        case Sample::round:
             painter.drawEllipse(box);
-        } else {
+            break;
+        case Sample::square:
             painter.drawRect(box);
+            break;
+        case Sample::dashes:
+        case Sample::dots: {
+            QPen pen(entry.colour, 2.6, entry.sample == Sample::dots ? Qt::DotLine : Qt::DashLine);
+            if (entry.sample == Sample::dashes) {
+                pen.setDashPattern({4, 2});
+            }
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y), QPointF(x + 16, y));
+            break;
+        }
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(ink);
-        painter.drawText(QPointF(x + 12, y + metrics.ascent() / 2.0 - 1), label);
-        x += width(label);
-    };
-    entry(launchColour(), true, launch);
-    entry(landingColour(), false, landing);
+        const double textX = x + sampleWidth(entry.sample) + 4;
+        painter.drawText(QPointF(textX, y + metrics.ascent() / 2.0 - 1), entry.label);
+        x += width(entry);
+    }
     // North is up; the arrow stands clear of the key, at the right.
     const double arrowX = this->width() - 16.0;
     painter.setPen(QPen(ink, 1.5));

@@ -4,6 +4,7 @@
 #include "app/flightview/TileSource.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
@@ -19,17 +20,36 @@ namespace tdl {
 class FlightCursor;
 class MapTiles;
 
+// A scored course as the map draws it over the track.
+struct MapRoute {
+    struct Point {
+        double latitude = 0;
+        double longitude = 0;
+    };
+    // In the order flown; a free distance's first and last are its start
+    // and finish.
+    std::vector<Point> turnpoints;
+    // Whether the legs run back from the last turnpoint to the first (a
+    // triangle, an out-and-return).
+    bool closed = false;
+    // A closed course's start and finish; empty for none.
+    std::vector<Point> closing;
+
+    [[nodiscard]] bool empty() const { return turnpoints.empty(); }
+};
+
 // The track seen from above on a tile map (Web Mercator, north up), fitted
 // to the span of fixes shown; launch, landing and the cursor marked, a
-// scale bar, and the map's attribution. Wheel zooms about the pointer,
-// dragging pans, hovering or clicking near the track moves the cursor.
-// Without tiles (no network, no map chosen) the track is drawn alone.
+// scale bar, and the map's attribution; a scored course over the track. Wheel zooms about the
+// pointer, dragging pans, hovering or clicking near the track moves the cursor. Without tiles (no
+// network, no map chosen) the track is drawn alone.
 class MapView : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kMargin = 28;
     static constexpr int kMarkRadius = 6;
+    static constexpr double kTurnpointRadius = 9;
     // The cursor follows the pointer this close to the track.
     static constexpr double kReach = 16;
     static constexpr double kLeastZoom = 1;
@@ -53,7 +73,19 @@ public:
     [[nodiscard]] std::vector<TileKey> shownTiles() const;
     [[nodiscard]] double scaleBarMetres() const;
 
+    // The scored course drawn over the track; an empty one for none.
+    void setRoute(MapRoute route);
+    [[nodiscard]] const MapRoute& route() const { return route_; }
+    // The route's legs and its closing segment as drawn, in logical pixels.
+    [[nodiscard]] std::vector<QLineF> legLines() const;
+    [[nodiscard]] std::optional<QLineF> closingLine() const;
+
     [[nodiscard]] QColor trackColour() const;
+    [[nodiscard]] QColor routeColour() const;
+    // The course's colour on a light or a dark background; the charts mark
+    // its turnpoints in it.
+    [[nodiscard]] static QColor routeColour(bool dark);
+    [[nodiscard]] QColor closingColour() const;
     [[nodiscard]] QColor launchColour() const;
     [[nodiscard]] QColor landingColour() const;
 
@@ -98,6 +130,13 @@ private:
     void drawTiles(QPainter& painter) const;
     void drawTrack(QPainter& painter) const;
     void drawMark(QPainter& painter, QPointF at, const QColor& colour, bool round) const;
+    void drawEnds(QPainter& painter) const;
+    // The course's lines and a free distance's start and finish.
+    void drawRoute(QPainter& painter) const;
+    // The numbered turnpoints.
+    void drawTurnpoints(QPainter& painter) const;
+    void drawTurnpointsOf(QPainter& painter, bool ends) const;
+    void drawTurnpoint(QPainter& painter, QPointF at, const QString& label) const;
     void drawCursor(QPainter& painter) const;
     void drawKey(QPainter& painter) const;
     [[nodiscard]] QRectF attributionBox(const QFontMetricsF& metrics) const;
@@ -113,6 +152,7 @@ private:
         float y;
     };
     std::vector<Offset> world_;
+    MapRoute route_;
     QPointF origin_;
     double latitude_ = 0; // of the track's middle, for the scale bar
     QPointF centre_{0.5, 0.5};

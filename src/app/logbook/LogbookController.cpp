@@ -6,6 +6,7 @@
 #include "app/logbook/LogbookPane.h"
 #include "library/LibraryCsv.h"
 #include "support/Log.h"
+#include "support/qt/BackgroundTask.h"
 #include "support/qt/TextFileSaver.h"
 
 #include <QAction>
@@ -49,13 +50,22 @@ std::vector<std::string> localPaths(const QStringList& paths) {
     return out;
 }
 
+std::optional<LibraryScore> scoreFile(const std::string& path, const scoring::ScoringRules& rules,
+                                      const LongOperation& operation, std::string& contentHash,
+                                      std::string& error) {
+    scoring::ScoreOptions options;
+    options.timeLimit = LogbookController::kScoreTimeLimit;
+    return LibraryScore::ofFile(path, rules, options, operation, contentHash, error);
+}
+
 } // namespace
 
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
       pane_(new LogbookPane(needs_.window)), addAction_(new QAction(tr("Add to Logbook…"), this)),
       exportAction_(new QAction(tr("Export Logbook for Spreadsheets…"), this)),
-      textInput_(askForText) {
+      textInput_(askForText), fileScorer_(scoreFile),
+      scoreTask_(std::make_unique<BackgroundTask>()) {
     QMenuBar* bar = needs_.window->menuBar();
     QMenu* file = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&File"));
     file->addAction(addAction_);
@@ -71,6 +81,8 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
     connect(pane_, &LogbookPane::flightOpened, this,
             [this](const QString& path) { needs_.open(path); });
     connect(pane_, &LogbookPane::filesDropped, this, &LogbookController::addFiles);
+    connect(pane_, &LogbookPane::leagueChosen, this, &LogbookController::chooseLeague);
+    pane_->showLeague(Preferences::scoringRules());
     // The library file is opened once the pane is first shown, or a flight
     // is added: a window that never shows its logbook never makes one.
     connect(toggle, &QAction::triggered, this,
@@ -93,6 +105,7 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
 }
 
 void LogbookController::preferencesChanged() {
+    pane_->showLeague(Preferences::scoringRules());
     if (pane_->isVisible()) {
         reload();
     } else {
@@ -128,6 +141,8 @@ bool LogbookController::ensureOpen(bool tellOnce) {
 
 void LogbookController::reload() {
     if (!ensureOpen()) {
+        scoreTask_->cancel();
+        toScore_.clear();
         pane_->setFlights({});
         return;
     }
@@ -138,6 +153,82 @@ void LogbookController::reload() {
         return;
     }
     pane_->setFlights(std::move(*flights));
+    startScoring();
+}
+
+bool LogbookController::scoring() const {
+    return !toScore_.empty() || scoreTask_->busy();
+}
+
+void LogbookController::chooseLeague(const QString& name) {
+    if (name == Preferences::scoringRules()) {
+        return;
+    }
+    Preferences::setScoringRules(name);
+    pane_->showLeague(Preferences::scoringRules());
+    if (library_) {
+        startScoring();
+    }
+    emit scoringRulesChanged();
+}
+
+void LogbookController::startScoring() {
+    scoreTask_->cancel();
+    toScore_.clear();
+    LogbookModel* model = pane_->model();
+    scoringRules_ = scoring::ScoringRules::named(Preferences::scoringRules().toStdString());
+    model->setScoringRules(scoringRules_);
+    if (scoringRules_ == nullptr || !library_) {
+        return;
+    }
+    std::string error;
+    std::optional<std::map<std::string, LibraryScore>> kept =
+        library_->scores(scoringRules_->name, error);
+    if (!kept) {
+        // Scored again from the files, and kept again where that works.
+        Log::writef("Logbook scores not read: %s", error.c_str());
+        kept.emplace();
+    }
+    for (const LibraryFlight& flight : model->allFlights()) {
+        if (kept->count(flight.contentHash) == 0) {
+            toScore_.push_back(flight);
+        }
+    }
+    model->setScores(std::move(*kept));
+    scoreNext();
+}
+
+void LogbookController::scoreNext() {
+    if (toScore_.empty() || scoringRules_ == nullptr) {
+        return;
+    }
+    const LibraryFlight flight = std::move(toScore_.front());
+    toScore_.pop_front();
+    scoreTask_->start([this, flight, rules = scoringRules_, scorer = fileScorer_](
+                          const LongOperation& operation) -> BackgroundTask::Done {
+        std::string contentHash;
+        std::string error;
+        std::optional<LibraryScore> score =
+            scorer(flight.path, *rules, operation, contentHash, error);
+        return [this, flight, rules, score = std::move(score), contentHash = std::move(contentHash),
+                error = std::move(error)] {
+            LogbookModel* model = pane_->model();
+            if (!score) {
+                Log::writef("Not scored: %s: %s", flight.path.c_str(), error.c_str());
+                model->setScoreProblem(flight.contentHash, QString::fromStdString(error));
+            } else {
+                model->setScore(flight.contentHash, *score);
+                std::string reason;
+                // Kept by what was read: a file changed since it was added
+                // is not taken for the flight the library knows, and is
+                // scored again at each launch.
+                if (library_ && !library_->storeScore(contentHash, rules->name, *score, reason)) {
+                    Log::writef("Score not kept: %s", reason.c_str());
+                }
+            }
+            scoreNext();
+        };
+    });
 }
 
 void LogbookController::chooseAndAddFiles() {

@@ -4,21 +4,33 @@
 #include "app/dialogs/Prompt.h"
 #include "app/logbook/LogbookPane.h"
 #include "library/Library.h"
+#include "library/LibraryScore.h"
+#include "scoring/ScoringRules.h"
+#include "support/LongOperation.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QMainWindow;
 
 namespace tdl {
 
+class BackgroundTask;
+
 // The pilot's logbook in the window: the library file of the Preferences,
 // its pane, File ▸ Add to Logbook…, files dropped on the pane, and the
-// flights the window saves. Main thread only.
+// flights the window saves. Each flight's contest score under the league
+// of the Preferences comes from the library when it was worked out before,
+// else from its file, scored one flight after another on a thread of its
+// own and kept in the library. Main thread only.
 class LogbookController final : public QObject {
     Q_OBJECT
 
@@ -40,6 +52,14 @@ public:
     using TextInput = std::function<std::optional<QString>(
         const QString& title, const QString& label, const QString& text)>;
 
+    // Scores an IGC file under a league's rules, off the main thread, and
+    // gives the content hash of the bytes it read; none with the reason.
+    using FileScorer = std::function<std::optional<LibraryScore>(
+        const std::string& path, const scoring::ScoringRules& rules, const LongOperation& operation,
+        std::string& contentHash, std::string& error)>;
+    // A flight's search for the best course stops after this.
+    static constexpr std::chrono::seconds kScoreTimeLimit{20};
+
     static constexpr const char* kUnavailableTitle = QT_TR_NOOP("The logbook could not be opened");
     static constexpr const char* kNotAddedTitle =
         QT_TR_NOOP("The flights could not be added to the logbook");
@@ -52,6 +72,10 @@ public:
     QAction* exportAction() const { return exportAction_; }
     // Replaces the text input of the edits (tests answer it).
     void setTextInput(TextInput input) { textInput_ = std::move(input); }
+    // Replaces the scoring of the files (tests).
+    void setFileScorer(FileScorer scorer) { fileScorer_ = std::move(scorer); }
+    // Whether flights are still being scored.
+    [[nodiscard]] bool scoring() const;
     // The open library; none when its file could not be opened.
     Library* library() { return library_ ? &*library_ : nullptr; }
 
@@ -74,11 +98,21 @@ public slots:
     // Changes what the file does not say: the star, the comment, the
     // glider of a file without one, the name of the flight's site.
     void edit(LogbookPane::Edit edit, const LibraryFlight& flight);
+    // Shows the scores of the league of `name` (its command-line name) and
+    // keeps the choice in the Preferences.
+    void chooseLeague(const QString& name);
+
+signals:
+    // The league of the Preferences changed here.
+    void scoringRulesChanged();
 
 private:
     // With `tellOnce`, a file that could not be opened is told about only
     // the first time in a row.
     [[nodiscard]] bool ensureOpen(bool tellOnce = false);
+    // Shows the scores the library keeps and scores the other flights.
+    void startScoring();
+    void scoreNext();
 
     Needs needs_;
     Prompt& prompt_;
@@ -91,7 +125,14 @@ private:
     QString toldUnavailable_;
     bool shownOnce_ = false;
     bool sized_ = false;
-    static constexpr int kFirstWidth = 640; // pixels
+    static constexpr int kFirstWidth = 760; // pixels
+    FileScorer fileScorer_;
+    // The flights still to score, the newest first.
+    std::deque<LibraryFlight> toScore_;
+    const scoring::ScoringRules* scoringRules_ = nullptr;
+    // Last: destroyed first, so that no score comes for a controller being
+    // taken apart.
+    std::unique_ptr<BackgroundTask> scoreTask_;
 };
 
 } // namespace tdl

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/logbook/LogbookModel.h"
 
+#include "app/flightview/ScoreText.h"
 #include "library/LibraryCsv.h"
 
 #include <QLocale>
@@ -82,6 +83,94 @@ const LibraryFlight& LogbookModel::shownFlight(int row) const {
     return flights_[shown_[static_cast<std::size_t>(row)]];
 }
 
+void LogbookModel::setScoringRules(const scoring::ScoringRules* rules) {
+    rules_ = rules;
+    setScores({});
+}
+
+void LogbookModel::setScores(std::map<std::string, LibraryScore> scores) {
+    scores_ = std::move(scores);
+    scoreProblems_.clear();
+    if (!shown_.empty()) {
+        emit dataChanged(index(0, kScore), index(rowCount() - 1, kScore));
+    }
+    emit scoresChanged();
+}
+
+void LogbookModel::setScore(const std::string& contentHash, const LibraryScore& score) {
+    scores_[contentHash] = score;
+    scoreProblems_.erase(contentHash);
+    scoreRowsChanged(contentHash);
+}
+
+void LogbookModel::setScoreProblem(const std::string& contentHash, const QString& reason) {
+    scoreProblems_[contentHash] = reason;
+    scoreRowsChanged(contentHash);
+}
+
+void LogbookModel::scoreRowsChanged(const std::string& contentHash) {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (shownFlight(row).contentHash == contentHash) {
+            emit dataChanged(index(row, kScore), index(row, kScore));
+        }
+    }
+    emit scoresChanged();
+}
+
+const LibraryScore* LogbookModel::scoreOf(const LibraryFlight& flight) const {
+    const auto found = scores_.find(flight.contentHash);
+    return found == scores_.end() ? nullptr : &found->second;
+}
+
+double LogbookModel::shownPoints() const {
+    double points = 0;
+    for (const std::size_t i : shown_) {
+        if (const LibraryScore* score = scoreOf(flights_[i])) {
+            points += score->score;
+        }
+    }
+    return points;
+}
+
+int LogbookModel::shownUnscored() const {
+    int unscored = 0;
+    for (const std::size_t i : shown_) {
+        const bool waiting =
+            scoreOf(flights_[i]) == nullptr && scoreProblems_.count(flights_[i].contentHash) == 0;
+        unscored += waiting ? 1 : 0;
+    }
+    return unscored;
+}
+
+QVariant LogbookModel::scoreData(const LibraryFlight& flight, int role) const {
+    const LibraryScore* score = scoreOf(flight);
+    if (role == Qt::ToolTipRole) {
+        if (const auto problem = scoreProblems_.find(flight.contentHash);
+            problem != scoreProblems_.end()) {
+            return tr("Not scored: %1").arg(problem->second);
+        }
+        if (score == nullptr || rules_ == nullptr) {
+            return {};
+        }
+        scoring::FlightScore full;
+        full.rules = rules_;
+        full.course = score->courseIn(*rules_);
+        full.distanceKm = score->distanceKm;
+        full.multiplier = score->multiplier;
+        full.score = score->score;
+        QString text = QString("%1: %2").arg(rules_->title, ScoreText::summary(full));
+        if (!score->optimal) {
+            text = tr("%1 (not proven optimal)").arg(text);
+        }
+        return text;
+    }
+    if (score != nullptr) {
+        const scoring::CourseRule* course = rules_ ? score->courseIn(*rules_) : nullptr;
+        return course != nullptr ? ScoreText::points(score->score, course) : QString("–");
+    }
+    return scoreProblems_.count(flight.contentHash) != 0 ? QString("–") : QString("…");
+}
+
 QStringList LogbookModel::keys(LibraryTotals::By by) const {
     QStringList keys;
     for (const LibraryTotals::Total& total : LibraryTotals::by(flights_, by)) {
@@ -113,9 +202,12 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const LibraryFlight& flight = shownFlight(index.row());
+    if (index.column() == kScore && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+        return scoreData(flight, role);
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool number = index.column() == kDuration || index.column() == kHighest ||
-                            index.column() == kDistance;
+                            index.column() == kDistance || index.column() == kScore;
         return QVariant::fromValue(number ? Qt::AlignRight | Qt::AlignVCenter
                                           : Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -156,10 +248,9 @@ QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const char* const kTitles[kColumnCount] = {
-        QT_TR_NOOP("Date"),     QT_TR_NOOP("Take-off (UTC)"),
-        QT_TR_NOOP("Site"),     QT_TR_NOOP("Duration"),
-        QT_TR_NOOP("Glider"),   QT_TR_NOOP("Highest"),
-        QT_TR_NOOP("Distance"), "★",
+        QT_TR_NOOP("Date"),     QT_TR_NOOP("Take-off (UTC)"), QT_TR_NOOP("Site"),
+        QT_TR_NOOP("Duration"), QT_TR_NOOP("Glider"),         QT_TR_NOOP("Highest"),
+        QT_TR_NOOP("Distance"), QT_TR_NOOP("Score"),          "★",
         QT_TR_NOOP("Comment")};
     return section >= 0 && section < kColumnCount ? tr(kTitles[section]) : QVariant();
 }

@@ -3,11 +3,13 @@
 
 #include "app/logbook/LogbookModel.h"
 #include "library/LibraryCsv.h"
+#include "scoring/ScoringRules.h"
 #include "ui_LogbookPane.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -58,7 +60,7 @@ std::optional<QString> choiceOf(const QComboBox* combo) {
 
 LogbookPane::LogbookPane(QWidget* parent)
     : QDockWidget(tr("Logbook"), parent), ui_(std::make_unique<Ui::LogbookPane>()),
-      model_(new LogbookModel(this)) {
+      model_(new LogbookModel(this)), leagueCombo_(new QComboBox) {
     setObjectName("logbookPane");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -93,6 +95,20 @@ LogbookPane::LogbookPane(QWidget* parent)
         connect(combo, &QComboBox::currentIndexChanged, this, &LogbookPane::applyFilter);
     }
     connect(ui_->searchEdit, &QLineEdit::textChanged, this, &LogbookPane::applyFilter);
+    leagueCombo_->setObjectName("leagueCombo");
+    leagueCombo_->setToolTip(tr("The league whose contest score the logbook and the flight "
+                                "view show"));
+    for (const scoring::ScoringRules& rules : scoring::ScoringRules::all()) {
+        leagueCombo_->addItem(rules.title, QString(rules.name));
+    }
+    auto* leagueLabel = new QLabel(tr("Score for:"));
+    leagueLabel->setBuddy(leagueCombo_);
+    // After the totals, before the room that keeps the Add button right.
+    ui_->totalsLayout->insertWidget(1, leagueLabel);
+    ui_->totalsLayout->insertWidget(2, leagueCombo_);
+    connect(leagueCombo_, &QComboBox::activated, this,
+            [this] { emit leagueChosen(leagueCombo_->currentData().toString()); });
+    connect(model_, &LogbookModel::scoresChanged, this, &LogbookPane::showTotals);
     connect(ui_->groupCombo, &QComboBox::currentIndexChanged, this, &LogbookPane::showGroupTotals);
     fillChoices();
     applyFilter();
@@ -160,13 +176,31 @@ void LogbookPane::applyFilter() {
     filter.site = choiceOf(ui_->siteCombo);
     filter.text = ui_->searchEdit->text().trimmed();
     model_->setFilter(std::move(filter));
+    showTotals();
+    showGroupTotals();
+}
+
+void LogbookPane::showLeague(const QString& name) {
+    const int index = leagueCombo_->findData(name);
+    if (index >= 0) {
+        leagueCombo_->setCurrentIndex(index);
+    }
+}
+
+void LogbookPane::showTotals() {
     const LibraryTotals::Total shown = model_->shownTotal();
     const auto all = static_cast<int>(model_->allFlights().size());
-    ui_->totalsLabel->setText(
-        shown.flights == all
-            ? tr("Total: %1").arg(LogbookModel::totalText(shown))
-            : tr("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all));
-    showGroupTotals();
+    QString text = shown.flights == all
+                       ? tr("Total: %1").arg(LogbookModel::totalText(shown))
+                       : tr("Shown: %1 (of %2)").arg(LogbookModel::totalText(shown)).arg(all);
+    if (model_->scoringRules() != nullptr && shown.flights > 0) {
+        const QString points = QLocale().toString(model_->shownPoints(), 'f', 1);
+        const int unscored = model_->shownUnscored();
+        text = unscored == 0
+                   ? tr("%1, %2 points").arg(text, points)
+                   : tr("%1, %2 points (%n still to score)", nullptr, unscored).arg(text, points);
+    }
+    ui_->totalsLabel->setText(text);
 }
 
 void LogbookPane::showGroupTotals() {

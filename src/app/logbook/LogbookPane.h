@@ -25,7 +25,8 @@ class LogbookModel;
 // The pilot's logbook in a pane of the main window: every flight of the
 // library, newest first, filtered by year, glider, site and a text, with
 // the totals of what is shown below the table and the totals per year,
-// glider or site beside it. IGC files dropped on it are added.
+// glider or site beside it, and each flight's contest score under the league
+// chosen below. IGC files dropped on it are added.
 class LogbookPane : public QDockWidget {
     Q_OBJECT
 
@@ -43,6 +44,10 @@ public:
     [[nodiscard]] QComboBox* groupCombo() const;
     [[nodiscard]] QTableWidget* groupTable() const;
     [[nodiscard]] QPushButton* addButton() const;
+    // The league of the score column (its command-line name as item data).
+    [[nodiscard]] QComboBox* leagueCombo() const { return leagueCombo_; }
+    // Chooses the league by its command-line name, without a signal.
+    void showLeague(const QString& name);
 
     // The flights to show; the filters keep what they can.
     void setFlights(std::vector<LibraryFlight> flights);
@@ -55,6 +60,8 @@ signals:
     void flightOpened(const QString& path);
     void editRequested(tdl::LogbookPane::Edit edit, const tdl::LibraryFlight& flight);
     void filesDropped(const QStringList& paths);
+    // The pilot chose the league of `name` (its command-line name).
+    void leagueChosen(const QString& name);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -65,9 +72,11 @@ private:
     void fillChoices();
     void applyFilter();
     void showGroupTotals();
+    void showTotals();
 
     std::unique_ptr<Ui::LogbookPane> ui_;
     LogbookModel* model_;
+    QComboBox* leagueCombo_;
     bool filling_ = false;
 };
 

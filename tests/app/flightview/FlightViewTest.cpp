@@ -274,7 +274,8 @@ TEST(FlightViewColours, EveryLineStandsOutInLightAndDark) {
                 << (dark ? "dark " : "light ") << static_cast<int>(series);
         }
         for (const QColor& mark :
-             {view.map()->trackColour(), view.map()->launchColour(), view.map()->landingColour()}) {
+             {view.map()->trackColour(), view.map()->launchColour(), view.map()->landingColour(),
+              view.map()->routeColour(), view.map()->closingColour()}) {
             EXPECT_GE(contrast(mark, base), 3.0)
                 << (dark ? "dark " : "light ") << mark.name().toStdString();
         }

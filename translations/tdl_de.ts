@@ -317,7 +317,12 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="81"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="29"/>
+        <source>Flights</source>
+        <translation>Flüge</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation>Neue Flüge speichern…</translation>
     </message>
@@ -331,11 +336,12 @@
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
         <translation>Neue Flüge werden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -417,26 +423,41 @@
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
         <translation>Fluggerät, Fluggebiet, Pilot, Kommentar, Datei suchen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
+        <source>Logbook</source>
+        <translation>Flugbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
         <translation>Summen pro Jahr</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
         <translation>Summen pro Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
         <translation>Summen pro Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
         <translation>Zum Flugbuch hinzufügen…</translation>
     </message>
@@ -455,46 +476,53 @@
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
+        <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="123"/>
+        <location filename="../src/app/MainWindow.ui" line="126"/>
+        <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
         <translation>Akkustand beim Verbinden des Instruments</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="158"/>
+        <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
         <translation>&amp;Flug:</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="175"/>
+        <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
         <translation>Track-Format:</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="200"/>
+        <location filename="../src/app/MainWindow.ui" line="191"/>
+        <source>Track format</source>
+        <translation>Trackformat</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
         <translation>&amp;KML (Kartenspur)</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="207"/>
+        <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
         <translation>&amp;IGC (Flugdatei)</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="232"/>
+        <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
         <translation>&amp;Pilotendaten…</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="246"/>
+        <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
         <translation>Flugb&amp;uch speichern…</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="253"/>
+        <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
         <translation>&amp;Track speichern…</translation>
     </message>
@@ -628,17 +656,22 @@
         <translation>Keine Karte</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
+        <source>Tile server URL or MBTiles file</source>
+        <translation>Kachelserver-URL oder MBTiles-Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
         <translation>Flugbuch-Datei (jeder Flug im Flugbuch wird hier verzeichnet; wird angelegt, wenn sie fehlt):</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -655,7 +688,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation>Instrument</translation>
     </message>
@@ -709,22 +742,27 @@
         <translation>Der Track wird heruntergeladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
+        <source>Track download</source>
+        <translation>Track-Download</translation>
+    </message>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
         <translation>Download abbrechen und beenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
         <translation>Download &amp;fortsetzen</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -747,177 +785,222 @@
         <translation>Die neue Firmware wird in das Instrument geschrieben. Trennen Sie es nicht, bis es neu startet.</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
+        <source>Firmware programming</source>
+        <translation>Firmware-Programmierung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
         <translation>Firmware wird heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
         <translation>Die neue Firmware wird heruntergeladen. Sie wird auf dem Instrument installiert, sobald der Download abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
+        <source>Firmware download</source>
+        <translation>Firmware-Download</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
         <translation>Software wird heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
         <translation>Die neue Version des Programms wird heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
+        <source>Software download</source>
+        <translation>Software-Download</translation>
     </message>
 </context>
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="49"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation>Suche nach Updates…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="174"/>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation>IGC-Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation>Zum Flugbuch hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation>IGC-Dateien (*.igc *.IGC);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation>Flugbuch für Tabellenkalkulationen exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="239"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
+        <source>&amp;Flight</source>
+        <translation>&amp;Flug</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
+        <source>&amp;Map</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
+        <source>&amp;Charts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrument</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation>Ein Software-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Software zu verwenden. Klicken Sie auf „Herunterladen“, um die neue Software herunterzuladen (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation>Es konnte kein Webbrowser geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation>Öffnen Sie %1 in einem Webbrowser, um TDL %2 herunterzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation>Ein Firmware-Update ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="322"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation>Es wird dringend empfohlen, die neueste Firmware zu verwenden. Klicken Sie auf „Aktualisieren“, um die neue Firmware herunterzuladen. Nach dem Download wird sie automatisch auf dem Gerät installiert. Trennen Sie das Gerät während der Aktualisierung nicht (aktuelle Version %1, neue Version %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation>Fehler beim Initialisieren des Geräts</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="360"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation>Die Initialisierung des Geräts ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation>Fehler beim Lesen der Geräteinformationen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="369"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation>Die auf Ihrem Gerät installierte Firmware (%1) ist zu alt. Bitte aktualisieren Sie sie.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="380"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation>Pilot: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="382"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation>Seriennummer: %1
 Geräte-Firmware: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation>Fehler beim Herunterladen der Flugliste</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="387"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="444"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation>Akku: %1,%2 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="450"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
+        <source>Battery %1 V</source>
+        <translation>Akku %1 V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1129,8 +1212,8 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <name>tdl::FirmwareController</name>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
-        <source>Update Firmware from File…</source>
-        <translation>Firmware aus Datei aktualisieren…</translation>
+        <source>&amp;Update Firmware from File…</source>
+        <translation>&amp;Firmware aus Datei aktualisieren…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
@@ -1215,37 +1298,78 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="296"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="94"/>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="219"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="354"/>
         <source>No flight</source>
         <translation>Kein Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="341"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="232"/>
+        <source>pressure altitude %1 to %2 m</source>
+        <translation>Druckhöhe %1 bis %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="236"/>
+        <source>GPS altitude %1 to %2 m</source>
+        <translation>GPS-Höhe %1 bis %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="240"/>
+        <source>climb over 10 s %1 to %2 m/s</source>
+        <translation>Steigen über 10 s %1 bis %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>ground speed up to %1 km/h</source>
+        <translation>Geschwindigkeit über Grund bis %1 km/h</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="246"/>
+        <source>%1 to %2 UTC</source>
+        <translation>%1 bis %2 UTC</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="247"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="247"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="399"/>
         <source>Climb (10 s), m/s</source>
         <translation>Steigen (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="341"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="399"/>
         <source>Ground speed, km/h</source>
         <translation>Grundgeschwindigkeit, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="454"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="426"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="485"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="437"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="438"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="515"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
@@ -1254,8 +1378,8 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <name>tdl::FlightPreviewController</name>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
-        <source>Open IGC…</source>
-        <translation>IGC öffnen…</translation>
+        <source>&amp;Open IGC…</source>
+        <translation>IGC ö&amp;ffnen…</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
@@ -1381,27 +1505,37 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
+        <source>Flight</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Die Pfeiltasten bewegen den Cursor von Fix zu Fix, Bild auf und Bild ab um eine Minute, Pos1 und Ende an die Enden; Umschalt+Pos1 zeigt den Teil vor dem Cursor, Umschalt+Ende den Teil danach, Esc den ganzen Flug; + und - zoomen die Karte, Strg+Pfeiltasten verschieben sie.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation>Öffnen Sie eine IGC-Datei oder wählen Sie einen Flug in der Flugtabelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
         <source>%1 score: working it out…</source>
         <translation>%1-Wertung: wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
         <source>%1 score: no fix with a position</source>
         <translation>%1-Wertung: kein Fix mit Position</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
         <source>%1 score: %2</source>
         <translation>%1-Wertung: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
         <source>%1 (not proven optimal: the search ran out of time)</source>
         <translation>%1 (nicht als optimal erwiesen: die Suche lief aus der Zeit)</translation>
     </message>
@@ -1459,18 +1593,18 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
-        <source>Save New Flights…</source>
-        <translation>Neue Flüge speichern…</translation>
+        <source>Save &amp;New Flights…</source>
+        <translation>&amp;Neue Flüge speichern…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
-        <source>Preferences…</source>
-        <translation>Einstellungen…</translation>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Einstellungen…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
-        <source>Flights Table</source>
-        <translation>Flugtabelle</translation>
+        <source>Flights &amp;Table</source>
+        <translation>Flugt&amp;abelle</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
@@ -1483,44 +1617,54 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <translation>Neue Flüge als IGC speichern…</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
+        <source>Save &amp;New Flights as KML…</source>
+        <translation>&amp;Neue Flüge als KML speichern…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="306"/>
+        <source>Save &amp;New Flights as IGC…</source>
+        <translation>&amp;Neue Flüge als IGC speichern…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
         <translation>gespeichert als %1: die Ansicht liest IGC-Dateien</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
         <translation> (noch ohne Markierungen)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
         <translation>Die Namen der Dateien dieses Instruments sind bekannt, sobald einer seiner Tracks heruntergeladen wurde (Track speichern oder Neue Flüge speichern).</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
         <translation>Der Flugordner konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
         <translation>%1 konnte nicht angelegt werden. Es wurde nichts gespeichert. Wählen Sie in den Einstellungen einen anderen Ordner.</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
         <translation>Der Flugordner kann keine Dateien aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
         <translation>In %1 können keine Dateien gespeichert werden: %2. Es wurde nichts heruntergeladen. Wählen Sie in den Einstellungen einen anderen Ordner.</translation>
     </message>
@@ -1559,86 +1703,101 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <translation>Gespeichert als %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="125"/>
+        <source>saved as %1</source>
+        <translation>gespeichert als %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="126"/>
+        <source>not saved</source>
+        <translation>nicht gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Flight</source>
         <translation>Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Take-off</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max alt. (%1)</source>
         <translation>Max. Höhe (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="205"/>
         <source>Max climb (%1)</source>
         <translation>Max. Steigen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
         <source>Max sink (%1)</source>
         <translation>Max. Sinken (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="215"/>
         <source>Saved in the flights folder</source>
         <translation>Im Flugordner gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="218"/>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookController</name>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
-        <source>Add to Logbook…</source>
-        <translation>Zum Flugbuch hinzufügen…</translation>
+        <source>&amp;Add to Logbook…</source>
+        <translation>Zum Flugbuch &amp;hinzufügen…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
-        <source>Export Logbook for Spreadsheets…</source>
-        <translation>Flugbuch für Tabellenkalkulationen exportieren…</translation>
+        <source>&amp;Export Logbook for Spreadsheets…</source>
+        <translation>Flugbuch für Tabellen &amp;exportieren…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
-        <source>Logbook</source>
-        <translation>Flugbuch</translation>
+        <source>&amp;Logbook</source>
+        <translation>Flug&amp;buch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="152"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="248"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="265"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="276"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="333"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation>%1. Wählen Sie in den Einstellungen eine andere Flugbuch-Datei.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="252"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation>Flugbuch: %1 hinzugefügt, %2 schon vorhanden</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="263"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation>
             <numerusform>%n der Dateien konnte nicht als IGC gelesen werden</numerusform>
@@ -1646,57 +1805,57 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="265"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation>Die übrigen wurden hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="294"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="312"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="312"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="317"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="317"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation>Fluggerät:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="326"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation>Fluggebiet benennen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="326"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation>Name des Fluggebiets (jeder Flug von dort übernimmt ihn):</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="333"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation>Das Flugbuch konnte nicht geändert werden</translation>
     </message>
@@ -1793,85 +1952,90 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
         <translation>Flugbuch</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
         <translation>Flüge</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation>Flugzeit</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
+        <source>Clear the search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
         <source>The league whose contest score the logbook and the flight view show</source>
         <translation>Die Liga, deren Wettbewerbswertung das Flugbuch und die Flugansicht zeigen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
         <source>Score for:</source>
         <translation>Wertung für:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation>Ohne Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation>Alle Fluggeräte</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation>Ohne Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation>Alle Fluggebiete</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation>Ohne Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation>Angezeigt: %1 (von %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 Punkte</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
         <source>%1, %2 points (%n still to score)</source>
         <translation>
             <numerusform>%1, %2 Punkte (%n Flug noch zu werten)</numerusform>
@@ -1879,27 +2043,42 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Glider</source>
+        <translation>Fluggerät</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
+        <source>Site</source>
+        <translation>Fluggebiet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation>Stern entfernen</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation>Mit Stern markieren</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation>Kommentar…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation>Fluggerät…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation>Fluggebiet benennen…</translation>
     </message>
@@ -1921,7 +2100,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -1959,27 +2138,43 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="340"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="50"/>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="124"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation>Kein Track</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="581"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="128"/>
+        <source>%1° %2, %3° %4</source>
+        <translation>%1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="137"/>
+        <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
+        <translation>Der Track aus %1 Fixes: Start um %2 UTC bei %3, Landung um %4 UTC bei %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="582"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation>Landung</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="584"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
         <source>Scored course</source>
         <translation>Gewertete Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="587"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
         <source>Closing</source>
         <translation>Schluss</translation>
     </message>

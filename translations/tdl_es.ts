@@ -317,7 +317,12 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="29"/>
+        <source>Flights</source>
+        <translation>Vuelos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation>Guardar vuelos nuevos…</translation>
     </message>
@@ -331,11 +336,12 @@
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
         <translation>Guardando los vuelos nuevos</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -417,26 +423,41 @@
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
         <translation>Buscar ala, zona, piloto, comentario, archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
+        <source>Logbook</source>
+        <translation>Libro de vuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
         <translation>Totales por año</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
         <translation>Totales por ala</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
         <translation>Totales por zona</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
         <translation>Añadir al libro de vuelo…</translation>
     </message>
@@ -455,46 +476,53 @@
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
+        <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="123"/>
+        <location filename="../src/app/MainWindow.ui" line="126"/>
+        <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
         <translation>Nivel de batería cuando se conectó el instrumento</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="158"/>
+        <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
         <translation>Vuel&amp;o:</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="175"/>
+        <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
         <translation>Formato de track:</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="200"/>
+        <location filename="../src/app/MainWindow.ui" line="191"/>
+        <source>Track format</source>
+        <translation>Formato de la traza</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
         <translation>&amp;KML (para mapas)</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="207"/>
+        <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
         <translation>&amp;IGC (archivo de vuelo)</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="232"/>
+        <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
         <translation>&amp;Piloto…</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="246"/>
+        <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
         <translation>Guardar &amp;libro de vuelo…</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="253"/>
+        <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
         <translation>Guardar &amp;track…</translation>
     </message>
@@ -628,17 +656,22 @@
         <translation>Sin mapa</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
+        <source>Tile server URL or MBTiles file</source>
+        <translation>URL del servidor de teselas o archivo MBTiles</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
         <translation>Archivo de la biblioteca del libro de vuelo (aquí se indexa cada vuelo añadido al libro de vuelo; se crea si no existe):</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -655,7 +688,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation>Instrumento</translation>
     </message>
@@ -709,22 +742,27 @@
         <translation>Descargando el track…</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
+        <source>Track download</source>
+        <translation>Descarga de la traza</translation>
+    </message>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
         <translation>¿Cancelar la descarga y salir?</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
         <translation>C&amp;ontinuar la descarga</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -747,177 +785,222 @@
         <translation>El nuevo firmware se está escribiendo en el instrumento. No lo desconecte hasta que se reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
+        <source>Firmware programming</source>
+        <translation>Programación del firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
         <translation>Descargando el firmware</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
         <translation>Se está descargando el nuevo firmware. Se instalará en el instrumento en cuanto termine la descarga.</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
+        <source>Firmware download</source>
+        <translation>Descarga del firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
         <translation>Descargando el software</translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
         <translation>Se está descargando la nueva versión de la aplicación.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
+        <source>Software download</source>
+        <translation>Descarga del software</translation>
     </message>
 </context>
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="49"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="174"/>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation>Abrir archivo IGC</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation>Añadir al libro de vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation>Archivos IGC (*.igc *.IGC);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation>Exportar el libro de vuelo para hojas de cálculo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="239"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation>&amp;Dispositivo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
+        <source>&amp;Flight</source>
+        <translation>&amp;Vuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
+        <source>&amp;Map</source>
+        <translation>&amp;Mapa</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
+        <source>&amp;Charts</source>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrumento</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation>Hay una actualización de software disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation>Se recomienda encarecidamente usar el software más reciente. Pulse «Descargar» para empezar a descargar el nuevo software (versión actual: %1; versión nueva: %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation>No se ha podido abrir ningún navegador web</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation>Abra %1 en un navegador web para descargar TDL %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation>Hay una actualización de firmware disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="322"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation>Se recomienda encarecidamente usar el firmware más reciente. Pulse «Actualizar» para empezar a descargar el nuevo firmware. Cuando termine la descarga, se instalará automáticamente en el dispositivo. No desconecte el dispositivo durante la actualización (versión actual: %1; versión nueva: %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation>Error al inicializar el dispositivo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="360"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation>La función de inicialización del dispositivo devolvió un error</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation>Error al obtener la información del dispositivo</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="369"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation>El firmware instalado en su dispositivo (%1) es demasiado antiguo. Actualícelo.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="380"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation>Piloto: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="382"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation>Número de serie: %1
 Firmware del dispositivo: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation>Error al descargar la lista de vuelos</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="387"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Asegúrese de que el dispositivo tiene la versión de firmware más reciente</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="444"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation>Batería: %1,%2 V</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="450"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
+        <source>Battery %1 V</source>
+        <translation>Batería %1 V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -1126,8 +1209,8 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     <name>tdl::FirmwareController</name>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
-        <source>Update Firmware from File…</source>
-        <translation>Actualizar firmware desde archivo…</translation>
+        <source>&amp;Update Firmware from File…</source>
+        <translation>Actualizar el &amp;firmware desde un archivo…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
@@ -1212,37 +1295,78 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="292"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
         <translation>Sin vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
+        <source>pressure altitude %1 to %2 m</source>
+        <translation>altitud barométrica de %1 a %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
+        <source>GPS altitude %1 to %2 m</source>
+        <translation>altitud GPS de %1 a %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
+        <source>climb over 10 s %1 to %2 m/s</source>
+        <translation>ascenso en 10 s de %1 a %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
+        <source>ground speed up to %1 km/h</source>
+        <translation>velocidad respecto al suelo hasta %1 km/h</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <source>%1 to %2 UTC</source>
+        <translation>%1 a %2 UTC</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
         <translation>Ascenso (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
         <translation>Velocidad suelo, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="392"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="422"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="433"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
         <translation>Altitud barométrica</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="434"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
         <translation>Altitud GPS</translation>
     </message>
@@ -1251,8 +1375,8 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     <name>tdl::FlightPreviewController</name>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
-        <source>Open IGC…</source>
-        <translation>Abrir IGC…</translation>
+        <source>&amp;Open IGC…</source>
+        <translation>&amp;Abrir IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
@@ -1372,27 +1496,37 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
+        <source>Flight</source>
+        <translation>Vuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Las flechas mueven el cursor de punto en punto, Re Pág y Av Pág un minuto, Inicio y Fin a los extremos; Mayús+Inicio muestra la parte antes del cursor, Mayús+Fin la parte después, Esc todo el vuelo; + y - amplían el mapa, Ctrl+flechas lo desplazan.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation>Abra un archivo IGC o elija un vuelo en la tabla de vuelos.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
         <source>%1 score: working it out…</source>
         <translation>Puntuación %1: calculando…</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
         <source>%1 score: no fix with a position</source>
         <translation>Puntuación %1: ningún punto con posición</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
         <source>%1 score: %2</source>
         <translation>Puntuación %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
         <source>%1 (not proven optimal: the search ran out of time)</source>
         <translation>%1 (no demostrado óptimo: la búsqueda se quedó sin tiempo)</translation>
     </message>
@@ -1450,18 +1584,18 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
-        <source>Save New Flights…</source>
-        <translation>Guardar vuelos nuevos…</translation>
+        <source>Save &amp;New Flights…</source>
+        <translation>Guardar vuelos &amp;nuevos…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
-        <source>Preferences…</source>
-        <translation>Preferencias…</translation>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferencias…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
-        <source>Flights Table</source>
-        <translation>Tabla de vuelos</translation>
+        <source>Flights &amp;Table</source>
+        <translation>&amp;Tabla de vuelos</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
@@ -1474,44 +1608,54 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <translation>Guardar vuelos nuevos como IGC…</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
+        <source>Save &amp;New Flights as KML…</source>
+        <translation>Guardar vuelos &amp;nuevos como KML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="306"/>
+        <source>Save &amp;New Flights as IGC…</source>
+        <translation>Guardar vuelos &amp;nuevos como IGC…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
         <translation>guardado como %1: la vista lee archivos IGC</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
         <translation> (sin marcas antes de una primera descarga)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
         <translation>Los nombres de los archivos de este instrumento se conocen cuando se ha descargado uno de sus tracks («Guardar track» o «Guardar vuelos nuevos»).</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
         <translation>No se ha podido crear la carpeta de vuelos</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
         <translation>No se ha podido crear %1. No se ha guardado nada. Elija otra carpeta en Preferencias.</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
         <translation>La carpeta de vuelos no admite archivos</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
         <translation>No se pueden guardar archivos en %1: %2. No se ha descargado nada. Elija otra carpeta en Preferencias.</translation>
     </message>
@@ -1550,86 +1694,101 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <translation>Guardado como %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
+        <source>saved as %1</source>
+        <translation>guardado como %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="122"/>
+        <source>not saved</source>
+        <translation>no guardado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
         <translation>Vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
         <translation>Despegue</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
         <translation>Alt. máx. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
         <translation>Asc. máx. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
         <translation>Desc. máx. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
         <translation>Guardado en la carpeta de vuelos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
+        <source>Saved</source>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookController</name>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
-        <source>Add to Logbook…</source>
-        <translation>Añadir al libro de vuelo…</translation>
+        <source>&amp;Add to Logbook…</source>
+        <translation>Añadir al li&amp;bro de vuelo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
-        <source>Export Logbook for Spreadsheets…</source>
-        <translation>Exportar libro de vuelo para hojas de cálculo…</translation>
+        <source>&amp;Export Logbook for Spreadsheets…</source>
+        <translation>E&amp;xportar el libro de vuelo para hojas de cálculo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
-        <source>Logbook</source>
-        <translation>Libro de vuelo</translation>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Libro de vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="152"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="247"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="275"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation>%1. Elija otro archivo de biblioteca en Preferencias.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="251"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation>Libro de vuelo — añadidos: %1, ya estaban: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="262"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation>
             <numerusform>%n de los archivos no se ha podido leer como IGC</numerusform>
@@ -1637,57 +1796,57 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation>Los demás se han añadido.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>No se ha podido escribir %1: %2. No se ha guardado nada.</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="293"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation>Comentario:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
         <translation>Ala</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation>Ala:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation>Nombrar la zona de vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation>Nombre de la zona de vuelo (lo toman todos los vuelos desde ella):</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation>No se ha podido modificar el libro de vuelo</translation>
     </message>
@@ -1784,85 +1943,90 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
         <translation>Libro de vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
         <translation>Vuelos</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation>Tiempo de vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation>Distancia</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
+        <source>Clear the search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
         <source>The league whose contest score the logbook and the flight view show</source>
         <translation>La liga cuya puntuación muestran el libro de vuelos y la vista del vuelo</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
         <source>Score for:</source>
         <translation>Puntuación para:</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation>Todos los años</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation>Sin fecha</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation>Todas las alas</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation>Sin ala</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation>Todas las zonas</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation>Sin zona</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation>Mostrados: %1 (de %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 puntos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
         <source>%1, %2 points (%n still to score)</source>
         <translation>
             <numerusform>%1, %2 puntos (%n vuelo por puntuar)</numerusform>
@@ -1870,27 +2034,42 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Glider</source>
+        <translation>Ala</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
+        <source>Site</source>
+        <translation>Sitio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation>Quitar la estrella</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation>Marcar con estrella</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation>Comentario…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation>Ala…</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation>Nombrar la zona de vuelo…</translation>
     </message>
@@ -1912,7 +2091,7 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -1950,27 +2129,43 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="340"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="50"/>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="124"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation>Sin track</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="581"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="128"/>
+        <source>%1° %2, %3° %4</source>
+        <translation>%1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="137"/>
+        <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
+        <translation>La traza de %1 puntos: despegue a las %2 UTC en %3, aterrizaje a las %4 UTC en %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation>Despegue</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="582"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation>Aterrizaje</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="584"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
         <source>Scored course</source>
         <translation>Recorrido puntuado</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="587"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
         <source>Closing</source>
         <translation>Cierre</translation>
     </message>

@@ -163,7 +163,7 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
@@ -317,7 +317,12 @@
 <context>
     <name>FlightsPane</name>
     <message>
-        <location filename="../src/app/flights/FlightsPane.ui" line="78"/>
+        <location filename="../src/app/flights/FlightsPane.ui" line="29"/>
+        <source>Flights</source>
+        <translation>Vols</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -331,11 +336,12 @@
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="74"/>
+        <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -395,7 +401,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
 </context>
 <context>
@@ -417,26 +423,41 @@
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="81"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
+        <source>Logbook</source>
+        <translation>Carnet de vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="86"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="91"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.ui" line="132"/>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -455,46 +476,53 @@
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
+        <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Batterie</translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="123"/>
+        <location filename="../src/app/MainWindow.ui" line="126"/>
+        <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="158"/>
+        <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="175"/>
+        <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="200"/>
+        <location filename="../src/app/MainWindow.ui" line="191"/>
+        <source>Track format</source>
+        <translation>Format de la trace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="207"/>
+        <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="232"/>
+        <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="246"/>
+        <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindow.ui" line="253"/>
+        <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,17 +656,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="120"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
+        <source>Tile server URL or MBTiles file</source>
+        <translation>URL du serveur de tuiles ou fichier MBTiles</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="152"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/PreferencesWindowController.ui" line="162"/>
+        <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,7 +688,7 @@
 <context>
     <name>QMainWindow</name>
     <message>
-        <location filename="../src/app/WindowLayout.cpp" line="25"/>
+        <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
         <translation type="unfinished"></translation>
     </message>
@@ -709,22 +742,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="101"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
+        <source>Track download</source>
+        <translation>Téléchargement de la trace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="120"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="127"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="148"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,176 +785,221 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="103"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
+        <source>Firmware programming</source>
+        <translation>Programmation du firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="113"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="155"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
+        <source>Firmware download</source>
+        <translation>Téléchargement du firmware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/firmware/UpdateWindowController.ui" line="165"/>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
+        <source>Software download</source>
+        <translation>Téléchargement du logiciel</translation>
     </message>
 </context>
 <context>
     <name>tdl::AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="49"/>
+        <location filename="../src/app/AppDelegate.cpp" line="59"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="174"/>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175"/>
+        <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179"/>
+        <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180"/>
+        <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184"/>
+        <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="239"/>
+        <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="277"/>
+        <source>&amp;Flight</source>
+        <translation>&amp;Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="278"/>
+        <source>&amp;Map</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="279"/>
+        <source>&amp;Charts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="280"/>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrument</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297"/>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="357"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298"/>
+        <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308"/>
+        <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309"/>
+        <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321"/>
+        <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="322"/>
+        <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359"/>
+        <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="360"/>
+        <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363"/>
+        <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="369"/>
+        <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="380"/>
+        <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="382"/>
+        <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="386"/>
+        <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="387"/>
+        <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410"/>
+        <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="444"/>
+        <location filename="../src/app/AppDelegate.cpp" line="479"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="450"/>
+        <location filename="../src/app/AppDelegate.cpp" line="511"/>
+        <source>Battery %1 V</source>
+        <translation>Batterie %1 V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1123,8 +1206,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FirmwareController</name>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
-        <source>Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Update Firmware from File…</source>
+        <translation>Mettre à jour le &amp;firmware depuis un fichier…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
@@ -1209,37 +1292,78 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="292"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
+        <source>pressure altitude %1 to %2 m</source>
+        <translation>altitude barométrique de %1 à %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
+        <source>GPS altitude %1 to %2 m</source>
+        <translation>altitude GPS de %1 à %2 m</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
+        <source>climb over 10 s %1 to %2 m/s</source>
+        <translation>vario sur 10 s de %1 à %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
+        <source>ground speed up to %1 km/h</source>
+        <translation>vitesse sol jusqu’à %1 km/h</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <source>%1 to %2 UTC</source>
+        <translation>%1 à %2 UTC</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="337"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="392"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="422"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="433"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="434"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1248,8 +1372,8 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <name>tdl::FlightPreviewController</name>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="73"/>
-        <source>Open IGC…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open IGC…</source>
+        <translation>&amp;Ouvrir un fichier IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
@@ -1369,27 +1493,37 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::FlightView</name>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="144"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="85"/>
+        <source>Flight</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
+        <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
+        <translation>Les flèches déplacent le curseur d’un point à l’autre, Page préc. et Page suiv. d’une minute, Début et Fin aux extrémités ; Maj+Début montre la partie avant le curseur, Maj+Fin la partie après, Échap tout le vol ; + et - zooment la carte, Ctrl+flèches la déplacent.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="206"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
         <source>%1 score: working it out…</source>
         <translation>Score %1 : calcul en cours…</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="208"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
         <source>%1 score: no fix with a position</source>
         <translation>Score %1 : aucun point avec une position</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="210"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
         <source>%1 score: %2</source>
         <translation>Score %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightView.cpp" line="212"/>
+        <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
         <source>%1 (not proven optimal: the search ran out of time)</source>
         <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
     </message>
@@ -1447,18 +1581,18 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
-        <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <source>Save &amp;New Flights…</source>
+        <translation>Enregistrer les &amp;nouveaux vols…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="223"/>
-        <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="232"/>
-        <source>Flights Table</source>
-        <translation type="unfinished"></translation>
+        <source>Flights &amp;Table</source>
+        <translation>&amp;Tableau des vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
@@ -1471,44 +1605,54 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="354"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
+        <source>Save &amp;New Flights as KML…</source>
+        <translation>Enregistrer les &amp;nouveaux vols en KML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="306"/>
+        <source>Save &amp;New Flights as IGC…</source>
+        <translation>Enregistrer les &amp;nouveaux vols en IGC…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="370"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="390"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
-        <location filename="../src/app/flights/FlightsController.cpp" line="440"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="401"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
+        <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1523,7 +1667,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
 </context>
 <context>
@@ -1547,86 +1691,101 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="183"/>
-        <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
+        <source>saved as %1</source>
+        <translation>enregistré sous %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="185"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="122"/>
+        <source>not saved</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <source>Flight</source>
+        <translation type="unfinished">Vol</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="187"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="189"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
     <name>tdl::LogbookController</name>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="65"/>
-        <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Add to Logbook…</source>
+        <translation>&amp;Ajouter au carnet de vol…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
-        <source>Export Logbook for Spreadsheets…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Export Logbook for Spreadsheets…</source>
+        <translation>E&amp;xporter le carnet pour un tableur…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
-        <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Logbook</source>
+        <translation>C&amp;arnet de vol</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="131"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="152"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="247"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="275"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="153"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="277"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="132"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="251"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookController.cpp" line="262"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1634,57 +1793,57 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="289"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="290"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="293"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="311"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="316"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="325"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="332"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1745,7 +1904,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
@@ -1755,7 +1914,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
@@ -1781,85 +1940,90 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::LogbookPane</name>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="62"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carnet de vol</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="88"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="99"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
+        <source>Clear the search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
         <source>The league whose contest score the logbook and the flight view show</source>
         <translation>La ligue dont le flight log et la vue du vol montrent le score</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="104"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
         <source>Score for:</source>
         <translation>Score pour :</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="160"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="162"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="209"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="164"/>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="210"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="194"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="195"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="200"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="208"/>
         <source>%1, %2 points (%n still to score)</source>
         <translation>
             <numerusform>%1, %2 points (%n vol encore à évaluer)</numerusform>
@@ -1867,27 +2031,42 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="218"/>
+        <source>Glider</source>
+        <translation>Aile</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="219"/>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="244"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="245"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookPane.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1909,7 +2088,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
-        <location filename="../src/app/logbook/LogbookController.cpp" line="80"/>
+        <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1947,27 +2126,43 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
 <context>
     <name>tdl::MapView</name>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="340"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="50"/>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="124"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="581"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="128"/>
+        <source>%1° %2, %3° %4</source>
+        <translation>%1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="137"/>
+        <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
+        <translation>La trace de %1 points : décollage à %2 UTC à %3, atterrissage à %4 UTC à %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="582"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="584"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="616"/>
         <source>Scored course</source>
         <translation>Parcours évalué</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/MapView.cpp" line="587"/>
+        <location filename="../src/app/flightview/MapView.cpp" line="619"/>
         <source>Closing</source>
         <translation>Fermeture</translation>
     </message>

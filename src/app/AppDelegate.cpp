@@ -6,11 +6,15 @@
 #include "app/flights/FlightListDelegate.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/Preferences.h"
+#include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightView.h"
+#include "app/flightview/MapView.h"
 #include "app/flightview/TileSource.h"
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/BackgroundView.h"
+#include "app/widgets/ScreenBoundScrollArea.h"
+#include "app/widgets/StatusLine.h"
 #include "export/DownloadedFlight.h"
 #include "records/FlightRecord.h"
 #include "scoring/ScoringRules.h"
@@ -21,9 +25,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
@@ -43,6 +49,10 @@ namespace tdl {
 namespace {
 
 constexpr std::chrono::milliseconds kFirstDrawPause{100};
+// The share of the screen the flight takes before it scrolls.
+constexpr QSizeF kFlightShare(0.75, 0.85);
+// How long after the first show the window's frame is waited for.
+constexpr std::chrono::milliseconds kFrameWait{2000};
 // The flight pop-up scrolls beyond this many rows.
 constexpr int kVisibleFlights = 20;
 constexpr const char* kCheckingText =
@@ -173,6 +183,11 @@ AppDelegate::AppDelegate(QObject* parent)
         window_.get(),
         [this](const QString& title, const QString& text) { alert(title, {tr("Ok")}, text); },
         [this] { return openDialog_->run(tr("Open IGC File"), "igc"); }, this);
+    // The flight scrolls in the main area when the screen cannot hold it.
+    auto* flightArea =
+        new ScreenBoundScrollArea(window_->takeCentralWidget(), kFlightShare, window_.get());
+    flightArea->setObjectName("flightArea");
+    window_->setCentralWidget(flightArea);
     logbook_ = new LogbookController(
         {window_.get(),
          [this] {
@@ -186,6 +201,8 @@ AppDelegate::AppDelegate(QObject* parent)
         prompt_, this);
     connect(logbook_, &LogbookController::scoringRulesChanged, this,
             &AppDelegate::applyScoringPreference);
+    menus_->keepQuitLast();
+    installViewCommands();
     applyMapPreference();
     applyScoringPreference();
     WindowLayout::restore(window_.get(), flightView()->splitter());
@@ -242,6 +259,40 @@ void AppDelegate::installDeviceMenu() {
     firmware_->installCommand(menu);
 }
 
+void AppDelegate::installViewCommands() {
+    QAction* flightsToggle = window_->findChild<QAction*>("flightsPaneAction");
+    QAction* logbookToggle = window_->findChild<QAction*>("logbookPaneAction");
+    QMenu* view = nullptr;
+    for (QObject* owner : flightsToggle->associatedObjects()) {
+        view = view ? view : qobject_cast<QMenu*>(owner);
+    }
+    if (!view) {
+        return;
+    }
+    // Each part of the window by key: the flight's view, its map and
+    // charts, the instrument panel; the panes shown again take the
+    // keyboard with them.
+    QAction* first = view->actions().value(0);
+    FlightView* flight = flightView();
+    MainMenus::addFocusCommand(view, first, tr("&Flight"), "focusFlightAction", flight);
+    MainMenus::addFocusCommand(view, first, tr("&Map"), "focusMapAction", flight->map());
+    MainMenus::addFocusCommand(view, first, tr("&Charts"), "focusChartsAction", flight->charts());
+    MainMenus::addFocusCommand(view, first, tr("&Instrument"), "focusInstrumentAction", ui_->panel);
+    view->insertSeparator(first);
+    for (QAction* toggle : {flightsToggle, logbookToggle}) {
+        auto* dock = toggle ? qobject_cast<QDockWidget*>(toggle->parent()) : nullptr;
+        if (!dock) {
+            continue;
+        }
+        connect(toggle, &QAction::triggered, dock, [dock](bool shown) {
+            if (shown) {
+                dock->raise();
+                QTimer::singleShot(0, dock, [dock] { MainMenus::focusFirstIn(dock->widget()); });
+            }
+        });
+    }
+}
+
 void AppDelegate::startFirmwareUpdate(const QUrl& firmwareUrl) {
     firmware_->download(firmwareUrl);
 }
@@ -253,6 +304,15 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == window_.get() && event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
+        awaitingFrame_ = true;
+        QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
+        // A window manager may frame the window only after it is shown.
+        QTimer::singleShot(kFrameWait, this, [this] { awaitingFrame_ = false; });
+    }
+    if (watched == window_.get() && awaitingFrame_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_->frameGeometry().size() != window_->size()) {
+        awaitingFrame_ = false;
         QTimer::singleShot(0, this, [this] { WindowLayout::fitFrameWithinScreen(window_.get()); });
     }
     if (watched == window_.get() && event->type() == QEvent::Close) {
@@ -416,6 +476,7 @@ void AppDelegate::deviceDisconnected() {
     ui_->downloadTracklogButton->setEnabled(false);
     ui_->batteryVoltageIndicator->setValue(0);
     ui_->batteryVoltageIndicator->setToolTip(QString());
+    ui_->batteryVoltageIndicator->setAccessibleName(tr("Battery"));
     ui_->batteryVoltageIndicator->setEnabled(false);
     ui_->logEntriesCombo->setEnabled(false);
     ui_->logEntriesCombo->clear();
@@ -432,6 +493,8 @@ void AppDelegate::updateBatteryIndicator() {
     const std::uint32_t tenths = deviceInfoValue(*info, kBatteryVoltageKey);
     indicator->setValue(batteryLevel(tenths, indicator->maximum()));
     indicator->setToolTip(batteryText(tenths));
+    // The gauge draws no figure; a screen reader says the voltage.
+    indicator->setAccessibleName(batteryName(tenths));
 }
 
 int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
@@ -442,6 +505,10 @@ int AppDelegate::batteryLevel(std::uint32_t tenthsOfVolt, int maximum) {
 
 QString AppDelegate::batteryText(std::uint32_t tenthsOfVolt) {
     return tr("Battery: %1.%2 V").arg(tenthsOfVolt / 10).arg(tenthsOfVolt % 10);
+}
+
+QString AppDelegate::batteryName(std::uint32_t tenthsOfVolt) {
+    return tr("Battery %1 V").arg(QLocale().toString(tenthsOfVolt / 10.0, 'f', 1));
 }
 
 QString AppDelegate::pilotNameText(const PilotData& pilotData) {
@@ -456,8 +523,7 @@ QString AppDelegate::pilotNameText(const PilotData& pilotData) {
 }
 
 void AppDelegate::setActivity(const QString& text) {
-    ui_->activityLabel->setText(text);
-    ui_->activityLabel->repaint();
+    ui_->activityLabel->showMessage(text);
 }
 
 bool AppDelegate::openUrlInBrowser(const QUrl& url) {

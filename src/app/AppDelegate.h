@@ -76,6 +76,8 @@ public:
     static int batteryLevel(std::uint32_t tenthsOfVolt, int maximum);
     // The battery voltage as the indicator's tooltip gives it.
     static QString batteryText(std::uint32_t tenthsOfVolt);
+    // The battery gauge's accessible name, with the voltage.
+    static QString batteryName(std::uint32_t tenthsOfVolt);
     // The pilot's name as the label shows it: Latin-1, as the editor shows
     // it.
     static QString pilotNameText(const PilotData& pilotData);
@@ -150,6 +152,8 @@ private:
     void setActivity(const QString& text);
     void focusOnCheckedFormat();
     void installDeviceMenu();
+    // The View menu's commands that take the keyboard to each part.
+    void installViewCommands();
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<Ui::MainWindow> ui_;
@@ -167,6 +171,8 @@ private:
     FirmwareController* firmware_ = nullptr;
     FlightPreviewController* flightPreview_ = nullptr;
     bool shownOnce_ = false;
+    // Shown, the window manager's frame not known yet.
+    bool awaitingFrame_ = false;
     ExportController* export_ = nullptr;
     QPointer<PilotDataWindowController> pilotDataWC_;
 };

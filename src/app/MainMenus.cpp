@@ -40,6 +40,41 @@ void MainMenus::installHelpMenu() {
     aboutAction_->setMenuRole(QAction::AboutRole);
 }
 
+void MainMenus::keepQuitLast() {
+    const QList<QAction*> items = fileMenu_->actions();
+    const qsizetype at = items.indexOf(quitAction_);
+    if (at > 0 && items[at - 1]->isSeparator()) {
+        fileMenu_->removeAction(items[at - 1]);
+    }
+    fileMenu_->removeAction(quitAction_);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(quitAction_);
+}
+
+QAction* MainMenus::addFocusCommand(QMenu* menu, QAction* before, const QString& text,
+                                    const QString& name, QWidget* target) {
+    auto* action = new QAction(text, menu);
+    action->setObjectName(name);
+    menu->insertAction(before, action);
+    connect(action, &QAction::triggered, target, [target] { focusFirstIn(target); });
+    return action;
+}
+
+void MainMenus::focusFirstIn(QWidget* area) {
+    if (area->focusPolicy() & Qt::TabFocus) {
+        area->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    for (QWidget* next = area->nextInFocusChain(); next != area; next = next->nextInFocusChain()) {
+        if (area->isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+    area->setFocus(Qt::ShortcutFocusReason);
+}
+
 void MainMenus::followButton(QAction* action, QPushButton* button) {
     action->setEnabled(button->isEnabled());
     // The button's own enabling, by whichever state the window is in, is the

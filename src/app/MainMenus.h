@@ -7,6 +7,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QPushButton;
+class QWidget;
 
 namespace tdl {
 
@@ -25,6 +26,16 @@ public:
     QMenu* fileMenu() const { return fileMenu_; }
     // The Help menu goes last in the bar, once the other menus are in.
     void installHelpMenu();
+    // Once every room has added its commands: Quit goes back to the end of
+    // the File menu, after a separator.
+    void keepQuitLast();
+    // A command of `menu` before `before` (at the end without) that takes
+    // the keyboard to a part of the window.
+    static QAction* addFocusCommand(QMenu* menu, QAction* before, const QString& text,
+                                    const QString& name, QWidget* target);
+    // Puts the keyboard in `area` on its first control that takes it by
+    // Tab; on `area` itself when it has none that is enabled.
+    static void focusFirstIn(QWidget* area);
 
     QAction* quitAction() const { return quitAction_; }
     QAction* aboutAction() const { return aboutAction_; }

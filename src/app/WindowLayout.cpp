@@ -2,6 +2,7 @@
 #include "app/WindowLayout.h"
 
 #include "app/flights/Preferences.h"
+#include "app/widgets/ScreenBoundScrollArea.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
@@ -18,6 +19,8 @@ constexpr double kFirstShare = 0.9;
 constexpr QSize kRoomEnough(1280, 720);
 // The share of the width the panel and the flights table take at first.
 constexpr double kSideShare = 0.4;
+// The share of the screen the instrument panel takes before it scrolls.
+constexpr QSizeF kPanelShare(0.5, 0.55);
 
 } // namespace
 
@@ -27,7 +30,11 @@ QDockWidget* WindowLayout::arrange(QMainWindow* window, QWidget* panel, QDockWid
     instrument->setFeatures(QDockWidget::NoDockWidgetFeatures);
     // A split, not a pane with a title: the panel is always there.
     instrument->setTitleBarWidget(new QWidget(instrument));
-    instrument->setWidget(panel);
+    // With large text on a small screen the panel scrolls rather than
+    // squeezing its controls.
+    auto* area = new ScreenBoundScrollArea(panel, kPanelShare, instrument);
+    area->setObjectName("instrumentArea");
+    instrument->setWidget(area);
     window->addDockWidget(Qt::LeftDockWidgetArea, instrument);
     if (flights) {
         window->addDockWidget(Qt::LeftDockWidgetArea, flights);

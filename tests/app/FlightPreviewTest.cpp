@@ -335,7 +335,7 @@ TEST_F(PreviewControllerTest, OpensGoodFilesAndExplainsBadOnes) {
         if (c.alert == nullptr && c.path == good) {
             EXPECT_TRUE(opened);
             EXPECT_TRUE(alerts.empty());
-            EXPECT_EQ(window.centralWidget(), controller.pane());
+            EXPECT_TRUE(window.centralWidget()->isAncestorOf(controller.pane()));
             EXPECT_EQ(controller.pane()->titleText(), "good.igc");
             continue;
         }
@@ -436,7 +436,7 @@ TEST(AppDelegatePreview, OpensThroughTheWindowsDialogAndPrompt) {
     opened->path = broken;
 
     const WindowPage page(app.window());
-    EXPECT_EQ(app.window()->centralWidget(), page.previewPane());
+    EXPECT_TRUE(app.window()->centralWidget()->isAncestorOf(page.previewPane()));
     page.action("openIgcFileAction")->trigger();
     EXPECT_EQ(opened->extensions, std::vector<QString>{"igc"});
     ASSERT_EQ(asked->questions.size(), 1u);

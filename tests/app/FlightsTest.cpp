@@ -210,7 +210,7 @@ TEST_F(FlightsTest, SaveNewFlightsSavesInThePreferencesFormatWhateverTheTrackBut
     page.find<QRadioButton>("kmlRadioButton")->click();
     QPushButton* save = page.flightsPane()->saveNewFlightsButton();
     EXPECT_EQ(save->text(), "Save New Flights as IGC…");
-    EXPECT_EQ(page.action("saveNewFlightsAction")->text(), "Save New Flights as IGC…");
+    EXPECT_EQ(page.action("saveNewFlightsAction")->text(), "Save &New Flights as IGC…");
     save->click();
     const QStringList saved = QDir(folder_.path()).entryList(QDir::Files);
     ASSERT_EQ(saved.size(), 2);

@@ -14,16 +14,22 @@
 #include "app/preview/FlightPreviewController.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/ElidingLabel.h"
+#include "app/widgets/ScreenBoundScrollArea.h"
 #include "sim/FlightGenerator.h"
 #include "sim/LogbookResponder.h"
 #include "sim/SimFlight.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace tdl::test {
@@ -88,13 +94,106 @@ TEST(WindowLayout, OpensWithinTheScreenAndGivesTheFlightTheRoom) {
     EXPECT_TRUE(screen.contains(window->frameGeometry()));
 
     FlightView* view = page.flightView();
-    EXPECT_EQ(window->centralWidget(), page.previewPane());
+    EXPECT_TRUE(window->centralWidget()->isAncestorOf(page.previewPane()));
     // The flight has the room the instrument panel leaves.
     EXPECT_GE(view->width(), 400);
     EXPECT_GE(view->map()->height(), view->map()->minimumSizeHint().height());
     EXPECT_GE(view->charts()->height(), view->charts()->minimumSizeHint().height());
     const std::vector<std::string> cut = cutTexts(window);
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+// The instrument panel's controls shown lower than they ask to be.
+std::vector<std::string> squashedControls(const QWidget* panel) {
+    std::vector<std::string> squashed;
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<const QAbstractButton*>(control) ||
+                           qobject_cast<const QComboBox*>(control);
+        if (input && control->isVisibleTo(panel) &&
+            control->height() < control->sizeHint().height()) {
+            squashed.push_back(control->objectName().toStdString() + " " +
+                               std::to_string(control->height()) + " of " +
+                               std::to_string(control->sizeHint().height()));
+        }
+    }
+    return squashed;
+}
+
+// Large text at 1200 x 800: with the screen's fonts (twice the size under
+// QT_FONT_DPI=192) no label is cut; with those and with an 18 pt font in a
+// high-contrast palette the panel's controls have their full height and the
+// charts' legend fits their width.
+TEST(WindowLayout, LargeTextCutsNothingAt1200By800) {
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    for (const bool eighteenPoints : {false, true}) {
+        if (eighteenPoints) {
+            QFont large = font;
+            large.setPointSize(18);
+            QApplication::setFont(large);
+            QPalette contrast;
+            contrast.setColor(QPalette::Window, Qt::black);
+            contrast.setColor(QPalette::Base, Qt::black);
+            contrast.setColor(QPalette::WindowText, Qt::white);
+            contrast.setColor(QPalette::Text, Qt::white);
+            contrast.setColor(QPalette::ButtonText, Qt::white);
+            contrast.setColor(QPalette::Button, Qt::black);
+            QApplication::setPalette(contrast);
+        }
+        TestAppDelegate app;
+        QMainWindow* window = app.window();
+        window->resize(1200, 800);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const WindowPage page(window);
+        page.previewPane()->showFlight(circlingFlight(), "flight.igc");
+        QTest::qWait(50);
+        const std::string what = eighteenPoints ? "18 pt" : "screen fonts";
+        if (!eighteenPoints) {
+            const std::vector<std::string> cut = cutTexts(window);
+            EXPECT_TRUE(cut.empty()) << what << ": " << ::testing::PrintToString(cut);
+        }
+        const std::vector<std::string> squashed = squashedControls(page.find<QWidget>("panel"));
+        EXPECT_TRUE(squashed.empty()) << what << ": " << ::testing::PrintToString(squashed);
+        FlightChartsView* charts = page.flightView()->charts();
+        EXPECT_LE(charts->legendWidth(), charts->width()) << what;
+    }
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
+}
+
+// A part of the window in a scroll area bound to the screen: laid out as if
+// there were none while the screen has room, it scrolls its controls at
+// their full height when squeezed, and asks for no more than its share.
+TEST(ScreenBoundScrollArea, ScrollsRatherThanSqueezingAndAsksForItsShareAtMost) {
+    auto* contents = new QWidget;
+    auto* layout = new QVBoxLayout(contents);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < 12; ++i) {
+        buttons.push_back(new QPushButton(QString("Button %1").arg(i)));
+        layout->addWidget(buttons.back());
+    }
+    ScreenBoundScrollArea area(contents, {0.5, 0.5});
+    // Measured inside the area: a widget of its own has other margins.
+    const QSize least = contents->minimumSizeHint();
+    const QSize screen = area.screen()->availableGeometry().size();
+    EXPECT_GE(area.minimumSizeHint().height(), std::min(least.height(), screen.height() / 2));
+    EXPECT_LE(area.minimumSizeHint().height(), screen.height() / 2);
+    EXPECT_GT(area.minimumSizeHint().width(), least.width()) << "room for a scroll bar";
+
+    area.resize(least.width() + 40, least.height() * 2);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    EXPECT_EQ(contents->height(), area.viewport()->height()) << "fills the room";
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+
+    area.resize(least.width() + 40, least.height() / 2);
+    QTest::qWait(20);
+    EXPECT_GE(contents->height(), least.height()) << "scrolls at full height";
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    for (const QPushButton* button : buttons) {
+        EXPECT_GE(button->height(), button->sizeHint().height());
+    }
 }
 
 // The window in German, connected, its folder line telling that the marks

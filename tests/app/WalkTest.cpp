@@ -52,8 +52,14 @@ TEST_F(WalkTest, LaunchSaveCancelUnplugReconnectAndTheOffers) {
     ASSERT_TRUE(connected());
     QApplication::setActiveWindow(app.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.window()));
-    // The window manager decorates the window: its frame is larger.
+    // The window manager decorates the window: its frame is larger, and
+    // within the screen (with large fonts too).
     EXPECT_GT(app.window()->frameGeometry().height(), app.window()->geometry().height());
+    const QRect screen = app.window()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(app.window()->frameGeometry()))
+        << "frame " << app.window()->frameGeometry().width() << "x"
+        << app.window()->frameGeometry().height() << " on " << screen.width() << "x"
+        << screen.height();
     picture("walk-1-connected");
 
     // Ctrl+S saves the chosen flight; the status line confirms it.

@@ -51,10 +51,15 @@ sim::SimFlight flight(std::uint16_t number) {
     return made;
 }
 
+// A menu text as it reads, without the mark of its access key.
+QString shown(const QAction* action) {
+    return QString(action->text()).remove('&');
+}
+
 QStringList menuTitles(QMainWindow* window) {
     QStringList titles;
     for (const QAction* menu : window->menuBar()->actions()) {
-        titles << menu->text();
+        titles << shown(menu);
     }
     return titles;
 }
@@ -62,9 +67,9 @@ QStringList menuTitles(QMainWindow* window) {
 QStringList itemsOf(QMainWindow* window, const QString& title) {
     QStringList items;
     for (const QAction* menu : window->menuBar()->actions()) {
-        if (menu->text() == title && menu->menu() != nullptr) {
+        if (shown(menu) == title && menu->menu() != nullptr) {
             for (const QAction* item : menu->menu()->actions()) {
-                items << item->text();
+                items << shown(item);
             }
         }
     }
@@ -86,13 +91,14 @@ TEST_F(GermanWindowTest, MenusTheTableAndQtsOwnDialogSpeakGerman) {
     // One menu of each title: the rooms that add to a menu find it by its
     // translated title.
     EXPECT_EQ(menuTitles(window),
-              (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Gerät", "&Hilfe"}));
-    const QStringList file = itemsOf(window, "&Datei");
-    for (const char* item : {"IGC öffnen…", "&Track speichern…", "Flugb&uch speichern…",
-                             "Zum Flugbuch hinzufügen…", "&Beenden"}) {
-        EXPECT_TRUE(file.contains(QString::fromUtf8(item))) << item;
+              (QStringList{"Datei", "Bearbeiten", "Ansicht", "Gerät", "Hilfe"}));
+    const QStringList file = itemsOf(window, "Datei");
+    for (const char* item : {"IGC öffnen…", "Track speichern…", "Flugbuch speichern…",
+                             "Zum Flugbuch hinzufügen…", "Beenden"}) {
+        EXPECT_TRUE(file.contains(QString::fromUtf8(item)))
+            << item << " in " << file.join(", ").toStdString();
     }
-    EXPECT_TRUE(itemsOf(window, "&Hilfe").contains("Ü&ber TDL"));
+    EXPECT_TRUE(itemsOf(window, "Hilfe").contains("Über TDL"));
 
     instrument.deviceInfo().setUnits(0);
     instrument.logbook().setFlights({flight(1), flight(2)});

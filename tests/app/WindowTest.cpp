@@ -73,7 +73,7 @@ TEST_F(WindowTest, TooOldFirmwareWrapsWithinThePanelAndPointsToTheMenu) {
     ASSERT_TRUE(page.firmwareHintLabel()->isVisible());
     EXPECT_TRUE(page.firmwareHintLabel()->text().contains("Device ▸ Update Firmware from File…"));
     EXPECT_TRUE(fitsWhole(page.firmwareHintLabel()));
-    EXPECT_NE(menuAction("&Device", "Update Firmware from File…"), nullptr);
+    EXPECT_NE(menuAction("&Device", "&Update Firmware from File…"), nullptr);
 
     pullOut();
     EXPECT_FALSE(page.firmwareHintLabel()->isVisible());

@@ -111,7 +111,7 @@ FirmwareController::FirmwareController(QMainWindow* window, UpdateWindowControll
       chooseFile_(std::move(chooseFile)) {}
 
 void FirmwareController::installCommand(QMenu* menu) {
-    updateFirmwareAction_ = menu->addAction(tr("Update Firmware from File…"));
+    updateFirmwareAction_ = menu->addAction(tr("&Update Firmware from File…"));
     updateFirmwareAction_->setObjectName("updateFirmwareAction");
     connect(updateFirmwareAction_, &QAction::triggered, this, &FirmwareController::updateFirmware);
     // The command needs a connection; the menu says so before it opens.

@@ -214,13 +214,13 @@ void FlightsController::installFlightsPane() {
     QMainWindow* window = needs_.window;
     QMenuBar* bar = window->menuBar();
     QMenu* file = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&File"));
-    saveNewFlightsAction_ = file->addAction(tr("Save New Flights…"));
+    saveNewFlightsAction_ = file->addAction(tr("Save &New Flights…"));
     saveNewFlightsAction_->setObjectName("saveNewFlightsAction");
     saveNewFlightsAction_->setEnabled(false);
     connect(saveNewFlightsAction_, &QAction::triggered, this, &FlightsController::saveNewFlights);
 
     QMenu* edit = menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&Edit"));
-    preferencesAction_ = edit->addAction(tr("Preferences…"));
+    preferencesAction_ = edit->addAction(tr("&Preferences…"));
     preferencesAction_->setObjectName("preferencesAction");
     preferencesAction_->setShortcut(QKeySequence("Ctrl+,"));
     preferencesAction_->setMenuRole(QAction::PreferencesRole);
@@ -229,7 +229,7 @@ void FlightsController::installFlightsPane() {
     flightsPane_ = new FlightsPane(window);
     window->addDockWidget(Qt::BottomDockWidgetArea, flightsPane_);
     QAction* toggle = flightsPane_->toggleViewAction();
-    toggle->setText(tr("Flights Table"));
+    toggle->setText(tr("Flights &Table"));
     toggle->setObjectName("flightsPaneAction");
     menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&View"))->addAction(toggle);
     connect(toggle, &QAction::triggered, this,
@@ -302,7 +302,8 @@ void FlightsController::watchFlightsFolder() {
     const QString command = format() == TrackFormat::Kml ? tr("Save New Flights as KML…")
                                                          : tr("Save New Flights as IGC…");
     flightsPane_->saveNewFlightsButton()->setText(command);
-    saveNewFlightsAction_->setText(command);
+    saveNewFlightsAction_->setText(format() == TrackFormat::Kml ? tr("Save &New Flights as KML…")
+                                                                : tr("Save &New Flights as IGC…"));
     flightsPane_->folderLabel()->setToolTip(QString());
 }
 

@@ -118,6 +118,14 @@ QVariant FlightsTableModel::data(const QModelIndex& index, int role) const {
             return tr("Saved as %1").arg(savedFiles_.at(flight.flightNumber));
         }
         return {};
+    case Qt::AccessibleTextRole:
+        // The mark says nothing to a screen reader: its meaning in words.
+        if (index.column() == kSaved) {
+            return isSaved(flight.flightNumber)
+                       ? tr("saved as %1").arg(savedFiles_.at(flight.flightNumber))
+                       : tr("not saved");
+        }
+        return {};
     default:
         return {};
     }
@@ -205,6 +213,9 @@ QString FlightsTableModel::columnTitle(int column) const {
 QVariant FlightsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == kSaved) {
         return tr("Saved in the flights folder");
+    }
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole && section == kSaved) {
+        return tr("Saved");
     }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);

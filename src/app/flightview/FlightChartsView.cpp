@@ -3,7 +3,9 @@
 
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightTrack.h"
+#include "app/flightview/FocusFrame.h"
 #include "app/flightview/MapView.h"
+#include "app/flightview/PaintedViewAccessible.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -86,7 +88,10 @@ QString valueLabel(double value) {
 FlightChartsView::FlightChartsView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Keys go on to the flight view, which is the Tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    PaintedViewAccessible::install();
+    setAccessibleName(tr("Charts"));
 }
 
 QSize FlightChartsView::minimumSizeHint() const {
@@ -175,19 +180,6 @@ void FlightChartsView::rebuild() {
             add(Series::speed, column, *speed * kMetresPerSecondToKmh);
         }
     }
-    const auto extent = [&](std::initializer_list<Series> series) {
-        double low = std::numeric_limits<double>::infinity();
-        double high = -low;
-        for (const Series s : series) {
-            for (const std::optional<Column>& cell : columns_[at(s)]) {
-                if (cell) {
-                    low = std::min<double>(low, cell->low);
-                    high = std::max<double>(high, cell->high);
-                }
-            }
-        }
-        return std::pair{low, high};
-    };
     if (const auto [low, high] = extent({Series::pressure, Series::gps}); std::isfinite(low)) {
         const double step = niceStep(std::max(high - low, 50.0), 4);
         ranges_[at(Pane::altitude)] = {std::floor(low / step) * step,
@@ -202,7 +194,71 @@ void FlightChartsView::rebuild() {
         const double step = niceStep(std::max(high, 10.0), 3);
         ranges_[at(Pane::speed)] = {0, std::ceil(std::max(high, 10.0) / step) * step};
     }
+    if (const QString said = summary(); said != accessibleDescription()) {
+        setAccessibleDescription(said);
+    }
     update();
+}
+
+std::pair<double, double> FlightChartsView::extent(std::initializer_list<Series> series) const {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const Series s : series) {
+        for (const std::optional<Column>& cell : columns_[at(s)]) {
+            if (cell) {
+                low = std::min<double>(low, cell->low);
+                high = std::max<double>(high, cell->high);
+            }
+        }
+    }
+    return std::pair{low, high};
+}
+
+QString FlightChartsView::summary() const {
+    if (!track()) {
+        return tr("No flight");
+    }
+    const QLocale locale;
+    const auto whole = [&](double value) { return locale.toString(std::llround(value)); };
+    const auto tenths = [&](double value) {
+        return QString(value < 0   ? "−"
+                       : value > 0 ? "+"
+                                   : "") +
+               locale.toString(std::abs(value), 'f', 1);
+    };
+    QStringList parts;
+    const auto [lowPressure, highPressure] = extent({Series::pressure});
+    if (std::isfinite(lowPressure)) {
+        parts << tr("pressure altitude %1 to %2 m").arg(whole(lowPressure), whole(highPressure));
+    }
+    const auto [lowGps, highGps] = extent({Series::gps});
+    if (std::isfinite(lowGps)) {
+        parts << tr("GPS altitude %1 to %2 m").arg(whole(lowGps), whole(highGps));
+    }
+    const auto [lowClimb, highClimb] = extent({Series::climb});
+    if (std::isfinite(lowClimb)) {
+        parts << tr("climb over 10 s %1 to %2 m/s").arg(tenths(lowClimb), tenths(highClimb));
+    }
+    const auto [lowSpeed, highSpeed] = extent({Series::speed});
+    if (std::isfinite(highSpeed)) {
+        parts << tr("ground speed up to %1 km/h").arg(whole(highSpeed));
+    }
+    const QString span = tr("%1 to %2 UTC").arg(timeLabel(first_, 1), timeLabel(last_, 1));
+    return tr("%1: %2.").arg(span, parts.join(tr("; ")));
+}
+
+Qt::PenStyle FlightChartsView::lineStyle(Series series) {
+    switch (series) {
+    case Series::pressure:
+        return Qt::SolidLine;
+    case Series::gps:
+        return Qt::DashLine;
+    case Series::climb:
+        return Qt::DashDotLine;
+    case Series::speed:
+        return Qt::DotLine;
+    }
+    return Qt::SolidLine;
 }
 
 std::pair<double, double> FlightChartsView::range(Pane pane) const {
@@ -237,7 +293,8 @@ QColor FlightChartsView::colour(Series series) const {
 QRectF FlightChartsView::plotRect() const {
     const QFontMetricsF metrics(font());
     const double left = metrics.horizontalAdvance("−88888") + 10;
-    const double top = metrics.height() + 8;
+    // A legend too wide for one line takes a line for each entry.
+    const double top = legendRows() * metrics.height() + 8;
     const double bottom = metrics.height() + 8;
     return QRectF(
         QPointF(left, top),
@@ -287,6 +344,7 @@ void FlightChartsView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
     drawCursor(painter);
+    FocusFrame::draw(painter, *this);
 }
 
 void FlightChartsView::drawPicture(QPainter& painter) const {
@@ -355,7 +413,7 @@ void FlightChartsView::drawSeries(QPainter& painter, Series series, Pane pane) c
     }
     const QRectF box = paneRect(pane);
     const double width = box.width() / static_cast<double>(cells.size());
-    QPen pen(colour(series), series == Series::gps ? 1.2 : 1.6);
+    QPen pen(colour(series), series == Series::gps ? 1.2 : 1.6, lineStyle(series));
     pen.setCosmetic(true);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
@@ -420,22 +478,56 @@ void FlightChartsView::drawLegend(QPainter& painter) const {
     const QFontMetricsF metrics(font());
     const QRectF plot = plotRect();
     double x = plot.left();
-    const double y = 4 + metrics.height() / 2;
+    double y = 4 + metrics.height() / 2;
+    const bool stacked = legendRows() > 1;
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRectF(0, 4, plot.left() - 6, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, tr("m"));
-    const auto entry = [&](Series series, const QString& label) {
-        if (columns(series) == 0) {
-            return;
-        }
-        painter.setPen(QPen(colour(series), 2.5));
-        painter.drawLine(QPointF(x, y), QPointF(x + 16, y));
+    for (const auto& [series, label] : legendEntries()) {
+        painter.setPen(QPen(colour(series), 2, lineStyle(series), Qt::FlatCap));
+        painter.drawLine(QPointF(x, y), QPointF(x + 24, y));
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QPointF(x + 20, y + metrics.ascent() / 2 - 1), label);
-        x += 20 + metrics.horizontalAdvance(label) + 16;
-    };
-    entry(Series::pressure, tr("Pressure altitude"));
-    entry(Series::gps, tr("GPS altitude"));
+        painter.drawText(QPointF(x + 28, y + metrics.ascent() / 2 - 1), label);
+        if (stacked) {
+            y += metrics.height();
+        } else {
+            x += 28 + metrics.horizontalAdvance(label) + 16;
+        }
+    }
+}
+
+int FlightChartsView::legendRows() const {
+    const QFontMetricsF metrics(font());
+    const std::vector<std::pair<Series, QString>> entries = legendEntries();
+    double x = metrics.horizontalAdvance("−88888") + 10;
+    for (const auto& entry : entries) {
+        x += 28 + metrics.horizontalAdvance(entry.second) + 16;
+    }
+    return x - 16 <= width() || entries.empty() ? 1 : static_cast<int>(entries.size());
+}
+
+std::vector<std::pair<FlightChartsView::Series, QString>> FlightChartsView::legendEntries() const {
+    std::vector<std::pair<Series, QString>> entries;
+    if (columns(Series::pressure) != 0) {
+        entries.emplace_back(Series::pressure, tr("Pressure altitude"));
+    }
+    if (columns(Series::gps) != 0) {
+        entries.emplace_back(Series::gps, tr("GPS altitude"));
+    }
+    return entries;
+}
+
+double FlightChartsView::legendWidth() const {
+    const QFontMetricsF metrics(font());
+    const double left = plotRect().left();
+    double right = left;
+    double x = left;
+    for (const auto& entry : legendEntries()) {
+        const double end = x + 28 + metrics.horizontalAdvance(entry.second);
+        right = std::max(right, end);
+        x = legendRows() > 1 ? left : end + 16;
+    }
+    return right;
 }
 
 void FlightChartsView::setTurnpoints(std::vector<Turnpoint> turnpoints) {

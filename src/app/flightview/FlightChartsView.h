@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,14 @@ public:
     [[nodiscard]] std::size_t columns(Series series) const;
     // The colour a series is drawn in.
     [[nodiscard]] QColor colour(Series series) const;
+    // Its line: each series its own dashes, so that none is told by colour
+    // alone.
+    [[nodiscard]] static Qt::PenStyle lineStyle(Series series);
+    // The figures of the span shown in words, for a screen reader.
+    [[nodiscard]] QString summary() const;
+    // How far right the altitude legend reaches, in pixels.
+    [[nodiscard]] double legendWidth() const;
+    [[nodiscard]] int legendRows() const;
 
     // A turnpoint of the scored course: its time (UTC seconds) and its
     // number on the map.
@@ -85,6 +94,7 @@ private:
     [[nodiscard]] int columnCount() const;
     void drawPicture(QPainter& painter) const;
     void drawLegend(QPainter& painter) const;
+    [[nodiscard]] std::vector<std::pair<Series, QString>> legendEntries() const;
     void drawPane(QPainter& painter, Pane pane) const;
     void drawSeries(QPainter& painter, Series series, Pane pane) const;
     void drawTitle(QPainter& painter, Pane pane) const;
@@ -92,6 +102,7 @@ private:
     void drawGlitches(QPainter& painter) const;
     void drawTurnpoints(QPainter& painter) const;
     void drawCursor(QPainter& painter) const;
+    [[nodiscard]] std::pair<double, double> extent(std::initializer_list<Series> series) const;
 
     QPointer<FlightCursor> cursor_;
     double first_ = 0;

@@ -82,6 +82,11 @@ FlightView::FlightView(QWidget* parent)
     scoreLabel_->hide();
     ui_->flightLayout->insertWidget(1, scoreLabel_);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Flight"));
+    setAccessibleDescription(
+        tr("The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and "
+           "End to the ends; Shift+Home shows the part before the cursor, Shift+End the part "
+           "after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it."));
     ui_->map->setFlightCursor(cursor_);
     ui_->map->setTiles(tiles_);
     ui_->charts->setFlightCursor(cursor_);
@@ -252,9 +257,76 @@ void FlightView::showReadout() {
     }
 }
 
+void FlightView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    ui_->map->update();
+    ui_->charts->update();
+}
+
+void FlightView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    ui_->map->update();
+    ui_->charts->update();
+}
+
+bool FlightView::keyForMapOrSpan(const QKeyEvent* event) {
+    MapView* map = ui_->map;
+    const QPointF centre = QRectF(map->rect()).center();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const std::optional<std::size_t> index = cursor_->index();
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        map->zoomBy(kZoomPerKey, centre);
+        return true;
+    case Qt::Key_Minus:
+        map->zoomBy(-kZoomPerKey, centre);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!control) {
+            return false;
+        }
+        // The map looks that way: its picture moves the other.
+        const double across = map->width() / 4.0;
+        const double down = map->height() / 4.0;
+        const int key = event->key();
+        map->panBy({key == Qt::Key_Left    ? across
+                    : key == Qt::Key_Right ? -across
+                                           : 0.0,
+                    key == Qt::Key_Up     ? down
+                    : key == Qt::Key_Down ? -down
+                                          : 0.0});
+        return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // The part before or after the cursor, as a drag across the charts
+        // chooses it.
+        if (!shift) {
+            return false;
+        }
+        if (index && event->key() == Qt::Key_Home && *index > cursor_->first()) {
+            cursor_->showSpan(cursor_->first(), *index);
+        } else if (index && event->key() == Qt::Key_End && *index < cursor_->last()) {
+            cursor_->showSpan(*index, cursor_->last());
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FlightView::keyPressEvent(QKeyEvent* event) {
     if (!cursor_->track()) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (keyForMapOrSpan(event)) {
+        event->accept();
         return;
     }
     switch (event->key()) {

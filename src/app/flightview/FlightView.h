@@ -36,8 +36,10 @@ class MapView;
 
 // One flight: the track on a map above its charts, one cursor across both
 // with a readout of the fix under it. Arrow keys step the cursor fix by
-// fix (Page Up and Down by a minute's worth), Escape shows the whole
-// flight again. In place of a flight it can say why there is none.
+// fix (Page Up and Down by a minute's worth), Shift+Home and Shift+End show
+// the part before or after the cursor, Escape shows the whole flight again;
+// + and - zoom the map and Ctrl with the arrow keys moves it, as the wheel
+// and dragging do. In place of a flight it can say why there is none.
 // With a league chosen it scores the flight on a thread of its own, says
 // the score above the map and draws the course on it.
 class FlightView : public QWidget {
@@ -46,6 +48,8 @@ class FlightView : public QWidget {
 public:
     // Fixes Page Up and Page Down move by.
     static constexpr long kPageFixes = 60;
+    // Zoom levels + and - move the map by.
+    static constexpr double kZoomPerKey = 0.5;
     // The search for the best course stops after this and says so.
     static constexpr std::chrono::seconds kScoreTimeLimit{20};
 
@@ -98,9 +102,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The map and the charts show the focus this view has.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showReadout();
+    // The keys of the map (zoom, moving it) and of the span shown; false
+    // for the others.
+    bool keyForMapOrSpan(const QKeyEvent* event);
     void startScoring();
     void showScore(bool finished);
 

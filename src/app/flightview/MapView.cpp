@@ -2,13 +2,18 @@
 #include "app/flightview/MapView.h"
 
 #include "app/flightview/FlightCursor.h"
+#include "app/flightview/FlightTrack.h"
+#include "app/flightview/FocusFrame.h"
 #include "app/flightview/MapTiles.h"
+#include "app/flightview/PaintedViewAccessible.h"
 #include "app/flightview/ScaleBarLength.h"
 #include "app/flightview/WebMercator.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +44,10 @@ constexpr int kAncestors = 4;
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Keys go on to the flight view, which is the Tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    PaintedViewAccessible::install();
+    setAccessibleName(tr("Map"));
 }
 
 void MapView::setFlightCursor(FlightCursor* cursor) {
@@ -78,6 +86,7 @@ void MapView::takeTrack() {
     world_.clear();
     picture_ = {};
     fitted_ = false;
+    setAccessibleDescription(summary());
     const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
     if (!track || !track->launch()) {
         update();
@@ -107,6 +116,27 @@ void MapView::takeTrack() {
     }
     latitude_ = (south + north) / 2;
     fitSpan();
+}
+
+QString MapView::summary() const {
+    const FlightTrack* track = cursor_ && cursor_->track() ? cursor_->track().get() : nullptr;
+    if (!track || !track->launch()) {
+        return tr("No track");
+    }
+    const QLocale locale;
+    const auto place = [&](const IgcFlight::Point& fix) {
+        return tr("%1° %2, %3° %4")
+            .arg(locale.toString(std::abs(fix.latitude), 'f', 4), fix.latitude < 0 ? "S" : "N",
+                 locale.toString(std::abs(fix.longitude), 'f', 4), fix.longitude < 0 ? "W" : "E");
+    };
+    const auto time = [](const IgcFlight::Point& fix) {
+        return QDateTime::fromSecsSinceEpoch(fix.time, Qt::UTC).toString("HH:mm:ss");
+    };
+    const IgcFlight::Point& launch = track->fix(*track->launch());
+    const IgcFlight::Point& landing = track->fix(track->landing().value_or(track->size() - 1));
+    return tr("The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.")
+        .arg(locale.toString(static_cast<qulonglong>(track->size())), time(launch), place(launch),
+             time(landing), place(landing));
 }
 
 QPointF MapView::worldOf(std::size_t index) const {
@@ -338,6 +368,7 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(rect(), Qt::AlignCenter, tr("No track"));
+        FocusFrame::draw(painter, *this);
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -363,6 +394,7 @@ void MapView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
     drawCursor(painter);
+    FocusFrame::draw(painter, *this);
 }
 
 void MapView::drawTiles(QPainter& painter) const {

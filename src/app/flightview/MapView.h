@@ -81,6 +81,9 @@ public:
     [[nodiscard]] std::optional<QLineF> closingLine() const;
 
     [[nodiscard]] QColor trackColour() const;
+    // What the map shows in words, for a screen reader: the track's span,
+    // its launch and landing.
+    [[nodiscard]] QString summary() const;
     [[nodiscard]] QColor routeColour() const;
     // The course's colour on a light or a dark background; the charts mark
     // its turnpoints in it.

@@ -62,8 +62,8 @@ std::optional<LibraryScore> scoreFile(const std::string& path, const scoring::Sc
 
 LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* parent)
     : QObject(parent), needs_(std::move(needs)), prompt_(prompt),
-      pane_(new LogbookPane(needs_.window)), addAction_(new QAction(tr("Add to Logbook…"), this)),
-      exportAction_(new QAction(tr("Export Logbook for Spreadsheets…"), this)),
+      pane_(new LogbookPane(needs_.window)), addAction_(new QAction(tr("&Add to Logbook…"), this)),
+      exportAction_(new QAction(tr("&Export Logbook for Spreadsheets…"), this)),
       textInput_(askForText), fileScorer_(scoreFile),
       scoreTask_(std::make_unique<BackgroundTask>()) {
     QMenuBar* bar = needs_.window->menuBar();
@@ -76,7 +76,8 @@ LogbookController::LogbookController(Needs needs, Prompt& prompt, QObject* paren
     connect(pane_->addButton(), &QPushButton::clicked, this, &LogbookController::chooseAndAddFiles);
     needs_.window->addDockWidget(Qt::RightDockWidgetArea, pane_);
     QAction* toggle = pane_->toggleViewAction();
-    toggle->setText(tr("Logbook"));
+    toggle->setText(tr("&Logbook"));
+    toggle->setObjectName("logbookPaneAction");
     menuTitled(bar, QCoreApplication::translate("tdl::MainMenus", "&View"))->addAction(toggle);
     connect(pane_, &LogbookPane::flightOpened, this,
             [this](const QString& path) { needs_.open(path); });

@@ -6,6 +6,7 @@
 #include "scoring/ScoringRules.h"
 #include "ui_LogbookPane.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -86,6 +87,12 @@ LogbookPane::LogbookPane(QWidget* parent)
     connect(view, &QTableView::customContextMenuRequested, this, &LogbookPane::showContextMenu);
     ui_->groupTable->setColumnCount(4);
     ui_->groupTable->setHorizontalHeaderLabels({"", tr("Flights"), tr("Airtime"), tr("Distance")});
+    // The search field's clear button says what it does.
+    for (QAction* action : ui_->searchEdit->findChildren<QAction*>()) {
+        if (action->objectName() == QLatin1String("_q_qlineeditclearaction")) {
+            action->setText(tr("Clear the search"));
+        }
+    }
     ui_->groupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_->logbookSplitter->setStretchFactor(0, 3);
     ui_->logbookSplitter->setStretchFactor(1, 1);
@@ -208,8 +215,15 @@ void LogbookPane::showGroupTotals() {
     const LibraryTotals::By by = kGroupings[choice];
     static const char* const kUnknown[] = {QT_TR_NOOP("No date"), QT_TR_NOOP("No glider"),
                                            QT_TR_NOOP("No site")};
+    static const char* const kGroupTitles[] = {QT_TR_NOOP("Year"), QT_TR_NOOP("Glider"),
+                                               QT_TR_NOOP("Site")};
     const std::vector<LibraryTotals::Total> totals = LibraryTotals::by(model_->shownFlights(), by);
     QTableWidget* table = ui_->groupTable;
+    // The first column's title is the grouping chosen beside it; a screen
+    // reader is told it.
+    if (QTableWidgetItem* title = table->horizontalHeaderItem(0)) {
+        title->setData(Qt::AccessibleTextRole, tr(kGroupTitles[choice]));
+    }
     table->setRowCount(static_cast<int>(totals.size()));
     for (int row = 0; row < static_cast<int>(totals.size()); ++row) {
         const LibraryTotals::Total& total = totals[static_cast<std::size_t>(row)];

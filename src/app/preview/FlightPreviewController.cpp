@@ -70,7 +70,7 @@ FlightPreviewPane* FlightPreviewController::pane() const {
 }
 
 void FlightPreviewController::installOpenAction(QMenuBar* menuBar) {
-    openAction_ = new QAction(tr("Open IGC…"), this);
+    openAction_ = new QAction(tr("&Open IGC…"), this);
     openAction_->setObjectName("openIgcFileAction");
     openAction_->setShortcut(QKeySequence::Open);
     connect(openAction_, &QAction::triggered, this, &FlightPreviewController::chooseAndOpenIgcFile);

@@ -11,10 +11,13 @@
 #include "app/flightview/FlightTrack.h"
 #include "app/flightview/MapView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -125,6 +128,111 @@ TEST_F(FlightViewTest, ArrowKeysStepTheCursorFixByFixAndTheReadoutFollows) {
     QTest::keyClick(view.charts(), Qt::Key_Right);
     EXPECT_EQ(*view.cursor()->index(), 1u);
     EXPECT_EQ(view.readoutText(Field::pressureAltitude), "1002 m");
+}
+
+// What the mouse does to the map and the span, keys do too: + and - zoom
+// the map, Ctrl with the arrow keys moves it, Shift+Home and Shift+End show
+// the part before and after the cursor.
+TEST_F(FlightViewTest, KeysZoomAndMoveTheMapAndChooseAPart) {
+    view.setFocus();
+    MapView* map = view.map();
+    const double zoom = map->zoom();
+    QTest::keyClick(&view, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(map->zoom(), zoom + FlightView::kZoomPerKey);
+    QTest::keyClick(&view, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(map->zoom(), zoom);
+
+    const QPointF launch = *map->pixelOf(46.0, 8.0);
+    const struct {
+        Qt::Key key;
+        QPointF moved; // the launch's move on the screen, in quarters of the map
+    } pans[] = {{Qt::Key_Left, {1, 0}},
+                {Qt::Key_Right, {0, 0}},
+                {Qt::Key_Up, {0, 1}},
+                {Qt::Key_Down, {0, 0}}};
+    for (const auto& pan : pans) {
+        QTest::keyClick(&view, pan.key, Qt::ControlModifier);
+        const QPointF now = *map->pixelOf(46.0, 8.0);
+        EXPECT_NEAR(now.x(), launch.x() + pan.moved.x() * map->width() / 4.0, 1) << pan.key;
+        EXPECT_NEAR(now.y(), launch.y() + pan.moved.y() * map->height() / 4.0, 1) << pan.key;
+    }
+    EXPECT_EQ(view.cursor()->index(), std::nullopt) << "Ctrl+arrows move the map alone";
+
+    view.cursor()->setIndex(40);
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(view.cursor()->first(), 0u);
+    EXPECT_EQ(view.cursor()->last(), 40u);
+    view.cursor()->setIndex(30);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view.cursor()->first(), 30u);
+    EXPECT_EQ(view.cursor()->last(), 40u);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(view.cursor()->wholeFlight());
+}
+
+// A screen reader meets the charts as a chart and the map as a picture,
+// each with its figures in words, which follow the span shown.
+TEST_F(FlightViewTest, ChartsAndMapSayTheirFiguresToAScreenReader) {
+    QAccessibleInterface* charts = QAccessible::queryAccessibleInterface(view.charts());
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(view.map());
+    ASSERT_TRUE(charts && map);
+    EXPECT_EQ(charts->role(), QAccessible::Chart);
+    EXPECT_EQ(charts->text(QAccessible::Name), "Charts");
+    EXPECT_EQ(map->role(), QAccessible::Graphic);
+    EXPECT_EQ(map->text(QAccessible::Name), "Map");
+    // Pressure from 1000 m up to 1120 m and down to 940 m, GPS 1010 to
+    // 1130 m, 10 m/s is 36 km/h; 1200 m north of 46° is 46.0108°.
+    const QLocale locale;
+    const auto metres = [&](int low, int high) {
+        return QString("%1 to %2 m").arg(locale.toString(low), locale.toString(high));
+    };
+    const QString whole = charts->text(QAccessible::Description);
+    for (const QString& figure :
+         {QString("10:00:00 to 10:02:00 UTC"), "pressure altitude " + metres(940, 1120),
+          "GPS altitude " + metres(1010, 1130), QString("ground speed up to 36 km/h")}) {
+        EXPECT_TRUE(whole.contains(figure))
+            << whole.toStdString() << " lacks " << figure.toStdString();
+    }
+    EXPECT_TRUE(whole.contains(QRegularExpression("climb over 10 s −3\\.0 to \\+2\\.0 m/s")))
+        << whole.toStdString();
+    EXPECT_EQ(map->text(QAccessible::Description).toStdString(),
+              "The track of 121 fixes: launch at 10:00:00 UTC at 46.0000° N, 8.0000° E, landing "
+              "at 10:02:00 UTC at 46.0108° N, 8.0000° E.");
+
+    view.cursor()->showSpan(0, 60);
+    const QString climb = charts->text(QAccessible::Description);
+    EXPECT_TRUE(climb.contains("10:00:00 to 10:01:00 UTC")) << climb.toStdString();
+    EXPECT_TRUE(climb.contains("pressure altitude " + metres(1000, 1120))) << climb.toStdString();
+}
+
+// The series differ by their dashes as well as their colours; the charts
+// and the map frame themselves in the highlight colour while the flight
+// view has the keyboard.
+TEST_F(FlightViewTest, SeriesHaveTheirOwnDashesAndTheFocusShows) {
+    using Series = FlightChartsView::Series;
+    const Series all[] = {Series::pressure, Series::gps, Series::climb, Series::speed};
+    for (const Series one : all) {
+        for (const Series other : all) {
+            if (one != other) {
+                EXPECT_NE(FlightChartsView::lineStyle(one), FlightChartsView::lineStyle(other));
+            }
+        }
+    }
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QColor highlight = view.palette().color(QPalette::Highlight);
+    const auto framed = [&](QWidget* painted) {
+        return painted->grab().toImage().pixelColor(1, painted->height() / 2) == highlight;
+    };
+    view.clearFocus();
+    EXPECT_FALSE(framed(view.charts()));
+    EXPECT_FALSE(framed(view.map()));
+    view.setFocus();
+    EXPECT_TRUE(framed(view.charts()));
+    EXPECT_TRUE(framed(view.map()));
+    view.map()->setFocus();
+    EXPECT_TRUE(framed(view.map()));
+    EXPECT_FALSE(framed(view.charts()));
 }
 
 TEST_F(FlightViewTest, HoveringTheChartsOrTheTrackPlacesOneCursorOnBoth) {

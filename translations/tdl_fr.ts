@@ -102,17 +102,17 @@
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
         <source>Error opening the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de l&apos;instrument</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="162"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="163"/>
         <source>The device is probably open by the system. Try to disconnect and reconnect it again, make sure no one else is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument est probablement ouvert par le système. Essayez de le déconnecter puis de le reconnecter, et vérifiez que personne d&apos;autre ne l&apos;utilise</translation>
     </message>
 </context>
 <context>
@@ -120,17 +120,17 @@
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="25"/>
         <source>The instrument was disconnected during the downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument a été déconnecté pendant les téléchargements.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="28"/>
         <source>The instrument was disconnected during the programming.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument a été déconnecté pendant la programmation.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="31"/>
         <source>The instrument was disconnected during the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument a été déconnecté pendant le téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -138,52 +138,52 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="18"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="19"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;aile</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="20"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l&apos;aile</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="21"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de compétition</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="22"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de compétition</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
         <source>The pilot data field &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » des données pilote contient un caractère de contrôle (comme un saut de ligne), qu&apos;un fichier IGC ne peut pas contenir. Modifiez-le avec Données pilote… et enregistrez à nouveau. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="62"/>
         <source>The flight header&apos;s &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » de l&apos;en-tête du vol contient un caractère de contrôle (comme un saut de ligne), qu&apos;un fichier IGC ne peut pas contenir. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="70"/>
         <source>The file would hold characters outside 7-bit text, which it cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contiendrait des caractères hors du texte 7 bits, qu&apos;il ne peut pas contenir. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="73"/>
         <source>The pilot data field &quot;%1&quot; holds characters outside 7-bit text, which a flight file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » des données pilote contient des caractères hors du texte 7 bits, qu&apos;un fichier de vol ne peut pas contenir. Modifiez-le avec Données pilote… et enregistrez à nouveau. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     <message>
         <location filename="../src/app/dialogs/OpenDialog.cpp" line="12"/>
         <source>%1 files (*.%2 *.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers %1 (*.%2 *.%1)</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/app/dialogs/SaveDialog.cpp" line="28"/>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers %1 (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <location filename="../src/update/FirmwareImage.h" line="63"/>
         <source>The firmware file is not correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel n&apos;est pas correct</translation>
     </message>
 </context>
 <context>
@@ -215,47 +215,47 @@
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="54"/>
         <source>the image holds a byte above 127</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image contient un octet supérieur à 127</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="56"/>
         <source>the image holds no line beginning with S</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image ne contient aucune ligne commençant par S</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="59"/>
         <source>line number %1 is not a well-formed S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne numéro %1 n&apos;est pas un enregistrement S bien formé</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="62"/>
         <source>the image holds no data record (S1, S2 or S3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image ne contient aucun enregistrement de données (S1, S2 ou S3)</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="65"/>
         <source>the image ends without a termination record (S7, S8 or S9): it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image se termine sans enregistrement de fin (S7, S8 ou S9) : elle est peut-être tronquée</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="69"/>
         <source>line number %1 is a second termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne numéro %1 est un second enregistrement de fin</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="72"/>
         <source>line number %1 comes after the termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne numéro %1 suit l&apos;enregistrement de fin</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="75"/>
         <source>line number %1 counts other data records than the image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne numéro %1 compte un autre nombre d&apos;enregistrements de données que l&apos;image n&apos;en contient</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="78"/>
         <source>the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est vide</translation>
     </message>
 </context>
 <context>
@@ -263,42 +263,42 @@
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
         <source>Pressure alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. baro</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
         <source>GPS alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. GPS</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
         <source>Climb 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario 10 s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
         <source>Climb last fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario dern. point</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
         <source>Ground speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse sol</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
         <source>From launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. déco</translation>
     </message>
 </context>
 <context>
@@ -306,12 +306,12 @@
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="32"/>
         <source>Whole Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol entier</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="33"/>
         <source>Show the whole flight again (Esc); drag across the charts to show a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher de nouveau le vol entier (Échap) ; faites glisser sur les graphiques pour en afficher une partie</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les nouveaux vols…</translation>
     </message>
 </context>
 <context>
@@ -332,18 +332,18 @@
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="14"/>
         <source>Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les nouveaux vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des nouveaux vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -351,57 +351,57 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="173"/>
         <source>logger identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>identifiant de l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="174"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="175"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;aile</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="176"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l&apos;aile</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="177"/>
         <source>GPS datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Système géodésique GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="178"/>
         <source>recorder type</source>
-        <translation type="unfinished"></translation>
+        <translation>type d&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="179"/>
         <source>GPS receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>récepteur GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="180"/>
         <source>pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>capteur de pression</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="181"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de compétition</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="182"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de compétition</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
 </context>
 <context>
@@ -409,17 +409,17 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="11"/>
         <source>Only the flights of one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les vols d&apos;une année</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="18"/>
         <source>Only the flights of one glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les vols d&apos;une aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="25"/>
         <source>Only the flights from one site</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les vols depuis un site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
@@ -429,7 +429,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher aile, site, pilote, commentaire, fichier</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
@@ -439,17 +439,17 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux par année</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux par aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux par site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
@@ -459,7 +459,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au carnet de vol…</translation>
     </message>
 </context>
 <context>
@@ -467,34 +467,34 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="65"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;est pas connecté</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="81"/>
         <source>To install newer firmware, choose Device ▸ Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour installer un micrologiciel plus récent, choisissez Instrument ▸ Mettre à jour le micrologiciel depuis un fichier…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished">Batterie</translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="126"/>
         <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de la batterie à la connexion de l&apos;instrument</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vol :</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de trace :</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="191"/>
@@ -504,27 +504,27 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KML (carte)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IGC (fichier de vol)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Données &amp;pilote…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;carnet…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;trace…</translation>
     </message>
 </context>
 <context>
@@ -532,62 +532,62 @@
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="14"/>
         <source>Pilot Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données pilote</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="35"/>
         <source>Kept in the instrument; flight files take their header lines from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservées dans l&apos;instrument ; les fichiers de vol en tirent leurs lignes d&apos;en-tête.</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="59"/>
         <source>Pilot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="72"/>
         <source>FR serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série de l&apos;enregistreur :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="92"/>
         <source>Glider type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;aile :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="105"/>
         <source>Glider ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l&apos;aile :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="118"/>
         <source>Competition class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de compétition :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="131"/>
         <source>Competition ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de compétition :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="144"/>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="157"/>
         <source>Pilot info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos pilote :</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="191"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -595,12 +595,12 @@
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="25"/>
         <source>Connect to Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à un port</translation>
     </message>
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="26"/>
         <source>Serial device of the instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série de l&apos;instrument :</translation>
     </message>
 </context>
 <context>
@@ -608,52 +608,52 @@
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="14"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="20"/>
         <source>Flights folder (Save New Flights saves here; the flights table marks the flights it holds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des vols (Enregistrer les nouveaux vols y enregistre ; le tableau des vols marque les vols qu&apos;il contient) :</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="45"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="59"/>
         <source>Save New Flights saves &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux vols sont enregistrés au &amp;format :</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="68"/>
         <source>IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="69"/>
         <source>KML tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces KML</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="84"/>
         <source>&amp;Map under the flight (tile server URL with {z}, {x} and {y}, or an MBTiles file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte sous le vol (URL d&apos;un serveur de tuiles avec {z}, {x} et {y}, ou fichier MBTiles) :</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="100"/>
         <source>Tile server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de tuiles</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="101"/>
         <source>MBTiles file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier MBTiles</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="102"/>
         <source>No map</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de carte</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
@@ -663,17 +663,17 @@
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la bibliothèque du carnet de vol (chaque vol ajouté au carnet y est indexé ; créé s&apos;il manque) :</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
         <location filename="../src/app/dialogs/Prompt.cpp" line="38"/>
         <location filename="../src/app/dialogs/Prompt.h" line="30"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@
     <message>
         <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
 </context>
 <context>
@@ -698,22 +698,22 @@
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="36"/>
         <source>date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>date inconnue</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="48"/>
         <source>altitudes from the pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>altitudes du capteur de pression</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="50"/>
         <source>altitudes from GPS (no pressure sensor)</source>
-        <translation type="unfinished"></translation>
+        <translation>altitudes GPS (pas de capteur de pression)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="54"/>
         <source>no altitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;altitudes</translation>
     </message>
 </context>
 <context>
@@ -734,12 +734,12 @@
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
         <source>Save Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la trace</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="35"/>
         <source>Downloading the track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la trace…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
@@ -749,22 +749,22 @@
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le téléchargement et quitter ?</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer le téléchargement</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -772,47 +772,47 @@
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="14"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="51"/>
         <source>Installing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="61"/>
         <source>The new firmware is being written into the instrument. Do not disconnect it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau micrologiciel est en cours d&apos;écriture dans l&apos;instrument. Ne le déconnectez pas avant qu&apos;il ait redémarré.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
         <source>Firmware programming</source>
-        <translation>Programmation du firmware</translation>
+        <translation>Programmation du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau micrologiciel est en cours de téléchargement. Il sera installé sur l&apos;instrument dès la fin du téléchargement.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
         <source>Firmware download</source>
-        <translation>Téléchargement du firmware</translation>
+        <translation>Téléchargement du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du logiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle version de l&apos;application est en cours de téléchargement.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
@@ -827,7 +827,7 @@
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour…</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="184"/>
@@ -838,32 +838,32 @@
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier IGC</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au carnet de vol</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers IGC (*.igc *.IGC);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le carnet de vol pour les tableurs</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nstrument</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="277"/>
@@ -888,100 +888,101 @@
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du logiciel est disponible</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est vivement recommandé d&apos;utiliser la dernière version du logiciel. Cliquez sur « Télécharger » pour lancer le téléchargement du nouveau logiciel (version actuelle : %1, nouvelle version : %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez %1 dans un navigateur web pour télécharger TDL %2.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du micrologiciel est disponible</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est vivement recommandé d&apos;utiliser la dernière version du micrologiciel. Cliquez sur « Mettre à jour » pour lancer le téléchargement du nouveau micrologiciel. Une fois le téléchargement terminé, il sera installé automatiquement sur l&apos;instrument. Veillez à ne pas déconnecter l&apos;instrument pendant la mise à jour (version actuelle : %1, nouvelle version : %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;initialisation de l&apos;instrument</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction d&apos;initialisation de l&apos;instrument a renvoyé une erreur</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la lecture des informations de l&apos;instrument</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel installé sur votre instrument (%1) est trop ancien. Veuillez le mettre à jour.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote : %1</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série : %1
+Micrologiciel : %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au téléchargement de la liste des vols</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l&apos;instrument a la dernière version du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;est pas connecté</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="479"/>
@@ -991,7 +992,7 @@ Device Firmware: %2</source>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie : %1,%2 V</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="511"/>
@@ -1001,79 +1002,81 @@ Device Firmware: %2</source>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="15"/>
         <source>TDL %1, the desktop companion of the Tovrin GPS flight instrument.
 
 Licence: %2. TDL is free software: you may share and change it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1, l&apos;application de bureau qui accompagne l&apos;instrument de vol GPS Tovrin.
+
+Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="24"/>
         <source>Instrument: serial number %1, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument : numéro de série %1, micrologiciel %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="28"/>
         <source>No instrument is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun instrument n&apos;est connecté.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="34"/>
         <source>About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de TDL</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="52"/>
         <source>TDL %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1 est à jour.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="60"/>
         <source>Connect the instrument to check its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez l&apos;instrument pour vérifier son micrologiciel.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="75"/>
         <source>The instrument&apos;s firmware %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel %1 de l&apos;instrument est à jour.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="86"/>
         <source>The published versions could not be read: the update server did not answer as expected. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions publiées n&apos;ont pas pu être lues : le serveur de mises à jour n&apos;a pas répondu comme prévu. Réessayez plus tard.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>Updates could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour n&apos;ont pas pu être vérifiées</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>No updates are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour n&apos;est disponible</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <source>The pilot data could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données pilote n&apos;ont pas pu être lues</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="20"/>
         <source>The instrument did not send its pilot data, so it cannot be edited now. Nothing was changed in the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;a pas envoyé ses données pilote : elles ne peuvent donc pas être modifiées maintenant. Rien n&apos;a été changé dans l&apos;instrument.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>The pilot data could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données pilote n&apos;ont pas pu être enregistrées</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="49"/>
         <source>The instrument did not accept the pilot data. The pilot name shown is what it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;a pas accepté les données pilote. Le nom de pilote affiché est celui qu&apos;il contient maintenant.</translation>
     </message>
 </context>
 <context>
@@ -1081,32 +1084,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude barométrique</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude GPS</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
         <source>Climb (10 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario (10 s)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
 </context>
 <context>
@@ -1114,22 +1117,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="174"/>
         <source>Waiting for the instrument to restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du redémarrage de l&apos;instrument…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="188"/>
         <source>The instrument did not come back: use Device ▸ Reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;est pas revenu : utilisez Instrument ▸ Reconnecter.</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="199"/>
         <source>&amp;Connect to Port…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connecter à un port…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="202"/>
         <source>&amp;Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reconnecter</translation>
     </message>
 </context>
 <context>
@@ -1137,17 +1140,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="129"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la trace du vol %1…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
         <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la trace du vol %1 : %L2 octets reçus…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
         <source>Error dowloading track log</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au téléchargement de la trace</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1156,50 +1159,50 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="161"/>
         <location filename="../src/app/export/ExportController.cpp" line="196"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l&apos;instrument a la dernière version du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="173"/>
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting IGC file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export du fichier IGC</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting KML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export du fichier KML</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="195"/>
         <source>Error dowloading logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au téléchargement du carnet de vol</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="202"/>
         <source>Exporting flight records into a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export des vols dans un fichier CSV</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="226"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré : %1</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="234"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1207,27 +1210,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
         <source>&amp;Update Firmware from File…</source>
-        <translation>Mettre à jour le &amp;firmware depuis un fichier…</translation>
+        <translation>Mettre à jour le &amp;micrologiciel depuis un fichier…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
         <source>Firmware updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel mis à jour en version %1</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Error downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au téléchargement du micrologiciel</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="177"/>
         <source>There was a problem downloading firmware update. Network problems? Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au téléchargement de la mise à jour du micrologiciel. Problème de réseau ? Réessayez plus tard</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="190"/>
@@ -1235,58 +1238,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="191"/>
         <source>Nothing was sent to the instrument: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été envoyé à l&apos;instrument : %1.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="206"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Update Firmware from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel depuis un fichier</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="216"/>
         <source>Firmware images are .s19 files; %1 was not read and nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images de micrologiciel sont des fichiers .s19 ; %1 n&apos;a pas été lu et rien n&apos;a été envoyé à l&apos;instrument.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <source>The firmware file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="227"/>
         <source>%1 was not read: %2. Nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été lu : %2. Rien n&apos;a été envoyé à l&apos;instrument.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="241"/>
         <source>Program %1 into the instrument %2? Do not unplug it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer %1 dans l&apos;instrument %2 ? Ne le débranchez pas avant qu&apos;il ait redémarré.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups !</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Firmware updating error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mise à jour du micrologiciel !</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1303,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun vol</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
@@ -1320,7 +1323,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
         <source>ground speed up to %1 km/h</source>
-        <translation>vitesse sol jusqu’à %1 km/h</translation>
+        <translation>vitesse sol jusqu&apos;à %1 km/h</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
@@ -1330,42 +1333,42 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>; </source>
-        <translation>; </translation>
+        <translation> ; </translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario (10 s), m/s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse sol, km/h</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude barométrique</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude GPS</translation>
     </message>
 </context>
 <context>
@@ -1378,12 +1381,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
         <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 points : ouvrez le fichier IGC du vol pour l&apos;afficher.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
         <source>The IGC file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier IGC n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -1391,103 +1394,103 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="19"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="20"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude max</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="21"/>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude min</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="22"/>
         <source>Best climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée max</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="23"/>
         <source>Worst sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute max</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="24"/>
         <source>Launch to landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage – atterrissage</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance max du déco</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>
         <source>Track length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la trace</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="96"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun vol</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="98"/>
         <source>Open an IGC file (File ▸ Open IGC…) or drop one on the window to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un fichier IGC (Fichier ▸ Ouvrir un fichier IGC…) ou déposez-en un sur la fenêtre pour en voir un aperçu.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="129"/>
         <source>logger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistreur %1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
         <source>%L1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 points</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
         <source>fixes no glider can fly, left out of the figures: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>points impossibles en vol, écartés des chiffres : %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="138"/>
         <source>the file ends inside a fix, read up to line %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;arrête au milieu d&apos;un point, lu jusqu&apos;à la ligne %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="177"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="179"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="185"/>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="192"/>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="188"/>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="199"/>
         <source>%1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="201"/>
         <source>%1%2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 m/s</translation>
     </message>
 </context>
 <context>
@@ -1500,32 +1503,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="87"/>
         <source>The arrow keys move the cursor fix by fix, Page Up and Page Down by a minute, Home and End to the ends; Shift+Home shows the part before the cursor, Shift+End the part after it, Escape the whole flight; + and - zoom the map, Ctrl+arrow keys move it.</source>
-        <translation>Les flèches déplacent le curseur d’un point à l’autre, Page préc. et Page suiv. d’une minute, Début et Fin aux extrémités ; Maj+Début montre la partie avant le curseur, Maj+Fin la partie après, Échap tout le vol ; + et - zooment la carte, Ctrl+flèches la déplacent.</translation>
+        <translation>Les flèches déplacent le curseur d&apos;un point à l&apos;autre, Page préc. et Page suiv. d&apos;une minute, Début et Fin aux extrémités ; Maj+Début montre la partie avant le curseur, Maj+Fin la partie après, Échap tout le vol ; + et - zooment la carte, Ctrl+flèches la déplacent.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un fichier IGC ou choisissez un vol dans le tableau des vols.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
         <source>%1 score: working it out…</source>
-        <translation>Score %1 : calcul en cours…</translation>
+        <translation>Score %1 : calcul en cours…</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
         <source>%1 score: no fix with a position</source>
-        <translation>Score %1 : aucun point avec une position</translation>
+        <translation>Score %1 : aucun point avec une position</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="215"/>
         <source>%1 score: %2</source>
-        <translation>Score %1 : %2</translation>
+        <translation>Score %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="217"/>
         <source>%1 (not proven optimal: the search ran out of time)</source>
-        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
+        <translation>%1 (optimalité non prouvée : la recherche a manqué de temps)</translation>
     </message>
 </context>
 <context>
@@ -1533,51 +1536,51 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="120"/>
         <source>Flight %1: the track could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol %1 : la trace n&apos;a pas pu être téléchargée.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="125"/>
         <source>Flight %1: %2 was written for another flight of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol %1 : %2 a été écrit pour un autre vol de cette série.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="139"/>
         <source>Flight %1: %2 could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol %1 : %2 n&apos;a pas pu être écrit : %3.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="173"/>
         <source>Saving new flights was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement des nouveaux vols a été arrêté</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="175"/>
         <source>New flights saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux vols enregistrés</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="176"/>
         <source>Some new flights could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains nouveaux vols n&apos;ont pas pu être enregistrés</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="181"/>
         <source>Saved: %1. Already present: %2. Failed: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrés : %1. Déjà présents : %2. Échecs : %3.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/flights/FlightsController.cpp" line="190"/>
         <source>Stopped after flight %1 of %2; %n new flights were not downloaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêté après le vol %1 sur %2 ; %n nouveau vol n&apos;a pas été téléchargé.</numerusform>
+            <numerusform>Arrêté après le vol %1 sur %2 ; %n nouveaux vols n&apos;ont pas été téléchargés.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="196"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="300"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
@@ -1597,12 +1600,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
         <source>Save New Flights as KML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les nouveaux vols en KML…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="303"/>
         <source>Save New Flights as IGC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les nouveaux vols en IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
@@ -1617,49 +1620,49 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré sous %1 : la vue lit les fichiers IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aucune marque avant un premier téléchargement)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des fichiers de cet instrument sont connus dès qu&apos;une de ses traces a été téléchargée (Enregistrer la trace ou Enregistrer les nouveaux vols).</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des vols n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être créé. Rien n&apos;a été enregistré. Choisissez un autre dossier dans les Préférences.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des vols ne peut pas recevoir de fichiers</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer des fichiers dans %1 : %2. Rien n&apos;a été téléchargé. Choisissez un autre dossier dans les Préférences.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.h" line="56"/>
         <source>not downloaded: Save Track, or Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>non téléchargé : Enregistrer la trace, ou Enregistrer les nouveaux vols</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1670,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished">Vols</translation>
+        <translation>Vols</translation>
     </message>
 </context>
 <context>
@@ -1675,12 +1678,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="28"/>
         <source>Flight %1 of %2 (number %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol %1 sur %2 (numéro %3)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="38"/>
         <source>Stopping after this flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après ce vol…</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1691,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
@@ -1703,42 +1706,42 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
-        <translation type="unfinished">Vol</translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans le dossier des vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
@@ -1756,7 +1759,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>&amp;Export Logbook for Spreadsheets…</source>
-        <translation>E&amp;xporter le carnet pour un tableur…</translation>
+        <translation>E&amp;xporter le carnet de vol pour un tableur…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
@@ -1772,90 +1775,90 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Choisissez un autre fichier de bibliothèque dans les Préférences.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet de vol : %1 ajouté(s), %2 déjà présent(s)</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être lu en tant qu&apos;IGC</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être lus en tant qu&apos;IGC</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres ont été ajoutés.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré : %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire :</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished">Aile</translation>
+        <translation>Aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aile :</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du site (chaque vol qui en part le reçoit) :</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de vol n&apos;a pas pu être modifié</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de vol n&apos;a pas pu être ouvert</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vols n&apos;ont pas pu être ajoutés au carnet de vol</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1866,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
         <source>Not scored: %1</source>
-        <translation>Non évalué : %1</translation>
+        <translation>Non évalué : %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
@@ -1873,58 +1876,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vol</numerusform>
+            <numerusform>%n vols</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vol</numerusform>
+            <numerusform>%n vols</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage (UTC)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished">Aile</translation>
+        <translation>Aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. max</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
@@ -1934,7 +1937,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
 </context>
 <context>
@@ -1942,22 +1945,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished">Carnet de vol</translation>
+        <translation>Carnet de vol</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished">Vols</translation>
+        <translation>Vols</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de vol</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
@@ -1967,55 +1970,55 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
         <source>The league whose contest score the logbook and the flight view show</source>
-        <translation>La ligue dont le flight log et la vue du vol montrent le score</translation>
+        <translation>La ligue dont le carnet de vol et la vue du vol affichent le score</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
         <source>Score for:</source>
-        <translation>Score pour :</translation>
+        <translation>Score pour :</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes années</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes ailes</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans aile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sites</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans site</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total : %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichés : %1 (sur %2)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
@@ -2048,27 +2051,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;étoile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer d&apos;une étoile</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aile…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le site…</translation>
     </message>
 </context>
 <context>
@@ -2079,48 +2082,48 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="222"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="19"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;trace…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="23"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;carnet…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="27"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="35"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="36"/>
         <source>Check for &amp;Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="38"/>
         <source>&amp;About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de TDL</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2137,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/flightview/MapView.cpp" line="124"/>
         <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de trace</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="128"/>
@@ -2144,17 +2147,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="137"/>
         <source>The track of %1 fixes: launch at %2 UTC at %3, landing at %4 UTC at %5.</source>
-        <translation>La trace de %1 points : décollage à %2 UTC à %3, atterrissage à %4 UTC à %5.</translation>
+        <translation>La trace de %1 points : décollage à %2 UTC à %3, atterrissage à %4 UTC à %5.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atterrissage</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="616"/>
@@ -2172,7 +2175,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/MaxLengthFormatter.cpp" line="165"/>
         <source>“%1” cannot be stored: the instrument keeps letters without accents, digits and common signs only</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être enregistré : l&apos;instrument ne garde que les lettres sans accents, les chiffres et les signes courants</translation>
     </message>
 </context>
 <context>
@@ -2180,7 +2183,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.cpp" line="15"/>
         <source>This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back unchanged unless you edit it. You may delete those characters or type over them; what you type must be 7-bit text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte contient des caractères hors du texte 7 bits, affichés ici en Latin-1 ; il est réenregistré tel quel si vous ne le modifiez pas. Vous pouvez supprimer ces caractères ou les remplacer en tapant par-dessus ; ce que vous tapez doit être du texte 7 bits.</translation>
     </message>
 </context>
 <context>
@@ -2188,12 +2191,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des vols</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
         <source>Contest &amp;scores for:</source>
-        <translation>&amp;Scores pour :</translation>
+        <translation>&amp;Scores pour :</translation>
     </message>
 </context>
 <context>
@@ -2201,7 +2204,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadController.cpp" line="82"/>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restant</translation>
     </message>
 </context>
 <context>
@@ -2209,17 +2212,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la trace du vol %1…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
         <source>%L1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 octets reçus</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt : l&apos;instrument envoie le reste du vol…</translation>
     </message>
 </context>
 <context>
@@ -2227,17 +2230,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="179"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de trace</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="257"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="258"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atterrissage</translation>
     </message>
 </context>
 </TS>

@@ -102,17 +102,17 @@
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="161"/>
         <source>Error opening the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del dispositivo</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="162"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/device/DeviceConnection.cpp" line="163"/>
         <source>The device is probably open by the system. Try to disconnect and reconnect it again, make sure no one else is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è probabilmente aperto dal sistema. Prova a scollegarlo e a ricollegarlo, assicurandoti che nessun altro lo stia usando</translation>
     </message>
 </context>
 <context>
@@ -120,17 +120,17 @@
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="25"/>
         <source>The instrument was disconnected during the downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento è stato scollegato durante gli scaricamenti.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="28"/>
         <source>The instrument was disconnected during the programming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento è stato scollegato durante la programmazione.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/DisconnectionDetail.h" line="31"/>
         <source>The instrument was disconnected during the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento è stato scollegato durante lo scaricamento.</translation>
     </message>
 </context>
 <context>
@@ -138,52 +138,52 @@
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="18"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="19"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ala</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="20"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatricolazione</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="21"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla di gara</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="22"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di gara</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="23"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation>Sito</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="57"/>
         <source>The pilot data field &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo «%1» dei dati pilota contiene un carattere di controllo (come un a capo), che un file IGC non può contenere. Modificalo con Dati pilota… e salva di nuovo. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="62"/>
         <source>The flight header&apos;s &quot;%1&quot; holds a control character (such as a line break), which an IGC file cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo «%1» dell&apos;intestazione del volo contiene un carattere di controllo (come un a capo), che un file IGC non può contenere. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="70"/>
         <source>The file would hold characters outside 7-bit text, which it cannot carry. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file conterrebbe caratteri al di fuori del testo a 7 bit, che non può contenere. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <location filename="../src/app/dialogs/ExportRefusal.cpp" line="73"/>
         <source>The pilot data field &quot;%1&quot; holds characters outside 7-bit text, which a flight file cannot carry. Change it with Pilot Data… and save again. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo «%1» dei dati pilota contiene caratteri al di fuori del testo a 7 bit, che un file di volo non può contenere. Modificalo con Dati pilota… e salva di nuovo. Non è stato salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     <message>
         <location filename="../src/app/dialogs/OpenDialog.cpp" line="12"/>
         <source>%1 files (*.%2 *.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 (*.%2 *.%1)</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/app/dialogs/SaveDialog.cpp" line="28"/>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <location filename="../src/update/FirmwareImage.h" line="63"/>
         <source>The firmware file is not correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware non è corretto</translation>
     </message>
 </context>
 <context>
@@ -215,47 +215,47 @@
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="54"/>
         <source>the image holds a byte above 127</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine contiene un byte superiore a 127</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="56"/>
         <source>the image holds no line beginning with S</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine non contiene alcuna riga che inizi con S</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="59"/>
         <source>line number %1 is not a well-formed S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga numero %1 non è un record S ben formato</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="62"/>
         <source>the image holds no data record (S1, S2 or S3)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine non contiene alcun record di dati (S1, S2 o S3)</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="65"/>
         <source>the image ends without a termination record (S7, S8 or S9): it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine termina senza un record di chiusura (S7, S8 o S9): potrebbe essere troncata</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="69"/>
         <source>line number %1 is a second termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga numero %1 è un secondo record di chiusura</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="72"/>
         <source>line number %1 comes after the termination record</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga numero %1 viene dopo il record di chiusura</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="75"/>
         <source>line number %1 counts other data records than the image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga numero %1 conta un numero di record di dati diverso da quello dell&apos;immagine</translation>
     </message>
     <message>
         <location filename="../src/update/FirmwareImage.cpp" line="78"/>
         <source>the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine è vuota</translation>
     </message>
 </context>
 <context>
@@ -263,42 +263,42 @@
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
         <source>Pressure alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota baro</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
         <source>GPS alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota GPS</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
         <source>Climb 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita 10 s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
         <source>Climb last fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita ult. punto</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
         <source>Ground speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. al suolo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
         <source>From launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal decollo</translation>
     </message>
 </context>
 <context>
@@ -306,12 +306,12 @@
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="32"/>
         <source>Whole Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo intero</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.ui" line="33"/>
         <source>Show the whole flight again (Esc); drag across the charts to show a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo il volo intero (Esc); trascina sui grafici per mostrarne una parte</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../src/app/flights/FlightsPane.ui" line="91"/>
         <source>Save New Flights…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovi voli…</translation>
     </message>
 </context>
 <context>
@@ -332,18 +332,18 @@
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="14"/>
         <source>Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovi voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="35"/>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="52"/>
         <source>Saving new flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dei nuovi voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.ui" line="77"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -351,57 +351,57 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="173"/>
         <source>logger identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>identificativo del logger</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="174"/>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="175"/>
         <source>Glider type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ala</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="176"/>
         <source>Glider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatricolazione</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="177"/>
         <source>GPS datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="178"/>
         <source>recorder type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo di registratore</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="179"/>
         <source>GPS receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore GPS</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="180"/>
         <source>pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>sensore di pressione</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="181"/>
         <source>Competition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla di gara</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="182"/>
         <source>Competition class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di gara</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="184"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation>Sito</translation>
     </message>
 </context>
 <context>
@@ -409,17 +409,17 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="11"/>
         <source>Only the flights of one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i voli di un anno</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="18"/>
         <source>Only the flights of one glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i voli di un&apos;ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="25"/>
         <source>Only the flights from one site</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i voli da un sito</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="32"/>
@@ -429,7 +429,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="35"/>
         <source>Search glider, site, pilot, comment, file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ala, sito, pilota, commento, file</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="51"/>
@@ -439,17 +439,17 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="87"/>
         <source>Totals per year</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali per anno</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="92"/>
         <source>Totals per glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali per ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="97"/>
         <source>Totals per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali per sito</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="105"/>
@@ -459,7 +459,7 @@
     <message>
         <location filename="../src/app/logbook/LogbookPane.ui" line="141"/>
         <source>Add to Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi voli…</translation>
     </message>
 </context>
 <context>
@@ -467,34 +467,34 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="65"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non collegato</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="81"/>
         <source>To install newer firmware, choose Device ▸ Update Firmware from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Per installare un firmware più recente, scegli Dispositivo ▸ Aggiorna firmware da file…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="101"/>
         <location filename="../src/app/MainWindow.ui" line="129"/>
         <source>Battery</source>
-        <translation type="unfinished">Batteria</translation>
+        <translation>Batteria</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="126"/>
         <location filename="../src/app/MainWindow.ui" line="132"/>
         <source>Battery level when the instrument was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello della batteria quando lo strumento è stato collegato</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="167"/>
         <source>Fli&amp;ght:</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;olo:</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="184"/>
         <source>Track format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="191"/>
@@ -504,27 +504,27 @@
     <message>
         <location filename="../src/app/MainWindow.ui" line="212"/>
         <source>&amp;KML (map track)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KML (per mappe)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="219"/>
         <source>&amp;IGC (flight file)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IGC (file di volo)</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="244"/>
         <source>&amp;Pilot Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati &amp;pilota…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="258"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;libretto…</translation>
     </message>
     <message>
         <location filename="../src/app/MainWindow.ui" line="265"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;traccia…</translation>
     </message>
 </context>
 <context>
@@ -532,62 +532,62 @@
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="14"/>
         <source>Pilot Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati pilota</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="35"/>
         <source>Kept in the instrument; flight files take their header lines from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservati nello strumento; i file di volo ne prendono le righe d&apos;intestazione.</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="59"/>
         <source>Pilot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="72"/>
         <source>FR serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie del registratore:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="92"/>
         <source>Glider type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ala:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="105"/>
         <source>Glider ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatricolazione:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="118"/>
         <source>Competition class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di gara:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="131"/>
         <source>Competition ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla di gara:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="144"/>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="157"/>
         <source>Pilot info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info pilota:</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.ui" line="191"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -595,12 +595,12 @@
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="25"/>
         <source>Connect to Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti alla porta</translation>
     </message>
     <message>
         <location filename="../src/app/connection/PortChooser.cpp" line="26"/>
         <source>Serial device of the instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo seriale dello strumento:</translation>
     </message>
 </context>
 <context>
@@ -608,52 +608,52 @@
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="14"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="20"/>
         <source>Flights folder (Save New Flights saves here; the flights table marks the flights it holds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei voli (Salva nuovi voli li salva qui; la tabella dei voli segna quelli che contiene):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="45"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="59"/>
         <source>Save New Flights saves &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovi voli li salva &amp;come:</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="68"/>
         <source>IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>File IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="69"/>
         <source>KML tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce KML</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="84"/>
         <source>&amp;Map under the flight (tile server URL with {z}, {x} and {y}, or an MBTiles file):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mappa sotto il volo (URL di un server di tile con {z}, {x} e {y}, oppure un file MBTiles):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="100"/>
         <source>Tile server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di tile</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="101"/>
         <source>MBTiles file</source>
-        <translation type="unfinished"></translation>
+        <translation>File MBTiles</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="102"/>
         <source>No map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna mappa</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="108"/>
@@ -663,17 +663,17 @@
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="123"/>
         <source>Logbook library file (every flight added to the logbook is indexed here; created when missing):</source>
-        <translation type="unfinished"></translation>
+        <translation>File archivio del libretto di volo (vi è registrato ogni volo aggiunto al libretto; creato se manca):</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="155"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.ui" line="165"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
         <location filename="../src/app/dialogs/Prompt.cpp" line="38"/>
         <location filename="../src/app/dialogs/Prompt.h" line="30"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@
     <message>
         <location filename="../src/app/WindowLayout.cpp" line="28"/>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
 </context>
 <context>
@@ -698,22 +698,22 @@
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="36"/>
         <source>date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>data sconosciuta</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="48"/>
         <source>altitudes from the pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>quote dal sensore di pressione</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="50"/>
         <source>altitudes from GPS (no pressure sensor)</source>
-        <translation type="unfinished"></translation>
+        <translation>quote dal GPS (nessun sensore di pressione)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="54"/>
         <source>no altitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna quota</translation>
     </message>
 </context>
 <context>
@@ -721,7 +721,7 @@
     <message>
         <location filename="../src/app/flightview/ScoreText.cpp" line="10"/>
         <source>no course counts</source>
-        <translation>nessun percorso vale</translation>
+        <translation>nessun percorso valido</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/ScoreText.cpp" line="29"/>
@@ -734,12 +734,12 @@
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="14"/>
         <source>Save Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva traccia</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="35"/>
         <source>Downloading the track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento della traccia…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="45"/>
@@ -749,22 +749,22 @@
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="104"/>
         <source>Cancel the download and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare lo scaricamento e uscire?</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="123"/>
         <source>C&amp;ontinue Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continua a scaricare</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="130"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.ui" line="151"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -772,17 +772,17 @@
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="14"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="51"/>
         <source>Installing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="61"/>
         <source>The new firmware is being written into the instrument. Do not disconnect it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo firmware viene scritto nello strumento. Non scollegarlo finché non si riavvia.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="71"/>
@@ -792,12 +792,12 @@
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="106"/>
         <source>Downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="116"/>
         <source>The new firmware is being downloaded. It is installed on the instrument as soon as the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo firmware è in fase di scaricamento. Verrà installato nello strumento appena lo scaricamento sarà completato.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="126"/>
@@ -807,12 +807,12 @@
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="161"/>
         <source>Downloading software</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento del software</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="171"/>
         <source>The new version of the application is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso lo scaricamento della nuova versione dell&apos;applicazione.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/UpdateWindowController.ui" line="181"/>
@@ -827,7 +827,7 @@
         <location filename="../src/app/AppDelegateHelp.cpp" line="43"/>
         <location filename="../src/app/AppDelegateHelp.cpp" line="66"/>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti…</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="184"/>
@@ -838,32 +838,32 @@
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="185"/>
         <source>Open IGC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file IGC</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="194"/>
         <source>Add to Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al libretto di volo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="195"/>
         <source>IGC files (*.igc *.IGC);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File IGC (*.igc *.IGC);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="199"/>
         <source>Export the logbook for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il libretto di volo per fogli di calcolo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="256"/>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="277"/>
@@ -888,100 +888,101 @@
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>A software update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento del software</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="357"/>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="358"/>
         <source>It is strongly recommended to use the latest software. Please click &quot;Download&quot; to start downloading the new software (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Si consiglia vivamente di usare il software più recente. Fai clic su «Scarica» per scaricare il nuovo software (versione attuale %1, nuova versione %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="368"/>
         <source>No web browser could be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un browser web</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="369"/>
         <source>Open %1 in a web browser to download TDL %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri %1 in un browser web per scaricare TDL %2.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>A firmware update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="381"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="382"/>
         <source>It is strongly recommended to use the latest firmware. Please click &quot;Update&quot; to start downloading the new firmware. After the downloading has completed, it will be installed on the device automatically. Make sure you do not disconnect the device during the update process (current version is %1, new version is %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Si consiglia vivamente di usare il firmware più recente. Fai clic su «Aggiorna» per scaricare il nuovo firmware. Al termine dello scaricamento verrà installato automaticamente nel dispositivo. Non scollegare il dispositivo durante l&apos;aggiornamento (versione attuale %1, nuova versione %2)</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="419"/>
         <source>Error initializing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;inizializzazione del dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="420"/>
         <source>Device initialization function returned error</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione di inizializzazione del dispositivo ha restituito un errore</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="423"/>
         <source>Error getting device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella lettura delle informazioni del dispositivo</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="429"/>
         <source>The firmware your device has installed (%1) is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware installato nel dispositivo (%1) è troppo vecchio. Aggiornalo.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="440"/>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="46"/>
         <source>Pilot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota: %1</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="442"/>
         <source>Serial Number: %1
 Device Firmware: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie: %1
+Firmware del dispositivo: %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="446"/>
         <source>Error downloading flights list</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nello scaricamento dell&apos;elenco dei voli</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="447"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati che il dispositivo abbia l&apos;ultima versione del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="470"/>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non collegato</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="479"/>
@@ -991,7 +992,7 @@ Device Firmware: %2</source>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="507"/>
         <source>Battery: %1.%2 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria: %1,%2 V</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="511"/>
@@ -1001,79 +1002,81 @@ Device Firmware: %2</source>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="517"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="15"/>
         <source>TDL %1, the desktop companion of the Tovrin GPS flight instrument.
 
 Licence: %2. TDL is free software: you may share and change it under the terms of the GNU General Public License, version 3 or later. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1, il programma desktop che accompagna lo strumento di volo GPS Tovrin.
+
+Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3 o successiva. Viene fornito senza alcuna garanzia.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="24"/>
         <source>Instrument: serial number %1, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento: numero di serie %1, firmware %2</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="28"/>
         <source>No instrument is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento collegato.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="34"/>
         <source>About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su TDL</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="52"/>
         <source>TDL %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>TDL %1 è aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="60"/>
         <source>Connect the instrument to check its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega lo strumento per verificarne il firmware.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="75"/>
         <source>The instrument&apos;s firmware %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware %1 dello strumento è aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="86"/>
         <source>The published versions could not be read: the update server did not answer as expected. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le versioni pubblicate: il server degli aggiornamenti non ha risposto come previsto. Riprova più tardi.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>Updates could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegateHelp.cpp" line="89"/>
         <source>No updates are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun aggiornamento disponibile</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="19"/>
         <source>The pilot data could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati pilota</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="20"/>
         <source>The instrument did not send its pilot data, so it cannot be edited now. Nothing was changed in the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non ha inviato i dati pilota, quindi ora non è possibile modificarli. Nello strumento non è stato cambiato nulla.</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="48"/>
         <source>The pilot data could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile memorizzare i dati pilota</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegatePilotData.cpp" line="49"/>
         <source>The instrument did not accept the pilot data. The pilot name shown is what it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non ha accettato i dati pilota. Il nome del pilota mostrato è quello che contiene ora.</translation>
     </message>
 </context>
 <context>
@@ -1081,32 +1084,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="79"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota barometrica</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="80"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota GPS</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="81"/>
         <source>Climb (10 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita (10 s)</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="83"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="84"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/BarogramView.cpp" line="86"/>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
 </context>
 <context>
@@ -1114,22 +1117,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="174"/>
         <source>Waiting for the instrument to restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del riavvio dello strumento…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="188"/>
         <source>The instrument did not come back: use Device ▸ Reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non si è ricollegato: usa Dispositivo ▸ Riconnetti.</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="199"/>
         <source>&amp;Connect to Port…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connetti alla porta…</translation>
     </message>
     <message>
         <location filename="../src/app/connection/ConnectionController.cpp" line="202"/>
         <source>&amp;Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riconnetti</translation>
     </message>
 </context>
 <context>
@@ -1137,17 +1140,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="129"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento della traccia del volo %1…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
         <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento della traccia del volo %1: %L2 byte ricevuti…</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
         <source>Error dowloading track log</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nello scaricamento della traccia</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1156,50 +1159,50 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="161"/>
         <location filename="../src/app/export/ExportController.cpp" line="196"/>
         <source>Make sure device has the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati che il dispositivo abbia l&apos;ultima versione del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="173"/>
         <location filename="../src/app/export/ExportController.cpp" line="217"/>
         <location filename="../src/app/export/ExportController.cpp" line="233"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting IGC file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del file IGC</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="180"/>
         <source>Exporting KML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del file KML</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="195"/>
         <source>Error dowloading logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nello scaricamento del libretto di volo</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="202"/>
         <source>Exporting flight records into a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dei dati dei voli in un file CSV</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="226"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: %1</translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="234"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2. Non è stato salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1207,27 +1210,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="114"/>
         <source>&amp;Update Firmware from File…</source>
-        <translation>Aggiorna il &amp;firmware da file…</translation>
+        <translation>Aggiorna &amp;firmware da file…</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="129"/>
         <source>Firmware updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aggiornato alla versione %1</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Error downloading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nello scaricamento del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="177"/>
         <source>There was a problem downloading firmware update. Network problems? Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema nello scaricamento dell&apos;aggiornamento del firmware. Problemi di rete? Riprova più tardi</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="190"/>
@@ -1235,58 +1238,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="191"/>
         <source>Nothing was sent to the instrument: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato inviato nulla allo strumento: %1.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="206"/>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Update Firmware from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware da file</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="216"/>
         <source>Firmware images are .s19 files; %1 was not read and nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini del firmware sono file .s19; %1 non è stato letto e non è stato inviato nulla allo strumento.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="226"/>
         <source>The firmware file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del firmware</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="227"/>
         <source>%1 was not read: %2. Nothing was sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato letto: %2. Non è stato inviato nulla allo strumento.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="240"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="241"/>
         <source>Program %1 into the instrument %2? Do not unplug it until it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmare %1 nello strumento %2? Non scollegarlo finché non si riavvia.</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops!</translation>
     </message>
     <message>
         <location filename="../src/app/firmware/FirmwareController.cpp" line="271"/>
         <source>Firmware updating error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;aggiornamento del firmware!</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1303,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun volo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
@@ -1315,7 +1318,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
         <source>climb over 10 s %1 to %2 m/s</source>
-        <translation>variometro su 10 s da %1 a %2 m/s</translation>
+        <translation>salita su 10 s da %1 a %2 m/s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
@@ -1340,32 +1343,32 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Climb (10 s), m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita (10 s), m/s</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
         <source>Ground speed, km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità al suolo, km/h</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
         <source>Pressure altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota barometrica</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>GPS altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota GPS</translation>
     </message>
 </context>
 <context>
@@ -1378,12 +1381,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
         <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 punti: apri il file IGC del volo per visualizzarlo.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
         <source>The IGC file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file IGC</translation>
     </message>
 </context>
 <context>
@@ -1391,103 +1394,103 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="19"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="20"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota massima</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="21"/>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota minima</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="22"/>
         <source>Best climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita massima</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="23"/>
         <source>Worst sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa massima</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="24"/>
         <source>Launch to landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo–atterraggio</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="25"/>
         <source>Furthest from launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. max dal decollo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="26"/>
         <source>Track length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza traccia</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="96"/>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun volo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="98"/>
         <source>Open an IGC file (File ▸ Open IGC…) or drop one on the window to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file IGC (File ▸ Apri IGC…) o trascinane uno sulla finestra per vederne l&apos;anteprima.</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="129"/>
         <source>logger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>logger %1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
         <source>%L1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 punti</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
         <source>fixes no glider can fly, left out of the figures: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>punti impossibili in volo, esclusi dai valori: %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="138"/>
         <source>the file ends inside a fix, read up to line %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file termina a metà di un punto, letto fino alla riga %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="177"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="179"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="185"/>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="192"/>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="188"/>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="199"/>
         <source>%1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="201"/>
         <source>%1%2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 m/s</translation>
     </message>
 </context>
 <context>
@@ -1505,12 +1508,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="149"/>
         <source>Open an IGC file, or choose a flight in the flights table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file IGC o scegli un volo nella tabella dei voli.</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="211"/>
         <source>%1 score: working it out…</source>
-        <translation>Punteggio %1: in calcolo…</translation>
+        <translation>Punteggio %1: calcolo in corso…</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/FlightView.cpp" line="213"/>
@@ -1533,51 +1536,51 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="120"/>
         <source>Flight %1: the track could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo %1: impossibile scaricare la traccia.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="125"/>
         <source>Flight %1: %2 was written for another flight of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo %1: %2 è stato scritto per un altro volo di questa sessione.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="139"/>
         <source>Flight %1: %2 could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo %1: impossibile scrivere %2: %3.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="173"/>
         <source>Saving new flights was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio dei nuovi voli è stato interrotto</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="175"/>
         <source>New flights saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi voli salvati</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="176"/>
         <source>Some new flights could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare alcuni nuovi voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="181"/>
         <source>Saved: %1. Already present: %2. Failed: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvati: %1. Già presenti: %2. Non riusciti: %3.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/flights/FlightsController.cpp" line="190"/>
         <source>Stopped after flight %1 of %2; %n new flights were not downloaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Interrotto dopo il volo %1 di %2; %n nuovo volo non è stato scaricato.</numerusform>
+            <numerusform>Interrotto dopo il volo %1 di %2; %n nuovi voli non sono stati scaricati.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="196"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="300"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella: %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="217"/>
@@ -1597,12 +1600,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="302"/>
         <source>Save New Flights as KML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovi voli come KML…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="303"/>
         <source>Save New Flights as IGC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovi voli come IGC…</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="305"/>
@@ -1617,49 +1620,49 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="355"/>
         <source>saved as %1: the view reads IGC files</source>
-        <translation type="unfinished"></translation>
+        <translation>salvato come %1: la vista legge i file IGC</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nessun segno prima del primo scaricamento)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
         <source>The names of this instrument&apos;s files are known once one of its tracks has been downloaded (Save Track or Save New Flights).</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi dei file di questo strumento sono noti dopo che una delle sue tracce è stata scaricata (Salva traccia o Salva nuovi voli).</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <source>The flights folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="391"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <location filename="../src/app/flights/FlightsController.cpp" line="441"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="392"/>
         <source>%1 could not be created. Nothing was saved. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1. Non è stato salvato nulla. Scegli un&apos;altra cartella nelle Preferenze.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="402"/>
         <source>The flights folder cannot take files</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei voli non può ricevere file</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="403"/>
         <source>Files cannot be saved in %1: %2. Nothing was downloaded. Choose another folder in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare file in %1: %2. Non è stato scaricato nulla. Scegli un&apos;altra cartella nelle Preferenze.</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.h" line="56"/>
         <source>not downloaded: Save Track, or Save New Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>non scaricato: Salva traccia o Salva nuovi voli</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1670,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsPane.cpp" line="14"/>
         <source>Flights</source>
-        <translation type="unfinished">Voli</translation>
+        <translation>Voli</translation>
     </message>
 </context>
 <context>
@@ -1675,12 +1678,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="28"/>
         <source>Flight %1 of %2 (number %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo %1 di %2 (numero %3)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsProgressSheet.cpp" line="38"/>
         <source>Stopping after this flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione dopo questo volo…</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1691,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato come %1</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
@@ -1703,42 +1706,42 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
         <source>Flight</source>
-        <translation type="unfinished">Volo</translation>
+        <translation>Volo</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Take-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Max alt. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Max climb (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max sink (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa max (%1)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
         <source>Saved in the flights folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato nella cartella dei voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
@@ -1756,7 +1759,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="66"/>
         <source>&amp;Export Logbook for Spreadsheets…</source>
-        <translation>&amp;Esporta il libretto per fogli di calcolo…</translation>
+        <translation>Es&amp;porta libretto di volo per fogli di calcolo…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="79"/>
@@ -1772,90 +1775,90 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="133"/>
         <source>%1. Choose another library file in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Scegli un altro file archivio nelle Preferenze.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="253"/>
         <source>Logbook: %1 added, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Libretto di volo: aggiunti %1, già presenti %2</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookController.cpp" line="264"/>
         <source>%n of the files could not be read as IGC</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dei file non può essere letto come IGC</numerusform>
+            <numerusform>%n dei file non possono essere letti come IGC</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="266"/>
         <source>The others were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli altri sono stati aggiunti.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="291"/>
         <source>The file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="292"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="295"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="313"/>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento:</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider</source>
-        <translation type="unfinished">Ala</translation>
+        <translation>Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="318"/>
         <source>Glider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala:</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name the Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al sito</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="327"/>
         <source>Name of the site (every flight from it takes it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del sito (lo prendono tutti i voli che partono da lì):</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.cpp" line="334"/>
         <source>The logbook could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare il libretto di volo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="63"/>
         <source>The logbook could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il libretto di volo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookController.h" line="65"/>
         <source>The flights could not be added to the logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere i voli al libretto di volo</translation>
     </message>
 </context>
 <context>
@@ -1873,58 +1876,58 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flight</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n volo</numerusform>
+            <numerusform>%n voli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
         <source>%n flights</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n volo</numerusform>
+            <numerusform>%n voli</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
         <source>%1, %2 h, %3 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Take-off (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo (UTC)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
         <source>Site</source>
-        <translation type="unfinished">Sito</translation>
+        <translation>Sito</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Glider</source>
-        <translation type="unfinished">Ala</translation>
+        <translation>Ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota max</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
@@ -1934,7 +1937,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
 </context>
 <context>
@@ -1942,22 +1945,22 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="63"/>
         <source>Logbook</source>
-        <translation type="unfinished">Libretto di volo</translation>
+        <translation>Libretto di volo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Flights</source>
-        <translation type="unfinished">Voli</translation>
+        <translation>Voli</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Airtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore di volo</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="89"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="93"/>
@@ -1967,7 +1970,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="106"/>
         <source>The league whose contest score the logbook and the flight view show</source>
-        <translation>La lega il cui punteggio mostrano il libretto di volo e la vista del volo</translation>
+        <translation>La lega di cui il libretto di volo e la vista del volo mostrano il punteggio</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="111"/>
@@ -1977,45 +1980,45 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <source>All years</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli anni</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="167"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza data</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <source>All gliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le ali</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="169"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="216"/>
         <source>No glider</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza ala</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <source>All sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i siti</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="171"/>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="217"/>
         <source>No site</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza sito</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="201"/>
         <source>Total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale: %1</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="202"/>
         <source>Shown: %1 (of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrati: %1 (di %2)</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="207"/>
@@ -2048,27 +2051,27 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Remove the Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli la stella</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="258"/>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti la stella</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="259"/>
         <source>Comment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="261"/>
         <source>Glider…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala…</translation>
     </message>
     <message>
         <location filename="../src/app/logbook/LogbookPane.cpp" line="262"/>
         <source>Name the Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al sito…</translation>
     </message>
 </context>
 <context>
@@ -2079,48 +2082,48 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/MainMenus.cpp" line="18"/>
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="40"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="222"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="234"/>
         <location filename="../src/app/logbook/LogbookController.cpp" line="81"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="19"/>
         <source>Save &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;traccia…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="23"/>
         <source>Save &amp;Logbook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;libretto di volo…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="27"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="35"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="36"/>
         <source>Check for &amp;Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti…</translation>
     </message>
     <message>
         <location filename="../src/app/MainMenus.cpp" line="38"/>
         <source>&amp;About TDL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su TDL</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2137,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
         <location filename="../src/app/flightview/MapView.cpp" line="124"/>
         <location filename="../src/app/flightview/MapView.cpp" line="370"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="128"/>
@@ -2149,12 +2152,12 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="613"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="614"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atterraggio</translation>
     </message>
     <message>
         <location filename="../src/app/flightview/MapView.cpp" line="616"/>
@@ -2172,7 +2175,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/MaxLengthFormatter.cpp" line="165"/>
         <source>“%1” cannot be stored: the instrument keeps letters without accents, digits and common signs only</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non può essere memorizzato: lo strumento conserva solo lettere senza accenti, cifre e segni comuni</translation>
     </message>
 </context>
 <context>
@@ -2180,7 +2183,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/pilotdata/PilotDataWindowController.cpp" line="15"/>
         <source>This text holds characters outside 7-bit text, shown here as Latin-1, and is stored back unchanged unless you edit it. You may delete those characters or type over them; what you type must be 7-bit text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo contiene caratteri al di fuori del testo a 7 bit, mostrati qui come Latin-1, e viene riscritto invariato se non lo modifichi. Puoi cancellare quei caratteri o scriverci sopra; ciò che scrivi deve essere testo a 7 bit.</translation>
     </message>
 </context>
 <context>
@@ -2188,7 +2191,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="23"/>
         <source>Flights Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei voli</translation>
     </message>
     <message>
         <location filename="../src/app/flights/PreferencesWindowController.cpp" line="58"/>
@@ -2201,7 +2204,7 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadController.cpp" line="82"/>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>mancano %1</translation>
     </message>
 </context>
 <context>
@@ -2209,17 +2212,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
         <source>Downloading the track of flight %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento della traccia del volo %1…</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
         <source>%L1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 byte ricevuti</translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione: lo strumento invia il resto del volo…</translation>
     </message>
 </context>
 <context>
@@ -2227,17 +2230,17 @@ Licence: %2. TDL is free software: you may share and change it under the terms o
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="179"/>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="257"/>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo</translation>
     </message>
     <message>
         <location filename="../src/app/preview/TrackPlanView.cpp" line="258"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atterraggio</translation>
     </message>
 </context>
 </TS>

@@ -261,42 +261,42 @@
 <context>
     <name>FlightReadout</name>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="58"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="67"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="60"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="69"/>
         <source>Local</source>
         <translation>Ortszeit</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="62"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="71"/>
         <source>Pressure alt.</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="64"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="73"/>
         <source>GPS alt.</source>
         <translation>GPS-Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="66"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="75"/>
         <source>Climb 10 s</source>
         <translation>Steigen 10 s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="68"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="77"/>
         <source>Climb last fix</source>
-        <translation>Steigen letzter Fix</translation>
+        <translation>Steigen letzter Punkt</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="70"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="79"/>
         <source>Ground speed</source>
         <translation>Grundgeschw.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightReadout.cpp" line="72"/>
+        <location filename="../src/app/flightview/FlightReadout.cpp" line="81"/>
         <source>From launch</source>
         <translation>Vom Start</translation>
     </message>
@@ -376,7 +376,7 @@
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="178"/>
         <source>recorder type</source>
-        <translation>Rekordertyp</translation>
+        <translation>Loggertyp</translation>
     </message>
     <message>
         <location filename="../src/flightdata/IgcFileWriter.cpp" line="179"/>
@@ -1138,69 +1138,72 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::ExportController</name>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="129"/>
+        <location filename="../src/app/export/ExportController.cpp" line="131"/>
         <source>Downloading the track of flight %1…</source>
         <translation>Der Track von Flug %1 wird heruntergeladen…</translation>
     </message>
-    <message>
-        <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation>Der Track von Flug %1 wird heruntergeladen: %L2 Bytes empfangen…</translation>
+    <message numerus="yes">
+        <location filename="../src/app/export/ExportController.cpp" line="139"/>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation>
+            <numerusform>Der Track von Flug %1 wird heruntergeladen: %Ln Byte empfangen…</numerusform>
+            <numerusform>Der Track von Flug %1 wird heruntergeladen: %Ln Bytes empfangen…</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
         <source>Error dowloading track log</source>
         <translation>Fehler beim Herunterladen des Tracks</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="160"/>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="163"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="161"/>
-        <location filename="../src/app/export/ExportController.cpp" line="196"/>
+        <location filename="../src/app/export/ExportController.cpp" line="164"/>
+        <location filename="../src/app/export/ExportController.cpp" line="199"/>
         <source>Make sure device has the latest firmware version</source>
         <translation>Stellen Sie sicher, dass das Gerät die neueste Firmware hat</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="173"/>
-        <location filename="../src/app/export/ExportController.cpp" line="217"/>
-        <location filename="../src/app/export/ExportController.cpp" line="233"/>
+        <location filename="../src/app/export/ExportController.cpp" line="176"/>
+        <location filename="../src/app/export/ExportController.cpp" line="220"/>
+        <location filename="../src/app/export/ExportController.cpp" line="236"/>
         <source>The file could not be saved</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting IGC file</source>
         <translation>IGC-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="180"/>
+        <location filename="../src/app/export/ExportController.cpp" line="183"/>
         <source>Exporting KML file</source>
         <translation>KML-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="195"/>
+        <location filename="../src/app/export/ExportController.cpp" line="198"/>
         <source>Error dowloading logbook</source>
         <translation>Fehler beim Herunterladen des Flugbuchs</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="202"/>
+        <location filename="../src/app/export/ExportController.cpp" line="205"/>
         <source>Exporting flight records into a CSV file</source>
         <translation>Flugdaten in eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="226"/>
+        <location filename="../src/app/export/ExportController.cpp" line="229"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/export/ExportController.cpp" line="234"/>
+        <location filename="../src/app/export/ExportController.cpp" line="237"/>
         <source>%1 could not be written: %2. Nothing was saved.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
@@ -1295,78 +1298,78 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightChartsView</name>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="91"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="94"/>
         <source>Charts</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="216"/>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="351"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="219"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="354"/>
         <source>No flight</source>
         <translation>Kein Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="229"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="232"/>
         <source>pressure altitude %1 to %2 m</source>
         <translation>Druckhöhe %1 bis %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="233"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="236"/>
         <source>GPS altitude %1 to %2 m</source>
         <translation>GPS-Höhe %1 bis %2 m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="237"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="240"/>
         <source>climb over 10 s %1 to %2 m/s</source>
         <translation>Steigen über 10 s %1 bis %2 m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="241"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
         <source>ground speed up to %1 km/h</source>
         <translation>Geschwindigkeit über Grund bis %1 km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="243"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="246"/>
         <source>%1 to %2 UTC</source>
         <translation>%1 bis %2 UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="247"/>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="244"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="247"/>
         <source>; </source>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="399"/>
         <source>Climb (10 s), m/s</source>
         <translation>Steigen (10 s), m/s</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="396"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="399"/>
         <source>Ground speed, km/h</source>
         <translation>Grundgeschwindigkeit, km/h</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="451"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="454"/>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="482"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="485"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="509"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
         <source>Pressure altitude</source>
         <translation>Druckhöhe</translation>
     </message>
     <message>
-        <location filename="../src/app/flightview/FlightChartsView.cpp" line="512"/>
+        <location filename="../src/app/flightview/FlightChartsView.cpp" line="515"/>
         <source>GPS altitude</source>
         <translation>GPS-Höhe</translation>
     </message>
@@ -1378,10 +1381,13 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <source>&amp;Open IGC…</source>
         <translation>IGC ö&amp;ffnen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation>%L1 Fixe: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation>
+            <numerusform>%Ln Trackpunkt: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+            <numerusform>%Ln Trackpunkte: Öffnen Sie die IGC-Datei des Flugs, um ihn anzusehen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1446,20 +1452,23 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         <source>logger %1</source>
         <translation>Logger %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation>%L1 Fixe</translation>
+        <source>%Ln fixes</source>
+        <translation>
+            <numerusform>%Ln Trackpunkt</numerusform>
+            <numerusform>%Ln Trackpunkte</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
         <source>fixes no glider can fly, left out of the figures: %L1</source>
-        <translation>Fixe, die kein Fluggerät fliegen kann, in den Werten ausgelassen: %L1</translation>
+        <translation>Trackpunkte, die kein Fluggerät fliegen kann, in den Werten ausgelassen: %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="138"/>
         <source>the file ends inside a fix, read up to line %L1</source>
-        <translation>die Datei endet mitten in einem Fix, gelesen bis Zeile %L1</translation>
+        <translation>die Datei endet mitten in einem Trackpunkt, gelesen bis Zeile %L1</translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="177"/>
@@ -1625,7 +1634,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="371"/>
         <source> (no marks before a first download)</source>
-        <translation> (keine Markierungen vor dem ersten Download)</translation>
+        <translation> (noch ohne Markierungen)</translation>
     </message>
     <message>
         <location filename="../src/app/flights/FlightsController.cpp" line="372"/>
@@ -1689,62 +1698,62 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::FlightsTableModel</name>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="114"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="118"/>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="121"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="125"/>
         <source>saved as %1</source>
         <translation>gespeichert als %1</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="122"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="126"/>
         <source>not saved</source>
         <translation>nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="191"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
         <source>Flight</source>
         <translation>Flug</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="193"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="195"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
         <source>Take-off</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="197"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="199"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
         <source>Max alt. (%1)</source>
         <translation>Max. Höhe (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="201"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="205"/>
         <source>Max climb (%1)</source>
         <translation>Max. Steigen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="203"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="207"/>
         <source>Max sink (%1)</source>
         <translation>Max. Sinken (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="211"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="215"/>
         <source>Saved in the flights folder</source>
         <translation>Im Flugordner gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/flights/FlightsTableModel.cpp" line="214"/>
+        <location filename="../src/app/flights/FlightsTableModel.cpp" line="218"/>
         <source>Saved</source>
         <translation>Gespeichert</translation>
     </message>
@@ -1864,17 +1873,17 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::LogbookModel</name>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="148"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="150"/>
         <source>Not scored: %1</source>
         <translation>Nicht gewertet: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="161"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="163"/>
         <source>%1 (not proven optimal)</source>
         <translation>%1 (nicht als optimal erwiesen)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="186"/>
         <source>%n flight</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1882,7 +1891,7 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="184"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="186"/>
         <source>%n flights</source>
         <translation>
             <numerusform>%n Flug</numerusform>
@@ -1890,52 +1899,52 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
         </translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="185"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="187"/>
         <source>%1, %2 h, %3 km</source>
         <translation>%1, %2 h, %3 km</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Take-off (UTC)</source>
         <translation>Start (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="247"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="251"/>
         <source>Site</source>
         <translation>Fluggebiet</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Glider</source>
         <translation>Fluggerät</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="248"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="252"/>
         <source>Highest</source>
         <translation>Max. Höhe</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="253"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="249"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="253"/>
         <source>Score</source>
         <translation>Wertung</translation>
     </message>
     <message>
-        <location filename="../src/app/logbook/LogbookModel.cpp" line="250"/>
+        <location filename="../src/app/logbook/LogbookModel.cpp" line="254"/>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -2210,17 +2219,20 @@ Lizenz: %2. TDL ist freie Software: Sie dürfen sie unter den Bedingungen der GN
 <context>
     <name>tdl::TrackDownloadSheet</name>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="28"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="29"/>
         <source>Downloading the track of flight %1…</source>
         <translation>Der Track von Flug %1 wird heruntergeladen…</translation>
     </message>
-    <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation>%L1 Bytes empfangen</translation>
+    <message numerus="yes">
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="45"/>
+        <source>%Ln bytes received</source>
+        <translation>
+            <numerusform>%Ln Byte empfangen</numerusform>
+            <numerusform>%Ln Bytes empfangen</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>
+        <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="52"/>
         <source>Stopping: the instrument sends the rest of the flight…</source>
         <translation>Anhalten: Das Instrument sendet den Rest des Flugs…</translation>
     </message>

@@ -1142,10 +1142,13 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <source>Downloading the track of flight %1…</source>
         <translation>Descargando el track del vuelo %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation>Descargando el track del vuelo %1: %L2 bytes recibidos…</translation>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation>
+            <numerusform>Descargando el track del vuelo %1: %Ln byte recibido…</numerusform>
+            <numerusform>Descargando el track del vuelo %1: %Ln bytes recibidos…</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1378,10 +1381,13 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <source>&amp;Open IGC…</source>
         <translation>&amp;Abrir IGC…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation>%L1 puntos: abra el archivo IGC del vuelo para verlo.</translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation>
+            <numerusform>%Ln punto: abra el archivo IGC del vuelo para verlo.</numerusform>
+            <numerusform>%Ln puntos: abra el archivo IGC del vuelo para verlo.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1446,10 +1452,13 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <source>logger %1</source>
         <translation>registrador %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation>%L1 puntos</translation>
+        <source>%Ln fixes</source>
+        <translation>
+            <numerusform>%Ln punto</numerusform>
+            <numerusform>%Ln puntos</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -2214,10 +2223,13 @@ Licencia: %2. TDL es software libre: puede compartirlo y modificarlo según los 
         <source>Downloading the track of flight %1…</source>
         <translation>Descargando el track del vuelo %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation>%L1 bytes recibidos</translation>
+        <source>%Ln bytes received</source>
+        <translation>
+            <numerusform>%Ln byte recibido</numerusform>
+            <numerusform>%Ln bytes recibidos</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>

@@ -1142,10 +1142,13 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
         <source>Downloading the track of flight %1…</source>
         <translation>Téléchargement de la trace du vol %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation>Téléchargement de la trace du vol %1 : %L2 octets reçus…</translation>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation>
+            <numerusform>Téléchargement de la trace du vol %1 : %Ln octet reçu…</numerusform>
+            <numerusform>Téléchargement de la trace du vol %1 : %Ln octets reçus…</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1378,10 +1381,13 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
         <source>&amp;Open IGC…</source>
         <translation>&amp;Ouvrir un fichier IGC…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation>%L1 points : ouvrez le fichier IGC du vol pour l&apos;afficher.</translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation>
+            <numerusform>%Ln point : ouvrez le fichier IGC du vol pour l&apos;afficher.</numerusform>
+            <numerusform>%Ln points : ouvrez le fichier IGC du vol pour l&apos;afficher.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1446,10 +1452,13 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
         <source>logger %1</source>
         <translation>enregistreur %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation>%L1 points</translation>
+        <source>%Ln fixes</source>
+        <translation>
+            <numerusform>%Ln point</numerusform>
+            <numerusform>%Ln points</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -2214,10 +2223,13 @@ Licence : %2. TDL est un logiciel libre : vous pouvez le partager et le modifi
         <source>Downloading the track of flight %1…</source>
         <translation>Téléchargement de la trace du vol %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation>%L1 octets reçus</translation>
+        <source>%Ln bytes received</source>
+        <translation>
+            <numerusform>%Ln octet reçu</numerusform>
+            <numerusform>%Ln octets reçus</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>

@@ -1142,10 +1142,13 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
         <source>Downloading the track of flight %1…</source>
         <translation>Scaricamento della traccia del volo %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/export/ExportController.cpp" line="135"/>
-        <source>Downloading the track of flight %1: %L2 bytes received…</source>
-        <translation>Scaricamento della traccia del volo %1: %L2 byte ricevuti…</translation>
+        <source>Downloading the track of flight %1: %Ln bytes received…</source>
+        <translation>
+            <numerusform>Scaricamento della traccia del volo %1: %Ln byte ricevuto…</numerusform>
+            <numerusform>Scaricamento della traccia del volo %1: %Ln byte ricevuti…</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/export/ExportController.cpp" line="160"/>
@@ -1378,10 +1381,13 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
         <source>&amp;Open IGC…</source>
         <translation>&amp;Apri IGC…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewController.cpp" line="123"/>
-        <source>%L1 fixes: open the flight&apos;s IGC file to view it.</source>
-        <translation>%L1 punti: apri il file IGC del volo per visualizzarlo.</translation>
+        <source>%Ln fixes: open the flight&apos;s IGC file to view it.</source>
+        <translation>
+            <numerusform>%Ln punto: apri il file IGC del volo per visualizzarlo.</numerusform>
+            <numerusform>%Ln punti: apri il file IGC del volo per visualizzarlo.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewController.h" line="35"/>
@@ -1446,10 +1452,13 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
         <source>logger %1</source>
         <translation>logger %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="131"/>
-        <source>%L1 fixes</source>
-        <translation>%L1 punti</translation>
+        <source>%Ln fixes</source>
+        <translation>
+            <numerusform>%Ln punto</numerusform>
+            <numerusform>%Ln punti</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/preview/FlightPreviewPane.cpp" line="134"/>
@@ -2214,10 +2223,13 @@ Licenza: %2. TDL è software libero: puoi condividerlo e modificarlo secondo i t
         <source>Downloading the track of flight %1…</source>
         <translation>Scaricamento della traccia del volo %1…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="43"/>
-        <source>%L1 bytes received</source>
-        <translation>%L1 byte ricevuti</translation>
+        <source>%Ln bytes received</source>
+        <translation>
+            <numerusform>%Ln byte ricevuto</numerusform>
+            <numerusform>%Ln byte ricevuti</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/busy/TrackDownloadSheet.cpp" line="50"/>

@@ -27,8 +27,8 @@ void installCatalogue(QCoreApplication& application, std::unique_ptr<QTranslator
 
 } // namespace
 
-QString WindowLanguage::install(QCoreApplication& application, const QLocale& locale) {
-    for (const QString& name : locale.uiLanguages()) {
+QString WindowLanguage::install(QCoreApplication& application, const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
         const QLocale language(name);
         // A user who puts English before another language reads the
         // texts as written.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace tdl {
 
@@ -14,11 +15,12 @@ namespace tdl {
 // log and the command line never passes through them.
 class WindowLanguage {
 public:
-    // Installs the catalogues of the first of `locale`'s languages (in the
-    // user's order, LANGUAGE before LC_ALL, LC_MESSAGES and LANG) that is
-    // English or has a catalogue of the program's own. The answer is the
-    // catalogue's language ("de"), empty when the texts stay English.
-    static QString install(QCoreApplication& application, const QLocale& locale);
+    // Installs the catalogues of the first of the user's languages, in the
+    // user's order (QLocale::system().uiLanguages(): LANGUAGE before
+    // LC_ALL, LC_MESSAGES and LANG), that is English or has a catalogue of
+    // the program's own. The answer is the catalogue's language ("de"),
+    // empty when the texts stay English.
+    static QString install(QCoreApplication& application, const QStringList& uiLanguages);
 
     // The folder of the built-in catalogues.
     static constexpr const char* kCatalogueFolder = ":/i18n";

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
 
     // After the command line, whose messages stay English like every
     // program's output.
-    tdl::WindowLanguage::install(application, QLocale::system());
+    tdl::WindowLanguage::install(application, QLocale::system().uiLanguages());
     if (parser.isSet(verbose)) {
         tdl::Log::setMirrorToStandardError(true);
     }

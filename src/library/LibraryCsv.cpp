@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryCsv.h"
 
+#include "support/CFormat.h"
 #include "support/UtcTime.h"
 
 #include <cstdio>
@@ -34,10 +35,10 @@ std::string LibraryCsv::isoDateTime(std::int64_t utcSeconds) {
 
 namespace {
 
+// With a full stop in every locale: the window and the command line run
+// in the user's, where a decimal comma would split a field of the file.
 std::string number(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    return cformat("%.*f", decimals, value);
 }
 
 void appendPosition(std::string& row, const std::optional<LibraryFlight::Position>& position) {

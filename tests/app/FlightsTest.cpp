@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -430,7 +431,7 @@ TEST_F(FlightsTest, TableSortsByNumbersAndFollowsThePopUp) {
     EXPECT_EQ(title(FlightsTableModel::kMaxAltitude), "Max alt. (ft)");
     EXPECT_EQ(title(FlightsTableModel::kMaxClimb), "Max climb (ft/min)");
     EXPECT_EQ(model()->index(2, FlightsTableModel::kMaxAltitude).data().toString(),
-              QString::number(MeasurementUnits::metresToFeet(10400)));
+              QLocale().toString(MeasurementUnits::metresToFeet(10400)));
 
     // One date form for a flight: the table's date is the pop-up's, with the
     // year written out.

@@ -5,7 +5,9 @@
 // screen and keeps its size when a flight is shown; no label is cut or
 // elided; the flight view has room.
 #include "AppFixture.h"
+#include "LanguageScope.h"
 #include "WindowPage.h"
+#include "app/flights/Preferences.h"
 #include "app/flightview/FlightChartsView.h"
 #include "app/flightview/FlightView.h"
 #include "app/flightview/MapView.h"
@@ -13,10 +15,14 @@
 #include "app/preview/FlightPreviewPane.h"
 #include "app/widgets/ElidingLabel.h"
 #include "app/widgets/ScreenBoundScrollArea.h"
+#include "sim/FlightGenerator.h"
+#include "sim/LogbookResponder.h"
+#include "sim/SimFlight.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -188,6 +194,36 @@ TEST(ScreenBoundScrollArea, ScrollsRatherThanSqueezingAndAsksForItsShareAtMost) 
     for (const QPushButton* button : buttons) {
         EXPECT_GE(button->height(), button->sizeHint().height());
     }
+}
+
+// The window in German, connected, its folder line telling that the marks
+// come with a first download: the longer texts fit as well.
+class GermanScope {
+protected:
+    LanguageScope german{QLocale(QLocale::German, QLocale::Germany)};
+};
+
+class GermanLayoutTest : public GermanScope, public AppFixture {};
+
+TEST_F(GermanLayoutTest, TheGermanTextsFit) {
+    ASSERT_EQ(german.language(), "de");
+    Preferences::setFlightsFolder(QDir::tempPath() + "/Flights");
+    sim::FlightGenerator::Settings settings;
+    settings.minutes = 6;
+    settings.sampleSeconds = 2;
+    instrument.logbook().setFlights({sim::SimFlight::fromPoints(
+        1, sim::FlightGenerator::generate(settings), sim::SimFlightHeader{})});
+    launch();
+    plugIn();
+    QMainWindow* window = app.window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const WindowPage page(window);
+    page.previewPane()->showFlight(circlingFlight(), "flight.igc");
+    QTest::qWait(50);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const std::vector<std::string> cut = cutTexts(window);
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // thermalling flight, read back from the IGC text this program writes for
 // it, with its contest score and course, into FOLDER/preview-light<suffix>.png (or -dark with
 // --dark). The scale comes from QT_SCALE_FACTOR.
+#include "app/WindowLanguage.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
 #include "app/preview/FlightPreviewPane.h"
@@ -80,6 +81,8 @@ std::string exampleIgcText(tdl::HRecord& h) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // In the language a launch would take (LANGUAGE=de, LC_ALL=fr_FR.UTF-8).
+    tdl::WindowLanguage::install(application, QLocale::system().uiLanguages());
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark("dark", "Use a dark palette.");

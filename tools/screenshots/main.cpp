@@ -9,6 +9,7 @@
 #include "ScriptedPrompt.h"
 #include "WindowPage.h"
 #include "app/AppDelegate.h"
+#include "app/WindowLanguage.h"
 #include "app/WindowLayout.h"
 #include "app/busy/TrackDownloadSheet.h"
 #include "app/flights/FlightsPane.h"
@@ -276,10 +277,7 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
         return false;
     }
     const std::int32_t newest = model->flights().back().flightNumber;
-    const QString newestFile = model->index(model->rowCount() - 1, tdl::FlightsTableModel::kSaved)
-                                   .data(Qt::ToolTipRole)
-                                   .toString()
-                                   .remove(0, QString("Saved as ").size());
+    const QString newestFile = model->savedFile(newest).value_or(QString());
     QFile::remove(flights.filePath(newestFile));
     delegate.refreshSavedMarks();
     page.logEntriesCombo()->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
@@ -302,7 +300,9 @@ bool renderFlightsTable(const QDir& folder, const QString& end) {
 
     tdl::TrackDownloadSheet download(delegate.window());
     download.begin(model->flights()[1].flightNumber);
-    download.showProgress(37, 201450, "0:31 left");
+    download.showProgress(
+        37, 201450,
+        QCoreApplication::translate("tdl::TrackDownloadController", "%1 left").arg("0:31"));
     download.setWindowModality(Qt::WindowModal);
     download.show();
     settle();
@@ -359,13 +359,18 @@ bool renderOffer(const QDir& folder, const QString& end) {
     tdl::AppDelegate delegate;
     launch(delegate, false);
     tdl::MessageBoxPrompt prompt(delegate.window());
+    // The window's own texts, in the language it shows.
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("tdl::AppDelegate", source);
+    };
     const QPixmap picture = pictureOfAlert(delegate, [&] {
-        prompt.ask("A firmware update is available", {"Update", "Cancel"},
-                   "It is strongly recommended to use the latest firmware. Please click \"Update\" "
-                   "to start downloading the new firmware. After the downloading has completed, it "
-                   "will be installed on the device automatically. Make sure you do not disconnect "
-                   "the device during the update process (current version is 1.301, new version "
-                   "is 1.400)");
+        prompt.ask(text("A firmware update is available"), {text("Update"), text("Cancel")},
+                   text("It is strongly recommended to use the latest firmware. Please click "
+                        "\"Update\" to start downloading the new firmware. After the downloading "
+                        "has completed, it will be installed on the device automatically. Make "
+                        "sure you do not disconnect the device during the update process (current "
+                        "version is %1, new version is %2)")
+                       .arg("1.301", "1.400"));
     });
     return !picture.isNull() && savePicture(picture, folder, "firmware-offer-alert" + end);
 }
@@ -400,6 +405,8 @@ bool renderTooOld(const QDir& folder, const QString& end) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("TDL");
+    // In the language a launch would take (LANGUAGE=de, LC_ALL=fr_FR.UTF-8).
+    tdl::WindowLanguage::install(application, QLocale::system().uiLanguages());
     const QTemporaryDir settings;
     tdl::Preferences::useFile(settings.filePath("tdl.conf"));
     // No tile server is asked for the pictures: the map is drawn as it is

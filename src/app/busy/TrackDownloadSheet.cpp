@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
+#include <climits>
 
 namespace tdl {
 
@@ -40,7 +41,8 @@ void TrackDownloadSheet::showProgress(std::optional<int> percent, std::size_t by
     } else {
         ui_->progressBar->setRange(0, 0);
     }
-    ui_->bytesLabel->setText(tr("%L1 bytes received").arg(static_cast<qulonglong>(bytes)));
+    ui_->bytesLabel->setText(
+        tr("%Ln bytes received", nullptr, static_cast<int>(std::min<std::size_t>(bytes, INT_MAX))));
     ui_->timeLeftLabel->setText(timeLeft);
 }
 

@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -135,9 +137,10 @@ void ExportController::downloadTracklog() {
         const QMetaObject::Connection received = connect(
             trackDownload_, &TrackDownloadController::bytesReceived, this,
             [this, flightNumber](qulonglong bytesSoFar) {
-                needs_.activity(tr("Downloading the track of flight %1: %L2 bytes received…")
-                                    .arg(flightNumber)
-                                    .arg(bytesSoFar));
+                const int bytes = static_cast<int>(std::min<qulonglong>(bytesSoFar, INT_MAX));
+                needs_.activity(
+                    tr("Downloading the track of flight %1: %Ln bytes received…", nullptr, bytes)
+                        .arg(flightNumber));
             });
         TrackDownloadController::Result result =
             trackDownload_->run(*device, flightNumber, combo->currentData().toDouble(), pilotData);

@@ -3,6 +3,7 @@
 
 #include "protocol/MeasurementUnits.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace tdl {
@@ -33,10 +34,13 @@ QString durationText(double seconds) {
         .arg(total % 60, 2, 10, QChar('0'));
 }
 
-// The logbook keeps climb and sink rates in tenths of the pilot's unit.
+// The logbook keeps climb and sink rates in tenths of the pilot's unit;
+// numbers are written as the flight's preview writes them, in the user's
+// locale.
 QString rateText(double tenths, bool feetPerMinute) {
-    return feetPerMinute ? QString::number(std::lround(tenths / 10))
-                         : QString::number(tenths / 10, 'f', 1);
+    const QLocale locale;
+    return feetPerMinute ? locale.toString(std::lround(tenths / 10))
+                         : locale.toString(tenths / 10, 'f', 1);
 }
 
 } // namespace
@@ -141,7 +145,7 @@ QVariant FlightsTableModel::displayText(const FlightRecord& flight, int column) 
     case kDuration:
         return durationText(flight.duration);
     case kMaxAltitude:
-        return QString::number(flight.maxAltitude);
+        return QLocale().toString(flight.maxAltitude);
     case kMaxClimb:
         return rateText(flight.maxLift, feetPerMinute);
     case kMaxSink:

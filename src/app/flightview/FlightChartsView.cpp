@@ -71,13 +71,16 @@ QString timeLabel(double seconds, double step) {
     return time.toString(step < 60 ? "HH:mm:ss" : "HH:mm");
 }
 
+// In the user's locale, without group separators: an axis label stays
+// narrow.
 QString valueLabel(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double rounded = std::abs(value) < 1e-9 ? 0 : value;
-    if (std::abs(rounded - std::round(rounded)) < 1e-6) {
-        return rounded < 0 ? QString("−%1").arg(-std::llround(rounded))
-                           : QString::number(std::llround(rounded));
-    }
-    return rounded < 0 ? QString("−%1").arg(-rounded, 0, 'f', 1) : QString::number(rounded, 'f', 1);
+    const bool whole = std::abs(rounded - std::round(rounded)) < 1e-6;
+    const QString magnitude = whole ? locale.toString(std::llround(std::abs(rounded)))
+                                    : locale.toString(std::abs(rounded), 'f', 1);
+    return rounded < 0 ? "−" + magnitude : magnitude;
 }
 
 } // namespace

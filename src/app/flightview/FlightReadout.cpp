@@ -3,11 +3,20 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <cmath>
 #include <cstdlib>
 
 namespace tdl {
 namespace {
+
+// Numbers in the user's locale, without group separators: the readout's
+// columns are as wide as their widest figures.
+QString number(double value, int decimals) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
 
 QString rateText(const std::optional<double>& metresPerSecond) {
     if (!metresPerSecond) {
@@ -15,11 +24,11 @@ QString rateText(const std::optional<double>& metresPerSecond) {
     }
     // No "-0.0": a level flight reads +0.0.
     const double rounded = std::round(*metresPerSecond * 10) / 10;
-    return QString("%1%2 m/s").arg(rounded < 0 ? "−" : "+").arg(std::abs(rounded), 0, 'f', 1);
+    return QString("%1%2 m/s").arg(rounded < 0 ? "−" : "+", number(std::abs(rounded), 1));
 }
 
 QString altitudeText(std::int32_t metres) {
-    return QString("%1 m").arg(metres);
+    return QString("%1 m").arg(number(metres, 0));
 }
 
 } // namespace
@@ -45,10 +54,10 @@ FlightReadout FlightReadout::of(const FlightTrack& track, std::size_t index,
     set(Field::climbOverWindow, rateText(track.climbOverWindow(index)));
     set(Field::climbSinceLastFix, rateText(track.climbSinceLastFix(index)));
     const std::optional<double> speed = track.groundSpeed(index);
-    set(Field::groundSpeed, speed ? QString("%1 km/h").arg(*speed * 3.6, 0, 'f', 1) : kNone);
+    set(Field::groundSpeed, speed ? QString("%1 km/h").arg(number(*speed * 3.6, 1)) : kNone);
     const std::optional<double> distance = track.distanceFromLaunch(index);
     set(Field::distanceFromLaunch,
-        distance ? QString("%1 km").arg(*distance / 1000, 0, 'f', 2) : kNone);
+        distance ? QString("%1 km").arg(number(*distance / 1000, 2)) : kNone);
     return readout;
 }
 

@@ -4,6 +4,8 @@
 #include "app/flightview/ScoreText.h"
 #include "library/LibraryCsv.h"
 
+#include <QLocale>
+
 namespace tdl {
 namespace {
 
@@ -184,7 +186,7 @@ QString LogbookModel::totalText(const LibraryTotals::Total& total) {
         total.flights == 1 ? tr("%n flight", nullptr, 1) : tr("%n flights", nullptr, total.flights);
     return tr("%1, %2 h, %3 km")
         .arg(flights, text(LibraryCsv::hoursMinutes(total.seconds)))
-        .arg(total.distance / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(total.distance / 1000.0, 'f', 1));
 }
 
 int LogbookModel::rowCount(const QModelIndex& parent) const {
@@ -227,9 +229,11 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     case kGlider:
         return text(flight.gliderName());
     case kHighest:
-        return flight.highestAltitude ? QString("%1 m").arg(*flight.highestAltitude) : QString();
+        return flight.highestAltitude
+                   ? QString("%1 m").arg(QLocale().toString(*flight.highestAltitude))
+                   : QString();
     case kDistance:
-        return QString("%1 km").arg(flight.distance / 1000.0, 0, 'f', 1);
+        return QString("%1 km").arg(QLocale().toString(flight.distance / 1000.0, 'f', 1));
     case kStar:
         return flight.star ? QString("★") : QString();
     case kComment:

@@ -227,11 +227,11 @@ void LogbookPane::showGroupTotals() {
     table->setRowCount(static_cast<int>(totals.size()));
     for (int row = 0; row < static_cast<int>(totals.size()); ++row) {
         const LibraryTotals::Total& total = totals[static_cast<std::size_t>(row)];
-        const QString cells[] = {total.key ? QString::fromStdString(*total.key)
-                                           : tr(kUnknown[choice]),
-                                 QString::number(total.flights),
-                                 QString::fromStdString(LibraryCsv::hoursMinutes(total.seconds)),
-                                 QString("%1 km").arg(total.distance / 1000.0, 0, 'f', 1)};
+        const QString cells[] = {
+            total.key ? QString::fromStdString(*total.key) : tr(kUnknown[choice]),
+            QLocale().toString(total.flights),
+            QString::fromStdString(LibraryCsv::hoursMinutes(total.seconds)),
+            QString("%1 km").arg(QLocale().toString(total.distance / 1000.0, 'f', 1))};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) {

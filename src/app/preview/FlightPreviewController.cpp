@@ -120,8 +120,8 @@ void FlightPreviewController::previewDownloadedFlight(const DownloadedFlight& fl
         Log::writef("Flight %lld has %zu fixes: not previewed",
                     static_cast<long long>(flight.flightNumber), flight.samples.size());
         pane_->showMessage(QString::fromStdString(flight.proposedName()),
-                           tr("%L1 fixes: open the flight's IGC file to view it.")
-                               .arg(static_cast<qulonglong>(flight.samples.size())));
+                           tr("%Ln fixes: open the flight's IGC file to view it.", nullptr,
+                              static_cast<int>(flight.samples.size())));
         return;
     }
     pane_->showFlight(flight.igcFlight(), QString::fromStdString(flight.proposedName()));

@@ -128,7 +128,7 @@ void FlightPreviewPane::showFlight(IgcFlight&& flight, const QString& name) {
     if (!flight.header.loggerId.empty()) {
         details << tr("logger %1").arg(headerText(flight.header.loggerId));
     }
-    details << tr("%L1 fixes").arg(static_cast<qulonglong>(flight.points.size()));
+    details << tr("%Ln fixes", nullptr, static_cast<int>(flight.points.size()));
     details << sourceText(figures.altitudeSource);
     if (figures.glitchFixes > 0) {
         details << tr("fixes no glider can fly, left out of the figures: %L1")

@@ -254,13 +254,7 @@ std::vector<TileKey> MapView::shownTiles() const {
     if (!tiles_ || !tiles_->hasSource() || width() <= 0 || height() <= 0) {
         return keys;
     }
-    const TileRange range = shownRange();
-    const int zoom = range.zoom;
-    const int count = range.count;
-    const int west = range.west;
-    const int east = range.east;
-    const int north = range.north;
-    const int south = range.south;
+    const auto [zoom, count, west, east, north, south] = shownRange();
     // From the middle out: the tiles under the track come first.
     const QPointF middle = centre_ * count;
     for (int y = north; y <= south; ++y) {
@@ -402,13 +396,7 @@ void MapView::drawTiles(QPainter& painter) const {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const TileRange range = shownRange();
-    const int zoom = range.zoom;
-    const int count = range.count;
-    const int west = range.west;
-    const int east = range.east;
-    const int north = range.north;
-    const int south = range.south;
+    const auto [zoom, count, west, east, north, south] = shownRange();
     for (int y = north; y <= south; ++y) {
         for (int x = west; x <= east; ++x) {
             // Whole pixels on both sides of each edge: no seams between tiles.

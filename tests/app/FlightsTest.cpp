@@ -2,6 +2,7 @@
 // The flights folder, the flights table and Save New Flights, against the
 // simulated instrument.
 #include "AppFixture.h"
+#include "UnwritableFolder.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsProgressSheet.h"
 #include "app/flights/FlightsTableModel.h"
@@ -38,11 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
 #include <map>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,23 +279,15 @@ TEST_F(FlightsTest, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
     connectWith({flight(1, 6), flight(2, 7)});
     const QString dir = inFolder("read-only");
     ASSERT_TRUE(QDir().mkpath(dir));
-    if (::geteuid() == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
-        }
-    } else {
-        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    const UnwritableFolder unwritable(dir);
+    if (!unwritable.unavailable().empty()) {
+        GTEST_SKIP() << unwritable.unavailable();
     }
     Preferences::setFlightsFolder(dir);
     const int sectorsBefore = instrument.logbook().sectorRequests();
 
     app.saveNewFlights();
 
-    if (::geteuid() == 0) {
-        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
-    }
     EXPECT_EQ(onlyQuestion().title, "The flights folder cannot take files");
     EXPECT_TRUE(onlyQuestion().informativeText.contains("Nothing was downloaded."))
         << onlyQuestion().informativeText.toStdString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BuiltPrograms.h"
+#include "UnwritableFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,12 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -539,21 +536,13 @@ TEST(CliSaves, AFolderThatTakesNoFileIsFoundBeforeDownloading) {
     QTemporaryDir folder;
     const QString dir = folder.filePath("flights");
     ASSERT_TRUE(QDir().mkpath(dir));
-    if (::geteuid() == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tdl-test", dir.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-            GTEST_SKIP() << "no read-only mount here: " << std::strerror(errno);
-        }
-    } else {
-        ASSERT_EQ(::chmod(dir.toLocal8Bit().constData(), 0500), 0);
+    const test::UnwritableFolder unwritable(dir);
+    if (!unwritable.unavailable().empty()) {
+        GTEST_SKIP() << unwritable.unavailable();
     }
     const test::SimProcess sim({"--flights", "2", "--flight-minutes", "2"});
     const test::ProgramResult run =
         test::runProgram("tdl-cli", {"--port", sim.port(), "download-all", "--dir", dir});
-    if (::geteuid() == 0) {
-        ::umount2(dir.toLocal8Bit().constData(), MNT_DETACH);
-    }
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(test::contains(run.err, "cannot save files in the folder " + dir.toStdString()))
         << run.err;

@@ -2,6 +2,7 @@
 // tdl-bench-app: times the window's first paint after launch (no
 // instrument, a manifest server that refuses at once) and the connection
 // set-up against the simulated instrument with 100 flights at full speed.
+#include "BenchTiming.h"
 #include "PaintCounter.h"
 #include "RefusingUrl.h"
 #include "ScriptedPrompt.h"
@@ -30,11 +31,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using tdl::bench::Clock;
+using tdl::bench::millisecondsSince;
 
 // Seconds since this process was started (10 ms resolution): field 22 of
 // /proc/self/stat against the boot clock.

@@ -9,6 +9,7 @@
 //  - A million-fix IGC file read and shown, in a process of its own for
 //    its peak memory.
 // --runs N (default 20).
+#include "BenchTiming.h"
 #include "LoopbackHttpServer.h"
 #include "SyntheticTrack.h"
 #include "app/flightview/FlightChartsView.h"
@@ -40,25 +41,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-int runsFrom(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) {
-            return std::max(1, std::atoi(argv[i + 1]));
-        }
-    }
-    return 20;
-}
+using tdl::bench::Clock;
+using tdl::bench::median;
+using tdl::bench::millisecondsSince;
+using tdl::bench::runsFrom;
 
 std::string writeFlightFile(std::size_t fixes) {
     char path[] = "/tmp/tdl-bench-flightview-XXXXXX";
@@ -186,7 +172,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0) {
         return previewOnly(argv[2]);
     }
-    const int runs = runsFrom(argc, argv);
+    const int runs = runsFrom(argc, argv, 20);
 
     const std::string tenHours = writeFlightFile(36000);
     tdl::test::LoopbackHttpServer server;

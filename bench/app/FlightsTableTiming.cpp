@@ -4,6 +4,7 @@
 // against a folder that holds every flight's file, and the table's first
 // paint. Reports the median, the fastest and the slowest of 20 fills, and
 // each stage's median.
+#include "BenchTiming.h"
 #include "PaintCounter.h"
 #include "app/flights/FlightsPane.h"
 #include "app/flights/FlightsTableModel.h"
@@ -27,11 +28,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
+using tdl::bench::Clock;
+using tdl::bench::median;
+using tdl::bench::millisecondsBetween;
 
 // Three flights a day on most days, from 2016 on, with varied figures.
 std::vector<tdl::FlightRecord> logbook(int count) {
@@ -53,11 +52,6 @@ std::vector<tdl::FlightRecord> logbook(int count) {
         flights.push_back(flight);
     }
     return flights;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // model with its filter choices and totals, and the table's first paint.
 // Reports the median, the fastest and the slowest of 20 fills, and each
 // stage's median.
+#include "BenchTiming.h"
 #include "app/logbook/LogbookModel.h"
 #include "app/logbook/LogbookPane.h"
 #include "library/Library.h"
@@ -22,11 +23,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
+using tdl::bench::Clock;
+using tdl::bench::median;
+using tdl::bench::millisecondsBetween;
 
 // Flights over ten years, from 40 sites, on 12 gliders.
 QByteArray flightFile(int i) {
@@ -52,11 +51,6 @@ public:
     }
     bool painted = false;
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

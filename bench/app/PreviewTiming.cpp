@@ -3,6 +3,7 @@
 // file and drawn in the preview pane (barogram, plan view, figures),
 // offscreen unless a display is set. Reports the first run and the median
 // and slowest of the following ones, stage by stage. --runs N (default 30).
+#include "BenchTiming.h"
 #include "SyntheticTrack.h"
 #include "app/preview/FlightPreviewPane.h"
 #include "flightdata/IgcFileReader.h"
@@ -22,11 +23,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using tdl::bench::Clock;
+using tdl::bench::median;
+using tdl::bench::millisecondsBetween;
+using tdl::bench::runsFrom;
 
 struct Run {
     double read = 0;
@@ -34,20 +34,6 @@ struct Run {
     double draw = 0;
     double total() const { return read + show + draw; }
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-int runsFrom(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) {
-            return std::max(1, std::atoi(argv[i + 1]));
-        }
-    }
-    return 30;
-}
 
 } // namespace
 
@@ -57,7 +43,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    const int runs = runsFrom(argc, argv);
+    const int runs = runsFrom(argc, argv, 30);
     constexpr std::size_t kFixes = 36000;
 
     char path[] = "/tmp/tdl-bench-preview-XXXXXX";

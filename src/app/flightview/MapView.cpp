@@ -255,7 +255,9 @@ std::vector<TileKey> MapView::shownTiles() const {
         return keys;
     }
     const auto [zoom, count, west, east, north, south] = shownRange();
-    // From the middle out: the tiles under the track come first.
+    // From the middle out: the tiles under the track come first. (A lambda
+    // cannot take a structured binding with every compiler we build with.)
+    const double columns = count;
     const QPointF middle = centre_ * count;
     for (int y = north; y <= south; ++y) {
         for (int x = west; x <= east; ++x) {
@@ -268,7 +270,7 @@ std::vector<TileKey> MapView::shownTiles() const {
     }
     std::stable_sort(keys.begin(), keys.end(), [&](TileKey a, TileKey b) {
         const auto distance = [&](TileKey k) {
-            return std::hypot(k.x + 0.5 - std::fmod(middle.x(), count), k.y + 0.5 - middle.y());
+            return std::hypot(k.x + 0.5 - std::fmod(middle.x(), columns), k.y + 0.5 - middle.y());
         };
         return distance(a) < distance(b);
     });

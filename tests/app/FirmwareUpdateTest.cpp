@@ -8,6 +8,7 @@
 #include "protocol/FirmwareLineMessage.h"
 #include "sim/FirmwareResponder.h"
 #include "sim/SimLink.h"
+#include "update/FirmwareImage.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -400,7 +401,8 @@ TEST_F(FirmwareUpdateTest, ARefusedDownloadSetsTheConnectionUpAgain) {
         EXPECT_TRUE(firmware.lines().empty());
         EXPECT_TRUE(firmware.closingNumbers().empty());
         // The endless body was stopped at the cap, not read to its end.
-        EXPECT_LT(server.fillerSent(), 64 * 1024 * 1024);
+        EXPECT_LE(server.fillerSent(), static_cast<qint64>(FirmwareImage::kMaxBytes) +
+                                           LoopbackHttpServer::bufferedAtMost());
         pullOut();
     }
 }

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <fstream>
 #include <stdexcept>
 
 namespace tdl::test {
@@ -13,7 +14,25 @@ constexpr qint64 kFillerChunk = 64 * 1024;
 // Filler is written while less than this waits in the socket.
 constexpr qint64 kFillerBacklog = 4 * kFillerChunk;
 
+// The third of "min default max" in a tcp_rmem/tcp_wmem file; 32 MiB where
+// the file cannot be read.
+qint64 largestBuffer(const char* path) {
+    std::ifstream file(path);
+    qint64 minimum = 0;
+    qint64 preset = 0;
+    qint64 largest = 0;
+    if (!(file >> minimum >> preset >> largest)) {
+        return 32 * 1024 * 1024;
+    }
+    return largest;
+}
+
 } // namespace
+
+qint64 LoopbackHttpServer::bufferedAtMost() {
+    return largestBuffer("/proc/sys/net/ipv4/tcp_rmem") +
+           largestBuffer("/proc/sys/net/ipv4/tcp_wmem") + kFillerBacklog + kFillerChunk;
+}
 
 LoopbackHttpServer::LoopbackHttpServer() {
     if (!server_.listen(QHostAddress::LocalHost, 0)) {

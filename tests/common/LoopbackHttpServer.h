@@ -50,6 +50,10 @@ public:
     int requests() const { return static_cast<int>(heads_.size()); }
     // Filler bytes sent by endless routes so far.
     qint64 fillerSent() const { return fillerSent_; }
+    // What a client that reads no more can still leave sent: the sizes the
+    // kernel may give both ends' socket buffers (on loopback tens of MiB)
+    // plus the filler waiting in the server's socket.
+    static qint64 bufferedAtMost();
 
     // A status line, the extra header lines, and the body; "Connection:
     // close" always.

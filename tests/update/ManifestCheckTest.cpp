@@ -337,7 +337,10 @@ TEST_F(UpdateCheckTest, ABodyWithoutEndIsNoManifest) {
                     ManifestProduct::Software, "0.1.0");
     EXPECT_FALSE(offer.result);
     EXPECT_EQ(log.lines(), std::vector<std::string>{kNonXml});
-    EXPECT_LT(server.fillerSent(), 8 * VersionManifest::kMaxBodySize);
+    // Cut off at the size: what was sent beyond it is what the kernel holds
+    // for a client that reads no more.
+    EXPECT_LE(server.fillerSent(), static_cast<qint64>(VersionManifest::kMaxBodySize) +
+                                       LoopbackHttpServer::bufferedAtMost());
 }
 
 // The application's and the firmware's addresses follow one rule: http or

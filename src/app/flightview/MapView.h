@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/flightview/MapOverlays.h"
 #include "app/flightview/TileSource.h"
 
 #include <QColor>
@@ -72,6 +73,9 @@ public:
     // The tiles the view shows at its size, zoom and place.
     [[nodiscard]] std::vector<TileKey> shownTiles() const;
     [[nodiscard]] double scaleBarMetres() const;
+    // Where the key, the north arrow, the scale bar and the attribution are
+    // drawn at the view's size and font.
+    [[nodiscard]] MapOverlays::Layout overlays() const;
 
     // The scored course drawn over the track; an empty one for none.
     void setRoute(MapRoute route);
@@ -141,10 +145,20 @@ private:
     void drawTurnpointsOf(QPainter& painter, bool ends) const;
     void drawTurnpoint(QPainter& painter, QPointF at, const QString& label) const;
     void drawCursor(QPainter& painter) const;
-    void drawKey(QPainter& painter) const;
-    [[nodiscard]] QRectF attributionBox(const QFontMetricsF& metrics) const;
-    void drawAttribution(QPainter& painter) const;
-    void drawScaleBar(QPainter& painter) const;
+    // A key entry's sample is a mark or a short line.
+    enum class Sample { round, square, dashes, dots };
+    struct KeyEntry {
+        QColor colour;
+        Sample sample;
+        QString label;
+    };
+    [[nodiscard]] std::vector<KeyEntry> keyEntries() const;
+    [[nodiscard]] static double sampleWidth(Sample sample);
+    [[nodiscard]] double scaleBarLength() const;
+    void drawKey(QPainter& painter, const MapOverlays::Layout& layout) const;
+    void drawArrow(QPainter& painter, const QRectF& box) const;
+    void drawAttribution(QPainter& painter, const QRectF& box, const QFont& font) const;
+    void drawScaleBar(QPainter& painter, const QRectF& box) const;
 
     QPointer<FlightCursor> cursor_;
     QPointer<MapTiles> tiles_;

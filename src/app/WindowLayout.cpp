@@ -39,6 +39,7 @@ QDockWidget* WindowLayout::arrange(QMainWindow* window, QWidget* panel, QDockWid
     if (flights) {
         window->addDockWidget(Qt::LeftDockWidgetArea, flights);
         window->splitDockWidget(instrument, flights, Qt::Vertical);
+        area->leaveRoomFor(flights);
     }
     window->setDockOptions(QMainWindow::AnimatedDocks);
     return instrument;
@@ -97,6 +98,10 @@ void WindowLayout::fitFrameWithinScreen(QMainWindow* window) {
     const QScreen* screen = window->screen();
     if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;
+    }
+    // The frame is known now: the panel leaves the room below it again.
+    if (auto* area = window->findChild<ScreenBoundScrollArea*>("instrumentArea")) {
+        area->updateGeometry();
     }
     const QRect available = screen->availableGeometry();
     const QRect frame = window->frameGeometry();

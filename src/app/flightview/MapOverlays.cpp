@@ -11,9 +11,10 @@ namespace tdl {
 namespace {
 
 constexpr double kRowGap = 2;
-// The arrow's least height, and the room beside the letter it takes.
-constexpr double kArrowHeight = 20;
-constexpr double kArrowWidth = 12;
+// The arrow's least height, and the room beside the letter it takes with
+// its paper.
+constexpr double kArrowHeight = 22;
+constexpr double kArrowWidth = 17;
 // The attribution's font is made smaller down to this, a step at a time.
 constexpr int kLeastAttributionPixels = 6;
 constexpr double kAttributionStep = 0.85;
@@ -103,14 +104,27 @@ MapOverlays::Layout MapOverlays::place(const Parts& parts, const QFont& font) {
         }
         if (bar.right() <= inner.right() && bar.top() >= inner.top()) {
             layout.scaleBar = bar;
-            floor = std::min(floor, bar.top() - kGap);
         }
     }
     const QSizeF arrowBox = arrowSize(metrics);
     const QRectF arrow(QPointF(inner.right() - arrowBox.width(), inner.top()), arrowBox);
-    const bool arrowFits = arrow.left() >= inner.left() && arrow.bottom() <= floor;
     const double entryHeight = metrics.height();
-    if (!parts.keyEntryWidths.empty()) {
+    // The key beside the arrow, else in the arrow's corner; with the scale
+    // bar, else without it.
+    const double belowAttribution = floor;
+    for (const bool withBar : {true, false}) {
+        if (!withBar && layout.scaleBar.isEmpty()) {
+            break;
+        }
+        if (withBar && !layout.scaleBar.isEmpty()) {
+            floor = std::min(belowAttribution, layout.scaleBar.top() - kGap);
+        } else {
+            floor = belowAttribution;
+        }
+        const bool arrowFits = arrow.left() >= inner.left() && arrow.bottom() <= floor;
+        if (parts.keyEntryWidths.empty()) {
+            break;
+        }
         if (arrowFits) {
             if (const std::optional<Layout> key =
                     keyIn(parts.keyEntryWidths, inner.topLeft(), arrow.left() - kGap - inner.left(),
@@ -118,18 +132,22 @@ MapOverlays::Layout MapOverlays::place(const Parts& parts, const QFont& font) {
                 layout.key = key->key;
                 layout.keyEntries = key->keyEntries;
                 layout.arrow = arrow;
+                layout.scaleBar = withBar ? layout.scaleBar : QRectF();
                 return layout;
             }
         }
-        // The arrow's corner taken by the key.
         if (const std::optional<Layout> key =
                 keyIn(parts.keyEntryWidths, inner.topLeft(), inner.width(), floor, entryHeight)) {
             layout.key = key->key;
             layout.keyEntries = key->keyEntries;
+            layout.scaleBar = withBar ? layout.scaleBar : QRectF();
             return layout;
         }
     }
-    if (arrowFits) {
+    // No room for the key: the scale bar and the arrow where they fit.
+    floor = layout.scaleBar.isEmpty() ? belowAttribution
+                                      : std::min(belowAttribution, layout.scaleBar.top() - kGap);
+    if (arrow.left() >= inner.left() && arrow.bottom() <= floor) {
         layout.arrow = arrow;
     }
     return layout;

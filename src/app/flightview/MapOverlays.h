@@ -16,9 +16,9 @@ namespace tdl {
 // the attribution at the bottom right, none over another and all inside the
 // focus frame. Where the room is short the key wraps into rows and the
 // scale bar climbs above the attribution; where that is not enough the
-// arrow gives way first (north is always up), then the key, then the
-// scale bar. The attribution, which the tiles' terms ask for, always stays:
-// in a smaller font where the view's would fill more than half the map.
+// arrow gives way first (north is always up), then the scale bar, then the
+// key. The attribution, which the tiles' terms ask for, always stays: in a
+// smaller font where the view's would fill more than half the map.
 class MapOverlays {
 public:
     // The width the focus frame takes at each edge.

@@ -38,6 +38,9 @@ constexpr double kZoomPerNotch = 0.5;
 constexpr double kZoomOfAPoint = 14;
 // Coarser tiles drawn, scaled up, where a tile has not come yet.
 constexpr int kAncestors = 4;
+// The track is fitted clear of the overlays while that leaves it this
+// share of the map's height at the least.
+constexpr double kLeastTrackShare = 0.4;
 
 } // namespace
 
@@ -166,9 +169,9 @@ void MapView::fitSpan() {
         update();
         return;
     }
-    centre_ = origin_ + QPointF((west + east) / 2, (top + bottom) / 2);
+    const auto [above, below] = freeBand();
     const double across = std::max(1, width() - 2 * kMargin);
-    const double down = std::max(1, height() - 2 * kMargin);
+    const double down = std::max(1.0, height() - above - below);
     const double tile = WebMercator::kTileSize;
     double zoom = kZoomOfAPoint;
     if (east > west || bottom > top) {
@@ -178,9 +181,35 @@ void MapView::fitSpan() {
         zoom = std::min(byWidth, byHeight);
     }
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    // The track's middle in the middle of the band between the overlays.
+    const double shift = (above - below) / 2 / worldPixels();
+    centre_ = origin_ + QPointF((west + east) / 2, (top + bottom) / 2 - shift);
     fitted_ = true;
     movedByHand_ = false;
     viewMoved();
+}
+
+std::pair<double, double> MapView::freeBand() const {
+    // The key and the arrow above, the scale bar and the attribution below,
+    // with room for a turnpoint's mark beside them; the plain margins where
+    // the overlays would leave the track too little of the map.
+    const MapOverlays::Layout layout = overlays();
+    double above = kMargin;
+    double below = kMargin;
+    for (const QRectF& box : {layout.key, layout.arrow}) {
+        if (!box.isEmpty()) {
+            above = std::max(above, box.bottom() + kOverlayClearance);
+        }
+    }
+    for (const QRectF& box : {layout.scaleBar, layout.attribution}) {
+        if (!box.isEmpty()) {
+            below = std::max(below, height() - box.top() + kOverlayClearance);
+        }
+    }
+    if (height() - above - below < kLeastTrackShare * height()) {
+        return {kMargin, kMargin};
+    }
+    return {above, below};
 }
 
 void MapView::zoomBy(double steps, QPointF about) {
@@ -677,21 +706,28 @@ void MapView::drawArrow(QPainter& painter, const QRectF& box) const {
     if (box.isEmpty()) {
         return;
     }
-    // North is up: an arrow at the box's right, the letter beside it.
+    // North is up: an arrow at the box's right, the letter beside it, on
+    // paper like the key, so that it reads on a dimmed map as well.
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(200);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paper);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setBrush(Qt::NoBrush);
     const QFontMetricsF metrics(font());
     const QColor ink = palette().color(QPalette::Text);
-    const double x = box.right() - 5;
+    const double x = box.right() - 6;
     painter.setPen(QPen(ink, 1.5));
-    painter.drawLine(QPointF(x, box.bottom() - 1), QPointF(x, box.top() + 4));
+    painter.drawLine(QPointF(x, box.bottom() - 3), QPointF(x, box.top() + 5));
     QPainterPath head;
-    head.moveTo(x, box.top() + 1);
-    head.lineTo(x - 4, box.top() + 8);
-    head.lineTo(x + 4, box.top() + 8);
+    head.moveTo(x, box.top() + 2);
+    head.lineTo(x - 4, box.top() + 9);
+    head.lineTo(x + 4, box.top() + 9);
     head.closeSubpath();
     painter.fillPath(head, ink);
-    painter.drawText(
-        QPointF(box.left(), box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2),
-        "N");
+    painter.drawText(QPointF(box.left() + 4,
+                             box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2),
+                     "N");
 }
 
 void MapView::drawAttribution(QPainter& painter, const QRectF& box, const QFont& font) const {

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tdl {
@@ -51,6 +52,8 @@ public:
     static constexpr int kMargin = 28;
     static constexpr int kMarkRadius = 6;
     static constexpr double kTurnpointRadius = 9;
+    // A fitted track keeps this far from the overlays above and below it.
+    static constexpr double kOverlayClearance = kTurnpointRadius + 2;
     // The cursor follows the pointer this close to the track.
     static constexpr double kReach = 16;
     static constexpr double kLeastZoom = 1;
@@ -114,6 +117,8 @@ protected:
 private:
     void takeTrack();
     void viewMoved();
+    // The heights above and below the track that it is fitted clear of.
+    [[nodiscard]] std::pair<double, double> freeBand() const;
     [[nodiscard]] bool hasTrack() const { return !world_.empty(); }
     [[nodiscard]] double worldPixels() const;
     [[nodiscard]] QPointF worldOf(std::size_t index) const;

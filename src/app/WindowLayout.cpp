@@ -95,13 +95,13 @@ void WindowLayout::restore(QMainWindow* window, QSplitter* viewSplitter) {
 }
 
 void WindowLayout::fitFrameWithinScreen(QMainWindow* window) {
-    const QScreen* screen = window->screen();
-    if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        return;
-    }
     // The frame is known now: the panel leaves the room below it again.
     if (auto* area = window->findChild<ScreenBoundScrollArea*>("instrumentArea")) {
         area->updateGeometry();
+    }
+    const QScreen* screen = window->screen();
+    if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return;
     }
     const QRect available = screen->availableGeometry();
     const QRect frame = window->frameGeometry();

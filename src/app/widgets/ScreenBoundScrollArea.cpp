@@ -29,7 +29,8 @@ bool ScreenBoundScrollArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         fitContents();
     }
-    if (watched == below_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    if (watched == below_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                              event->type() == QEvent::LayoutRequest)) {
         updateGeometry();
     }
     return QScrollArea::eventFilter(watched, event);

@@ -51,6 +51,18 @@ std::optional<MapOverlays::Layout> keyIn(const std::vector<double>& widths, QPoi
     return layout;
 }
 
+// The arrow's box with its letter.
+QSizeF arrowSize(const QFontMetricsF& metrics) {
+    return {metrics.horizontalAdvance("N") + kArrowWidth, std::max(kArrowHeight, metrics.height())};
+}
+
+// The attribution's box, its text wrapped to `room` wide.
+QSizeF attributionSize(const QString& text, double room, const QFontMetricsF& metrics) {
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, room - 6), 1e6),
+                                               Qt::TextWordWrap | Qt::AlignRight, text);
+    return {bounds.width() + 6, bounds.height() + 2};
+}
+
 } // namespace
 
 std::vector<QRectF> MapOverlays::Layout::shown() const {
@@ -61,17 +73,6 @@ std::vector<QRectF> MapOverlays::Layout::shown() const {
         }
     }
     return boxes;
-}
-
-QSizeF MapOverlays::arrowSize(const QFontMetricsF& metrics) {
-    return {metrics.horizontalAdvance("N") + kArrowWidth, std::max(kArrowHeight, metrics.height())};
-}
-
-QSizeF MapOverlays::attributionSize(const QString& text, double room,
-                                    const QFontMetricsF& metrics) {
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, room - 6), 1e6),
-                                               Qt::TextWordWrap | Qt::AlignRight, text);
-    return {bounds.width() + 6, bounds.height() + 2};
 }
 
 MapOverlays::Layout MapOverlays::place(const Parts& parts, const QFont& font) {

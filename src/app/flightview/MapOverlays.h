@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-class QFontMetricsF;
-
 namespace tdl {
 
 // Where the map's overlays go in a view of a given size: the key at the top
@@ -57,11 +55,6 @@ public:
 
     // The overlays in the view's font.
     [[nodiscard]] static Layout place(const Parts& parts, const QFont& font);
-    // The arrow's box for a font.
-    [[nodiscard]] static QSizeF arrowSize(const QFontMetricsF& metrics);
-    // The attribution's box for a font, its text wrapped to `room` wide.
-    [[nodiscard]] static QSizeF attributionSize(const QString& text, double room,
-                                                const QFontMetricsF& metrics);
 };
 
 } // namespace tdl

@@ -122,8 +122,15 @@ TEST(WindowLayout, TheInstrumentPanelAndTheFlightsPaneStandApart) {
             flights->hide();
             QTest::qWait(20);
             flights->show();
-            QTest::qWait(20);
         }
+        // The docks are laid out again from the event loop, later on a
+        // loaded machine.
+        const auto apart = [&] {
+            return flights->isVisible() &&
+                   !instrument->geometry().intersects(flights->geometry()) &&
+                   flights->height() >= flights->minimumSizeHint().height();
+        };
+        (void)QTest::qWaitFor(apart, 2000);
         ASSERT_TRUE(flights->isVisible());
         EXPECT_FALSE(instrument->geometry().intersects(flights->geometry()));
         EXPECT_GE(flights->height(), flights->minimumSizeHint().height());

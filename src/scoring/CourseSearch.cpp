@@ -172,10 +172,9 @@ FoundCourse CourseSearch::foundCourse(const Scored& scored, std::span<const doub
 
 // Free distance ---------------------------------------------------------
 
-void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
-                                 const std::vector<std::vector<double>>& maxima,
-                                 const std::vector<double>& previous, double& best,
-                                 std::size_t& from) const {
+void CourseSearch::searchEarlier(std::size_t j, const Box& at, Node node, double bound,
+                                 const Maxima& maxima, const std::vector<double>& previous,
+                                 double& best, std::size_t& from) const {
     if (bound <= best) {
         return;
     }
@@ -188,37 +187,35 @@ void CourseSearch::searchEarlier(std::size_t j, Node node, double bound,
         }
         return;
     }
-    const Box& at = tree_.box(Node{0, static_cast<std::uint32_t>(j)});
     const Node left{static_cast<std::uint8_t>(node.level - 1), node.index * 2};
     const Node right{left.level, left.index + 1};
-    const double leftBound =
-        maxima[left.level][left.index] + tree_.upperBound(at, tree_.box(left)) + kLegRounding;
+    const auto reach = [&](Node child) {
+        const double far = isLeaf(child) ? tree_.upperBound(at, tree_.leafBox(child.index))
+                                         : tree_.upperBound(at, tree_.innerBox(child));
+        return maxima.at(child) + far + kLegRounding;
+    };
+    const double leftBound = reach(left);
     const bool hasRight = right.index < tree_.nodesAt(right.level) && tree_.first(right) <= j;
-    const double rightBound = hasRight ? maxima[right.level][right.index] +
-                                             tree_.upperBound(at, tree_.box(right)) + kLegRounding
-                                       : kNone;
+    const double rightBound = hasRight ? reach(right) : kNone;
     if (rightBound > leftBound) {
-        searchEarlier(j, right, rightBound, maxima, previous, best, from);
-        searchEarlier(j, left, leftBound, maxima, previous, best, from);
+        searchEarlier(j, at, right, rightBound, maxima, previous, best, from);
+        searchEarlier(j, at, left, leftBound, maxima, previous, best, from);
         return;
     }
-    searchEarlier(j, left, leftBound, maxima, previous, best, from);
+    searchEarlier(j, at, left, leftBound, maxima, previous, best, from);
     if (hasRight) {
-        searchEarlier(j, right, rightBound, maxima, previous, best, from);
+        searchEarlier(j, at, right, rightBound, maxima, previous, best, from);
     }
 }
 
-void CourseSearch::searchLater(Node origin, Node node, double bound,
-                               const std::vector<std::vector<double>>& maxima,
-                               const std::vector<double>& values, double tolerance,
-                               double& found) const {
+void CourseSearch::searchLater(Node origin, const Box& at, Node node, double bound,
+                               const Maxima& maxima, double tolerance, double& found) const {
     if (bound <= found + tolerance) {
         return;
     }
-    const Box& at = tree_.box(origin);
     if (isLeaf(node)) {
-        found = std::max(found,
-                         values[node.index] + tree_.upperBound(at, tree_.box(node)) + kLegRounding);
+        found = std::max(found, maxima.at(node) + tree_.upperBound(at, tree_.leafBox(node.index)) +
+                                    kLegRounding);
         return;
     }
     const std::size_t j = tree_.first(origin);
@@ -231,8 +228,9 @@ void CourseSearch::searchLater(Node origin, Node node, double bound,
             continue;
         }
         children[count] = child;
-        bounds[count] = maxima[child.level][child.index] + tree_.upperBound(at, tree_.box(child)) +
-                        kLegRounding;
+        const double far = isLeaf(child) ? tree_.upperBound(at, tree_.leafBox(child.index))
+                                         : tree_.upperBound(at, tree_.innerBox(child));
+        bounds[count] = maxima.at(child) + far + kLegRounding;
         ++count;
     }
     if (count == 2 && bounds[1] > bounds[0]) {
@@ -240,40 +238,45 @@ void CourseSearch::searchLater(Node origin, Node node, double bound,
         std::swap(bounds[0], bounds[1]);
     }
     for (int k = 0; k < count; ++k) {
-        searchLater(origin, children[k], bounds[k], maxima, values, tolerance, found);
+        searchLater(origin, at, children[k], bounds[k], maxima, tolerance, found);
     }
 }
 
-std::vector<std::vector<double>> CourseSearch::maximaOf(const std::vector<double>& values) const {
-    std::vector<std::vector<double>> maxima(tree_.levels());
-    maxima[0] = values;
-    for (int level = 1; level < tree_.levels(); ++level) {
-        const std::vector<double>& below = maxima[level - 1];
-        maxima[level].resize(tree_.nodesAt(level));
-        for (std::size_t k = 0; k < maxima[level].size(); ++k) {
+CourseSearch::Maxima CourseSearch::maximaOf(std::span<const double> values, int base) const {
+    Maxima maxima;
+    const int levels = tree_.levels();
+    maxima.above.reserve(static_cast<std::size_t>(levels - base - 1));
+    for (int level = base + 1; level < levels; ++level) {
+        const std::span<const double> below =
+            level == base + 1 ? values : std::span<const double>(maxima.above.back());
+        std::vector<double> here(tree_.nodesAt(level));
+        for (std::size_t k = 0; k < here.size(); ++k) {
             const std::size_t l = 2 * k;
-            maxima[level][k] = l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
+            here[k] = l + 1 < below.size() ? std::max(below[l], below[l + 1]) : below[l];
         }
+        maxima.above.push_back(std::move(here));
+    }
+    for (int level = 0; level < levels; ++level) {
+        maxima.levels.push_back(level <= base
+                                    ? Maxima::Level{values.data(), base - level}
+                                    : Maxima::Level{maxima.above[level - base - 1].data(), 0});
     }
     return maxima;
 }
 
-std::vector<std::vector<double>> CourseSearch::reachAhead(int legs, int level,
-                                                          double tolerance) const {
-    const std::size_t n = tree_.size();
+CourseSearch::Reach CourseSearch::reachAhead(int legs, int level, double tolerance) const {
     const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
-    level = std::min(level, tree_.levels() - 1);
-    std::vector<std::vector<double>> reach(legs + 1, std::vector<double>(n, 0.0));
+    Reach reach{std::min(level, tree_.levels() - 1), {}};
+    const std::size_t stretches = tree_.nodesAt(reach.level);
+    reach.rows.assign(legs + 1, std::vector<double>(stretches, 0.0));
     for (int r = 1; r <= legs; ++r) {
-        const std::vector<std::vector<double>> maxima = maximaOf(reach[r - 1]);
-        for (std::uint32_t k = 0; k < tree_.nodesAt(level); ++k) {
-            const Node stretch{static_cast<std::uint8_t>(level), k};
+        const Maxima maxima = maximaOf(reach.rows[r - 1], reach.level);
+        for (std::uint32_t k = 0; k < stretches; ++k) {
+            const Node stretch{static_cast<std::uint8_t>(reach.level), k};
             double found = kNone;
-            searchLater(stretch, root, std::numeric_limits<double>::infinity(), maxima,
-                        reach[r - 1], tolerance, found);
-            for (std::size_t j = tree_.first(stretch); j <= tree_.last(stretch); ++j) {
-                reach[r][j] = found + tolerance;
-            }
+            searchLater(stretch, tree_.box(stretch), root, std::numeric_limits<double>::infinity(),
+                        maxima, tolerance, found);
+            reach.rows[r][k] = found + tolerance;
         }
     }
     return reach;
@@ -297,38 +300,36 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
             }
         }
     }
-    // reach[r][j]: at least the longest r legs can reach from fix j on. A
-    // fix whose route so far plus its reach falls short of `needed` is on
-    // no route worth finding, and its search stops at once.
-    std::vector<std::vector<double>> reach(kLegs, std::vector<double>(n, 0.0));
+    // reach: at least the longest r legs can reach from fix j on. A fix
+    // whose route so far plus its reach falls short of `needed` is on no
+    // route worth finding, and its search stops at once.
+    Reach reach;
     if (needed > kNone) {
         // A coarse look first: when no route of all the legs reaches what
         // is needed (a flight that a triangle scores best), that is all.
-        const std::vector<std::vector<double>> coarse =
-            reachAhead(kLegs, kCoarseReachLevel, kCoarseReachTolerance);
-        if (std::ranges::max(coarse[kLegs]) < needed) {
+        const Reach coarse = reachAhead(kLegs, kCoarseReachLevel, kCoarseReachTolerance);
+        if (std::ranges::max(coarse.rows[kLegs]) < needed) {
             return std::nullopt;
         }
         reach = reachAhead(kLegs - 1, kReachLevel, kReachTolerance);
     }
-    // best[k][j]: the longest route of k legs that ends at fix j, and the
-    // fix its last leg comes from.
+    // The longest route of `leg` legs that ends at fix j, and the fix its
+    // last leg comes from (32 bits, as the tree's nodes).
     std::vector<double> previous(n, 0.0);
-    std::vector<std::vector<std::size_t>> from(kLegs, std::vector<std::size_t>(n));
+    std::vector<std::vector<std::uint32_t>> from(kLegs, std::vector<std::uint32_t>(n));
     for (int leg = 0; leg < kLegs; ++leg) {
-        const std::vector<std::vector<double>> maxima = maximaOf(previous);
-        const std::vector<double>& ahead = reach[kLegs - 1 - leg];
+        const Maxima maxima = maximaOf(previous, 0);
         std::vector<double> current(n);
         for (std::size_t j = 0; j < n; ++j) {
             if (shouldStop()) {
                 // Whatever the earlier legs reached is a route, if a short one.
                 current[j] = previous[j];
-                from[leg][j] = j;
+                from[leg][j] = static_cast<std::uint32_t>(j);
                 continue;
             }
             // A route through fix j that ends here no better than the
             // route so far, or than `needed` allows, stays the route so far.
-            double best = std::max(previous[j], needed - ahead[j]);
+            double best = std::max(previous[j], needed - reach.at(kLegs - 1 - leg, j));
             std::size_t origin = j;
             if (j > 0) {
                 const std::size_t hint = from[leg][j - 1];
@@ -338,10 +339,10 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
                     origin = hint;
                 }
             }
-            searchEarlier(j, root, std::numeric_limits<double>::infinity(), maxima, previous, best,
-                          origin);
+            searchEarlier(j, tree_.box(Node{0, static_cast<std::uint32_t>(j)}), root,
+                          std::numeric_limits<double>::infinity(), maxima, previous, best, origin);
             current[j] = origin == j ? previous[j] : best;
-            from[leg][j] = origin;
+            from[leg][j] = static_cast<std::uint32_t>(origin);
         }
         previous = std::move(current);
     }
@@ -438,12 +439,12 @@ std::optional<CourseSearch::Closing> CourseSearch::nearestClosing(std::size_t x,
 
 double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate, double toBeat) {
     const bool triangle = kind == CourseKind::Triangle;
-    const Box& a = tree_.box(candidate.nodes[0]);
-    const Box& b = tree_.box(candidate.nodes[1]);
+    const Box a = tree_.box(candidate.nodes[0]);
+    const Box b = tree_.box(candidate.nodes[1]);
     double legs[3];
     legs[0] = tree_.upperBound(a, b) + kLegRounding;
     if (triangle) {
-        const Box& c = tree_.box(candidate.nodes[2]);
+        const Box c = tree_.box(candidate.nodes[2]);
         legs[1] = tree_.upperBound(b, c) + kLegRounding;
         legs[2] = tree_.upperBound(c, a) + kLegRounding;
     } else {
@@ -454,7 +455,7 @@ double CourseSearch::candidateBound(CourseKind kind, const Candidate& candidate,
     // share of its sides.
     double shortest[3] = {0, 0, 0};
     if (triangle && hasSideShares_) {
-        const Box& c = tree_.box(candidate.nodes[2]);
+        const Box c = tree_.box(candidate.nodes[2]);
         shortest[0] = tree_.lowerBound(a, b) - kLegRounding;
         shortest[1] = tree_.lowerBound(b, c) - kLegRounding;
         shortest[2] = tree_.lowerBound(c, a) - kLegRounding;
@@ -691,7 +692,7 @@ std::optional<FoundCourse> CourseSearch::bestClosedCourse(CourseKind kind, doubl
             if (isLeaf(top.nodes[m])) {
                 continue;
             }
-            const Box& box = tree_.box(top.nodes[m]);
+            const Box box = tree_.box(top.nodes[m]);
             const double extent = (box.maxLatitude - box.minLatitude) +
                                   (box.maxLongitude - box.minLongitude) * cosine;
             if (extent > widest) {

@@ -60,22 +60,46 @@ private:
         Node nodes[3];
     };
 
+    // The largest value under each node of the tree. The values are given
+    // one per stretch of 2^base fixes (base 0: one per fix) and held by
+    // reference; the levels above are worked out. A node below the base
+    // reads its stretch's value.
+    struct Maxima {
+        struct Level {
+            const double* values;
+            int shift; // from a node's index to its value's
+        };
+        std::vector<std::vector<double>> above; // levels base + 1 and up
+        std::vector<Level> levels;
+        [[nodiscard]] double at(Node node) const {
+            const Level& level = levels[node.level];
+            return level.values[node.index >> level.shift];
+        }
+    };
+    // rows[r][k]: at least the longest r legs can reach from any fix of
+    // stretch k on, the stretches being of 2^level fixes; no rows: nothing
+    // is known, 0.
+    struct Reach {
+        int level = 0;
+        std::vector<std::vector<double>> rows;
+        [[nodiscard]] double at(int legs, std::size_t fix) const {
+            return rows.empty() ? 0.0 : rows[legs][fix >> level];
+        }
+    };
+
     [[nodiscard]] bool shouldStop();
-    [[nodiscard]] std::vector<double> leafValues(const std::vector<double>& best) const;
-    void searchEarlier(std::size_t j, Node node, double bound,
-                       const std::vector<std::vector<double>>& maxima,
+    // `at` is fix j's box.
+    void searchEarlier(std::size_t j, const Box& at, Node node, double bound, const Maxima& maxima,
                        const std::vector<double>& previous, double& best, std::size_t& from) const;
     // At least the most that one more leg from any fix of `origin` on, and
-    // then `values`, can add; over it by at most a tolerance.
-    void searchLater(Node origin, Node node, double bound,
-                     const std::vector<std::vector<double>>& maxima,
-                     const std::vector<double>& values, double tolerance, double& found) const;
-    // reach[r][j], r up to `legs`: at least the longest r legs can reach
-    // from fix j on, bounded for stretches of 2^level fixes at once.
-    [[nodiscard]] std::vector<std::vector<double>> reachAhead(int legs, int level,
-                                                              double tolerance) const;
-    [[nodiscard]] std::vector<std::vector<double>>
-    maximaOf(const std::vector<double>& values) const;
+    // then the values under `maxima`, can add; over it by at most a
+    // tolerance.
+    // `at` is the origin's box.
+    void searchLater(Node origin, const Box& at, Node node, double bound, const Maxima& maxima,
+                     double tolerance, double& found) const;
+    // Rows up to `legs`, bounded for stretches of 2^level fixes at once.
+    [[nodiscard]] Reach reachAhead(int legs, int level, double tolerance) const;
+    [[nodiscard]] Maxima maximaOf(std::span<const double> values, int base) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,
     // when it is within `cutoff`.
     [[nodiscard]] std::optional<Closing> nearestClosing(std::size_t x, std::size_t y,

@@ -7,10 +7,6 @@
 namespace tdl::scoring {
 namespace {
 
-Box boxOf(const Fix& fix) {
-    return {fix.latitude, fix.latitude, fix.longitude, fix.longitude};
-}
-
 Box unionOf(const Box& a, const Box& b) {
     return {std::min(a.minLatitude, b.minLatitude), std::max(a.maxLatitude, b.maxLatitude),
             std::min(a.minLongitude, b.minLongitude), std::max(a.maxLongitude, b.maxLongitude)};
@@ -20,20 +16,26 @@ Box unionOf(const Box& a, const Box& b) {
 
 FixTree::FixTree(std::vector<Fix> fixes, DistanceFormula formula)
     : fixes_(std::move(fixes)), formula_(formula) {
-    std::vector<Box> level;
-    level.reserve(fixes_.size());
-    for (const Fix& fix : fixes_) {
-        level.push_back(boxOf(fix));
-    }
-    boxes_.push_back(std::move(level));
-    while (boxes_.back().size() > 1) {
-        const std::vector<Box>& below = boxes_.back();
+    const auto pairBoxes = [](std::size_t count, const auto& boxAt) {
         std::vector<Box> above;
-        above.reserve((below.size() + 1) / 2);
-        for (std::size_t i = 0; i < below.size(); i += 2) {
-            above.push_back(i + 1 < below.size() ? unionOf(below[i], below[i + 1]) : below[i]);
+        above.reserve((count + 1) / 2);
+        for (std::size_t i = 0; i < count; i += 2) {
+            above.push_back(i + 1 < count ? unionOf(boxAt(i), boxAt(i + 1)) : boxAt(i));
         }
-        boxes_.push_back(std::move(above));
+        return above;
+    };
+    if (fixes_.size() > 1) {
+        boxes_.push_back(pairBoxes(fixes_.size(), [this](std::size_t i) {
+            return box(Node{0, static_cast<std::uint32_t>(i)});
+        }));
+    }
+    while (!boxes_.empty() && boxes_.back().size() > 1) {
+        const std::vector<Box>& below = boxes_.back();
+        boxes_.push_back(pairBoxes(below.size(), [&below](std::size_t i) { return below[i]; }));
+    }
+    counts_.push_back(fixes_.size());
+    for (const std::vector<Box>& level : boxes_) {
+        counts_.push_back(level.size());
     }
     latitudeScale_.resize(kSteps + 1);
     longitudeScale_.resize(kSteps + 1);

@@ -33,7 +33,7 @@ struct Node {
 };
 
 // The fixes of a track and the boxes around them, level by level: level 0
-// holds one box per fix, and each box of level L + 1 covers two of level L
+// has one box per fix, and each box of level L + 1 covers two of level L
 // (fixes 2^L * k to 2^L * (k + 1) - 1). Gives the distances of the scoring
 // and bounds on them that never fall short (upper) or run over (lower) for
 // any two fixes inside two boxes.
@@ -43,9 +43,21 @@ public:
 
     [[nodiscard]] std::size_t size() const { return fixes_.size(); }
     [[nodiscard]] const Fix& fix(std::size_t i) const { return fixes_[i]; }
-    [[nodiscard]] int levels() const { return static_cast<int>(boxes_.size()); }
-    [[nodiscard]] std::size_t nodesAt(int level) const { return boxes_[level].size(); }
-    [[nodiscard]] const Box& box(Node node) const { return boxes_[node.level][node.index]; }
+    [[nodiscard]] int levels() const { return static_cast<int>(counts_.size()); }
+    [[nodiscard]] std::size_t nodesAt(int level) const { return counts_[level]; }
+    // A fix's own box is made from the fix when asked for: a list of them
+    // would hold twice the fixes' bytes.
+    [[nodiscard]] Box box(Node node) const {
+        return node.level == 0 ? leafBox(node.index) : innerBox(node);
+    }
+    [[nodiscard]] Box leafBox(std::size_t i) const {
+        const Fix& at = fixes_[i];
+        return {at.latitude, at.latitude, at.longitude, at.longitude};
+    }
+    // A node of level 1 or up.
+    [[nodiscard]] const Box& innerBox(Node node) const {
+        return boxes_[node.level - 1][node.index];
+    }
     [[nodiscard]] std::size_t first(Node node) const {
         return static_cast<std::size_t>(node.index) << node.level;
     }
@@ -94,7 +106,9 @@ private:
 
     std::vector<Fix> fixes_;
     DistanceFormula formula_;
+    // The boxes of level 1 and up.
     std::vector<std::vector<Box>> boxes_;
+    std::vector<std::size_t> counts_; // nodes of each level
     std::vector<double> latitudeScale_;
     std::vector<double> longitudeScale_;
     double upperSlack_;

@@ -304,6 +304,44 @@ TEST(FlightScorer, FindsTheBestCourseOfSmallRandomTracks) {
     }
 }
 
+// A search that sets courses aside by what their fixes can still reach
+// (after a first pass over a few of the fixes) must end where a search that
+// sets nothing aside does, on tracks long enough for stretches of many fixes
+// at every level: thermals (circles of about 60 fixes) on a drifting line.
+TEST(FlightScorer, SettingCoursesAsideNeverLosesTheBest) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 4; ++round) {
+        std::normal_distribution<double> drift(0.0, 0.004);
+        std::uniform_real_distribution<double> heading(0.0, 6.283);
+        Track track;
+        double latitude = 46.0;
+        double longitude = 7.0;
+        double course = heading(random);
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 400 == 0) {
+                course = heading(random);
+            }
+            latitude += 0.0012 * std::cos(course) + drift(random) / 4;
+            longitude += 0.0016 * std::sin(course) + drift(random) / 4;
+            IgcFlight::Point point;
+            point.time = 1'700'000'000 + i;
+            point.latitude = latitude + 0.002 * std::sin(i / 9.5);
+            point.longitude = longitude + 0.003 * std::cos(i / 9.5);
+            track.push_back(point);
+        }
+        for (const ScoringRules& rules : ScoringRules::all()) {
+            SCOPED_TRACE(testing::Message() << rules.name << " round " << round);
+            ScoreOptions everything;
+            everything.firstPassFixes = track.size();
+            const FlightScore exhaustive = scored(track, rules.name, everything);
+            const FlightScore pruned = scored(track, rules.name);
+            EXPECT_TRUE(pruned.optimal);
+            EXPECT_EQ(pruned.course, exhaustive.course);
+            EXPECT_EQ(pruned.score, exhaustive.score);
+        }
+    }
+}
+
 class Cancelled final : public LongOperation {
 public:
     [[nodiscard]] bool cancelled() const override { return true; }

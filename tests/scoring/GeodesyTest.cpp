@@ -73,8 +73,8 @@ TEST(Geodesy, BoundsHoldForEveryPairOfFixesInTwoBoxes) {
                                      179.0 + centre + spread(random)});
                 }
                 const FixTree tree(fixes, formula);
-                const Box& a = tree.box(Node{2, 0});
-                const Box& b = tree.box(Node{2, 1});
+                const Box a = tree.box(Node{2, 0});
+                const Box b = tree.box(Node{2, 1});
                 const double upper = tree.upperBound(a, b);
                 const double lower = tree.lowerBound(a, b);
                 for (std::size_t i = 0; i < 4; ++i) {

@@ -86,12 +86,13 @@ LibraryFiles::Found LibraryFiles::collect(const std::vector<std::string>& paths)
 }
 
 bool LibraryFiles::readInBlocks(const std::string& path, std::string& error,
-                                const std::function<void(std::string_view)>& each) {
+                                const std::function<void(std::string_view)>& each,
+                                const std::function<void(std::size_t)>& judged) {
     const BoundedFile::Reading reading{IgcFileReader::kMaxFileSize, BoundedFile::Links::Follow,
                                        BoundedFile::Above::Refuse, BoundedFile::Growth::Cut,
                                        kBlockBytes};
     BoundedFile::Refusal refusal;
-    if (!BoundedFile::readInBlocks(path, reading, each, &refusal)) {
+    if (!BoundedFile::readInBlocks(path, reading, each, &refusal, judged)) {
         error = refusalText(refusal);
         return false;
     }

@@ -6,20 +6,27 @@
 // that answers --output at once. Prints the seconds from the press to the
 // saved file. The window draws offscreen unless a display is set. With
 // --listening-log the log's lines go to a socket of this process that a
-// thread reads and drops, as a system log daemon would take them.
+// thread reads and drops, as a system log daemon would take them. With
+// --until-scored the window stays until the logbook has scored the saved
+// flight (its contest score, worked out in the background), and the seconds
+// that took follow on a second line.
 #include "ScriptedDialogs.h"
 #include "ScriptedPrompt.h"
 #include "WindowPage.h"
 #include "app/AppDelegate.h"
 #include "app/dialogs/SaveDialog.h"
+#include "app/logbook/LogbookController.h"
 #include "support/Log.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -103,10 +110,11 @@ int main(int argc, char** argv) {
     parser.addOption({"format", "igc or kml.", "FORMAT", "igc"});
     parser.addOption({{"o", "output"}, "The file to save, without extension.", "FILE"});
     parser.addOption({"listening-log", "Log to a socket that this process reads."});
+    parser.addOption({"until-scored", "Stay until the logbook has scored the saved flight."});
     parser.process(application);
     if (!parser.isSet("port") || !parser.isSet("output")) {
         std::fprintf(stderr, "usage: bench-window-export --port PATH -o FILE [--flight N] "
-                             "[--format igc|kml] [--listening-log]\n");
+                             "[--format igc|kml] [--listening-log] [--until-scored]\n");
         return 2;
     }
 
@@ -145,5 +153,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%.6f\n", elapsed.count());
+    if (parser.isSet("until-scored")) {
+        const auto* logbook = delegate.findChild<tdl::LogbookController*>();
+        QElapsedTimer scoring;
+        scoring.start();
+        // The score starts from the event loop once the library has the file.
+        while (logbook != nullptr && (scoring.elapsed() < 500 || logbook->scoring())) {
+            QEventLoop pause;
+            QTimer::singleShot(50, &pause, &QEventLoop::quit);
+            pause.exec();
+            if (scoring.elapsed() > 600'000) {
+                std::fprintf(stderr, "the logbook was still scoring after 10 minutes\n");
+                return 1;
+            }
+        }
+        std::printf("%.6f\n", static_cast<double>(scoring.elapsed()) / 1000.0);
+    }
     return 0;
 }

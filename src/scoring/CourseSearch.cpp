@@ -112,7 +112,12 @@ bool CourseSearch::shouldStop() {
     if (++checks_ % kCheckEvery != 0) {
         return false;
     }
-    if ((deadline_ && std::chrono::steady_clock::now() >= *deadline_) || (stop_ && stop_())) {
+    return stopsNow();
+}
+
+bool CourseSearch::stopsNow() {
+    if (!stopped_ &&
+        ((deadline_ && std::chrono::steady_clock::now() >= *deadline_) || (stop_ && stop_()))) {
         stopped_ = true;
     }
     return stopped_;
@@ -264,7 +269,7 @@ CourseSearch::Maxima CourseSearch::maximaOf(std::span<const double> values, int 
     return maxima;
 }
 
-CourseSearch::Reach CourseSearch::reachAhead(int legs, int level, double tolerance) const {
+CourseSearch::Reach CourseSearch::reachAhead(int legs, int level, double tolerance) {
     const Node root{static_cast<std::uint8_t>(tree_.levels() - 1), 0};
     Reach reach{std::min(level, tree_.levels() - 1), {}};
     const std::size_t stretches = tree_.nodesAt(reach.level);
@@ -272,6 +277,11 @@ CourseSearch::Reach CourseSearch::reachAhead(int legs, int level, double toleran
     for (int r = 1; r <= legs; ++r) {
         const Maxima maxima = maximaOf(reach.rows[r - 1], reach.level);
         for (std::uint32_t k = 0; k < stretches; ++k) {
+            // One stretch's search can take a while on a track that turns
+            // often: the time and the stop are looked at before each.
+            if (stopsNow()) {
+                return reach;
+            }
             const Node stretch{static_cast<std::uint8_t>(reach.level), k};
             double found = kNone;
             searchLater(stretch, tree_.box(stretch), root, std::numeric_limits<double>::infinity(),
@@ -308,10 +318,13 @@ std::optional<FoundCourse> CourseSearch::bestFreeDistance(double toBeat) {
         // A coarse look first: when no route of all the legs reaches what
         // is needed (a flight that a triangle scores best), that is all.
         const Reach coarse = reachAhead(kLegs, kCoarseReachLevel, kCoarseReachTolerance);
-        if (std::ranges::max(coarse.rows[kLegs]) < needed) {
+        if (stopped_ || std::ranges::max(coarse.rows[kLegs]) < needed) {
             return std::nullopt;
         }
         reach = reachAhead(kLegs - 1, kReachLevel, kReachTolerance);
+        if (stopped_) {
+            return std::nullopt;
+        }
     }
     // The longest route of `leg` legs that ends at fix j, and the fix its
     // last leg comes from (32 bits, as the tree's nodes).

@@ -87,7 +87,11 @@ private:
         }
     };
 
+    // Whether the search is to stop: the time and the stop looked at every
+    // so many calls.
     [[nodiscard]] bool shouldStop();
+    // The same, looked at now.
+    [[nodiscard]] bool stopsNow();
     // `at` is fix j's box.
     void searchEarlier(std::size_t j, const Box& at, Node node, double bound, const Maxima& maxima,
                        const std::vector<double>& previous, double& best, std::size_t& from) const;
@@ -98,7 +102,7 @@ private:
     void searchLater(Node origin, const Box& at, Node node, double bound, const Maxima& maxima,
                      double tolerance, double& found) const;
     // Rows up to `legs`, bounded for stretches of 2^level fixes at once.
-    [[nodiscard]] Reach reachAhead(int legs, int level, double tolerance) const;
+    [[nodiscard]] Reach reachAhead(int legs, int level, double tolerance);
     [[nodiscard]] Maxima maximaOf(std::span<const double> values, int base) const;
     // The nearest start at or before fix `x` and finish at or after fix `y`,
     // when it is within `cutoff`.

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace tdl::test {
@@ -56,22 +57,28 @@ protected:
     // Scores as the window does, counting the files scored per league;
     // held at `gate` when one is given.
     LogbookController::FileScorer counted(ScoreGate* gate = nullptr) {
-        return [this, gate](const std::string& path, const ScoringRules& rules,
-                            const LongOperation& operation, std::string& contentHash,
-                            std::string& error) -> std::optional<LibraryScore> {
+        // The counts are shared: a score still running on the logbook's
+        // thread when a test ends outlives the fixture's members.
+        return [counts = counts_, gate](const std::string& path, const ScoringRules& rules,
+                                        const LongOperation& operation, std::string& contentHash,
+                                        std::string& error) -> std::optional<LibraryScore> {
             if (gate != nullptr && !gate->hold(operation)) {
                 return std::nullopt;
             }
             {
-                const std::lock_guard lock(countMutex_);
-                ++scored_[rules.name];
+                const std::lock_guard lock(counts->mutex);
+                ++counts->scored[rules.name];
             }
             return LibraryScore::ofFile(path, rules, {}, operation, contentHash, error);
         };
     }
     int scoredFor(const std::string& rules) {
-        const std::lock_guard lock(countMutex_);
-        return scored_[rules];
+        const std::lock_guard lock(counts_->mutex);
+        return counts_->scored[rules];
+    }
+    void forgetCounts() {
+        const std::lock_guard lock(counts_->mutex);
+        counts_->scored.clear();
     }
 
     // What the score column should say of a file, from the scorer itself.
@@ -103,8 +110,11 @@ protected:
 
     QTemporaryDir settings_;
     QTemporaryDir files_;
-    std::mutex countMutex_;
-    std::map<std::string, int> scored_;
+    struct Counts {
+        std::mutex mutex;
+        std::map<std::string, int> scored;
+    };
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
 TEST_F(LogbookScoreTest, TheColumnFillsOneFlightAfterAnotherAndComesFromTheLibraryNextTime) {
@@ -150,7 +160,7 @@ TEST_F(LogbookScoreTest, TheColumnFillsOneFlightAfterAnotherAndComesFromTheLibra
     LogbookController again({&window, [] { return QStringList(); }, [](const QString&) {},
                              [](const QString&) {}, [](const QString&) { return std::nullopt; }},
                             *prompt_, nullptr);
-    scored_.clear();
+    forgetCounts();
     again.setFileScorer(counted());
     again.reload();
     ASSERT_TRUE(settled(again));

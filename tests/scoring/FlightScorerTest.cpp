@@ -5,6 +5,7 @@
 #include "scoring/ScoreRounding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -362,6 +363,41 @@ TEST(FlightScorer, StopsWhenCancelledOrOutOfTimeWithTheBestSoFar) {
     hurried.timeLimit = std::chrono::milliseconds(1);
     const FlightScore timed = scored(track, "xcontest", hurried);
     EXPECT_FALSE(timed.optimal);
+}
+
+// Circles of 40 fixes drifting slowly along a line: every stretch of the
+// track is near every other, the case in which working out how far the legs
+// can still reach takes longest (minutes for 10^6 fixes). A stop or a time
+// limit must reach that work too, not only the search after it.
+TEST(FlightScorer, ALongCirclingFlightStopsWhenCancelledOrOutOfTime) {
+    Track track(300'000);
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        const double t = static_cast<double>(i);
+        const double circle = 2 * 3.14159265358979 * t / 40;
+        track[i].time = 1'700'000'000 + static_cast<std::int64_t>(i);
+        track[i].latitude = 46.4 + 0.002 * std::cos(circle) + 1e-6 * t;
+        track[i].longitude = 8.0 + 0.003 * std::sin(circle) + 2e-6 * t;
+    }
+    const Cancelled cancelled;
+    ScoreOptions hurried;
+    hurried.timeLimit = std::chrono::milliseconds(200);
+    const struct {
+        const char* name;
+        ScoreOptions options;
+        const LongOperation* operation;
+    } cases[] = {{"cancelled", {}, &cancelled}, {"out of time", hurried, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<FlightScore> score =
+            FlightScorer::score(track, league("xcontest"), c.options, c.operation);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(score.has_value());
+        EXPECT_FALSE(score->optimal);
+        // Reading the fixes into the search's tree takes well under this even
+        // under the sanitizers; the whole search takes minutes.
+        EXPECT_LT(took, std::chrono::seconds(15));
+    }
 }
 
 TEST(FlightScorer, ATrackWithoutAValidFixHasNoScore) {

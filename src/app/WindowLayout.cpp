@@ -39,6 +39,7 @@ QDockWidget* WindowLayout::arrange(QMainWindow* window, QWidget* panel, QDockWid
     if (flights) {
         window->addDockWidget(Qt::LeftDockWidgetArea, flights);
         window->splitDockWidget(instrument, flights, Qt::Vertical);
+        area->leaveRoomFor(flights);
     }
     window->setDockOptions(QMainWindow::AnimatedDocks);
     return instrument;
@@ -94,6 +95,10 @@ void WindowLayout::restore(QMainWindow* window, QSplitter* viewSplitter) {
 }
 
 void WindowLayout::fitFrameWithinScreen(QMainWindow* window) {
+    // The frame is known now: the panel leaves the room below it again.
+    if (auto* area = window->findChild<ScreenBoundScrollArea*>("instrumentArea")) {
+        area->updateGeometry();
+    }
     const QScreen* screen = window->screen();
     if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -101,6 +102,32 @@ TEST(WindowLayout, OpensWithinTheScreenAndGivesTheFlightTheRoom) {
     EXPECT_GE(view->charts()->height(), view->charts()->minimumSizeHint().height());
     const std::vector<std::string> cut = cutTexts(window);
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+// The instrument panel and the flights table below it each have their
+// height: neither is laid over the other, the flights pane's title shows.
+TEST(WindowLayout, TheInstrumentPanelAndTheFlightsPaneStandApart) {
+    TestAppDelegate app;
+    QMainWindow* window = app.window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(20);
+    const auto* instrument = window->findChild<QDockWidget*>("instrumentDock");
+    auto* flights = window->findChild<QDockWidget*>("flightsPane");
+    ASSERT_TRUE(instrument && flights);
+    // As the window opens, and with the pane closed and opened again.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "opened");
+        if (reopened) {
+            flights->hide();
+            QTest::qWait(20);
+            flights->show();
+            QTest::qWait(20);
+        }
+        ASSERT_TRUE(flights->isVisible());
+        EXPECT_FALSE(instrument->geometry().intersects(flights->geometry()));
+        EXPECT_GE(flights->height(), flights->minimumSizeHint().height());
+    }
 }
 
 // The instrument panel's controls shown lower than they ask to be.

@@ -89,6 +89,20 @@ protected:
     void at(int ms, std::function<void()> action) {
         QTimer::singleShot(ms, &app, std::move(action));
     }
+    // The same once the progress sheet shows too (on a loaded machine it
+    // can come late), or after 10 s more without it.
+    void whenShown(int ms, std::function<void()> action) {
+        at(ms, [this, action = std::move(action)]() mutable { pollShown(std::move(action), 500); });
+    }
+    void pollShown(std::function<void()> action, int triesLeft) {
+        if (sheetShown() || triesLeft == 0) {
+            action();
+            return;
+        }
+        QTimer::singleShot(20, &app, [this, action = std::move(action), triesLeft]() mutable {
+            pollShown(std::move(action), triesLeft - 1);
+        });
+    }
 
     // A stop asked for when the instrument had had `requests` (of which
     // `before` came before this download): the download stopped once at
@@ -187,7 +201,7 @@ TEST_F(TrackDownloadTest, TheWindowPaintsAndTheSheetShowsTheShareAndTheTimeLeft)
 
 TEST_F(TrackDownloadTest, CancelStopsAfterTheSectorUnderWayAndSavesNothing) {
     int requestsAtCancel = -1;
-    at(900, [&] {
+    whenShown(900, [&] {
         ASSERT_TRUE(sheetShown());
         requestsAtCancel = sectorRequests();
         QTest::mouseClick(sheet()->cancelButton(), Qt::LeftButton);
@@ -226,14 +240,14 @@ TEST_F(TrackDownloadTest, SaveTrackAfterACancelSavesTheWholeFlightOnEitherKindOf
         QString stoppingText;
         int paintsAtCancel = 0;
         int paintsLater = 0;
-        at(900, [&] {
+        whenShown(900, [&] {
             ASSERT_TRUE(sheetShown());
             QTest::mouseClick(sheet()->cancelButton(), Qt::LeftButton);
             stoppingText = sheet()->timeLeftLabel()->text();
             paintsAtCancel = painted.paints;
             app.window()->resize(app.window()->size() + QSize(20, 10));
+            at(500, [&] { paintsLater = painted.paints; });
         });
-        at(1400, [&] { paintsLater = painted.paints; });
         app.downloadTracklog();
         EXPECT_EQ(stoppingText, "Stopping: the instrument sends the rest of the flight…");
         EXPECT_GT(paintsLater, paintsAtCancel);

@@ -38,6 +38,9 @@ constexpr double kZoomPerNotch = 0.5;
 constexpr double kZoomOfAPoint = 14;
 // Coarser tiles drawn, scaled up, where a tile has not come yet.
 constexpr int kAncestors = 4;
+// The track is fitted clear of the overlays while that leaves it this
+// share of the map's height at the least.
+constexpr double kLeastTrackShare = 0.4;
 
 } // namespace
 
@@ -166,9 +169,9 @@ void MapView::fitSpan() {
         update();
         return;
     }
-    centre_ = origin_ + QPointF((west + east) / 2, (top + bottom) / 2);
+    const auto [above, below] = freeBand();
     const double across = std::max(1, width() - 2 * kMargin);
-    const double down = std::max(1, height() - 2 * kMargin);
+    const double down = std::max(1.0, height() - above - below);
     const double tile = WebMercator::kTileSize;
     double zoom = kZoomOfAPoint;
     if (east > west || bottom > top) {
@@ -178,9 +181,35 @@ void MapView::fitSpan() {
         zoom = std::min(byWidth, byHeight);
     }
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    // The track's middle in the middle of the band between the overlays.
+    const double shift = (above - below) / 2 / worldPixels();
+    centre_ = origin_ + QPointF((west + east) / 2, (top + bottom) / 2 - shift);
     fitted_ = true;
     movedByHand_ = false;
     viewMoved();
+}
+
+std::pair<double, double> MapView::freeBand() const {
+    // The key and the arrow above, the scale bar and the attribution below,
+    // with room for a turnpoint's mark beside them; the plain margins where
+    // the overlays would leave the track too little of the map.
+    const MapOverlays::Layout layout = overlays();
+    double above = kMargin;
+    double below = kMargin;
+    for (const QRectF& box : {layout.key, layout.arrow}) {
+        if (!box.isEmpty()) {
+            above = std::max(above, box.bottom() + kOverlayClearance);
+        }
+    }
+    for (const QRectF& box : {layout.scaleBar, layout.attribution}) {
+        if (!box.isEmpty()) {
+            below = std::max(below, height() - box.top() + kOverlayClearance);
+        }
+    }
+    if (height() - above - below < kLeastTrackShare * height()) {
+        return {kMargin, kMargin};
+    }
+    return {above, below};
 }
 
 void MapView::zoomBy(double steps, QPointF about) {
@@ -383,9 +412,11 @@ void MapView::paintEvent(QPaintEvent*) {
         drawRoute(picture);
         drawEnds(picture);
         drawTurnpoints(picture);
-        drawKey(picture);
-        drawScaleBar(picture);
-        drawAttribution(picture);
+        const MapOverlays::Layout layout = overlays();
+        drawKey(picture, layout);
+        drawArrow(picture, layout.arrow);
+        drawScaleBar(picture, layout.scaleBar);
+        drawAttribution(picture, layout.attribution, layout.attributionFont);
     }
     painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -588,42 +619,62 @@ void MapView::drawCursor(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
 }
 
-void MapView::drawKey(QPainter& painter) const {
-    const QFontMetricsF metrics(font());
-    const double y = 8.0 + metrics.ascent() / 2.0;
-    double x = 10.0;
-    const QColor ink = palette().color(QPalette::Text);
-    // A mark is 8 pixels wide, a line 16.
-    enum class Sample { round, square, dashes, dots };
-    struct Entry {
-        QColor colour;
-        Sample sample;
-        QString label;
-    };
-    std::vector<Entry> entries{{launchColour(), Sample::round, tr("Launch")},
-                               {landingColour(), Sample::square, tr("Landing")}};
+std::vector<MapView::KeyEntry> MapView::keyEntries() const {
+    std::vector<KeyEntry> entries{{launchColour(), Sample::round, tr("Launch")},
+                                  {landingColour(), Sample::square, tr("Landing")}};
     if (!route_.empty()) {
         entries.push_back({routeColour(), Sample::dashes, tr("Scored course")});
     }
     if (route_.closing.size() == 2) {
         entries.push_back({closingColour(), Sample::dots, tr("Closing")});
     }
-    const auto sampleWidth = [](Sample sample) {
-        return sample == Sample::dashes || sample == Sample::dots ? 16.0 : 8.0;
-    };
-    const auto width = [&](const Entry& entry) {
-        return sampleWidth(entry.sample) + 4 + metrics.horizontalAdvance(entry.label) + 14;
-    };
-    double keyWidth = -4;
-    for (const Entry& entry : entries) {
-        keyWidth += width(entry);
+    return entries;
+}
+
+double MapView::sampleWidth(Sample sample) {
+    // A mark is 8 pixels wide, a line 16.
+    return sample == Sample::dashes || sample == Sample::dots ? 16.0 : 8.0;
+}
+
+double MapView::scaleBarLength() const {
+    return scaleBarMetres() / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
+}
+
+MapOverlays::Layout MapView::overlays() const {
+    const QFontMetricsF metrics(font());
+    MapOverlays::Parts parts;
+    parts.view = size();
+    parts.attribution = tiles_ ? tiles_->attribution() : QString();
+    if (hasTrack()) {
+        for (const KeyEntry& entry : keyEntries()) {
+            parts.keyEntryWidths.push_back(sampleWidth(entry.sample) + 4 +
+                                           metrics.horizontalAdvance(entry.label));
+        }
+        parts.scaleBarWidth = scaleBarLength() + 6 +
+                              metrics.horizontalAdvance(scalebar::lengthText(scaleBarMetres()));
     }
+    return MapOverlays::place(parts, font());
+}
+
+void MapView::drawKey(QPainter& painter, const MapOverlays::Layout& layout) const {
+    if (layout.key.isEmpty()) {
+        return;
+    }
+    const QFontMetricsF metrics(font());
+    const QColor ink = palette().color(QPalette::Text);
     QColor paper = palette().color(QPalette::Base);
     paper.setAlpha(200);
     painter.setPen(Qt::NoPen);
     painter.setBrush(paper);
-    painter.drawRoundedRect(QRectF(4, 2, keyWidth, metrics.height() + 8), 4, 4);
-    for (const Entry& entry : entries) {
+    painter.drawRoundedRect(layout.key, 4, 4);
+    const std::vector<KeyEntry> entries = keyEntries();
+    for (std::size_t i = 0; i < entries.size() && i < layout.keyEntries.size(); ++i) {
+        const KeyEntry& entry = entries[i];
+        const QRectF& place = layout.keyEntries[i];
+        const double x = place.left();
+        // The sample level with the middle of the label's small letters.
+        const double baseline = place.top() + metrics.ascent();
+        const double y = baseline - metrics.xHeight() / 2;
         painter.setPen(Qt::NoPen);
         painter.setBrush(entry.colour);
         const QRectF box(x, y - 4, 8, 8);
@@ -647,67 +698,64 @@ void MapView::drawKey(QPainter& painter) const {
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(ink);
-        const double textX = x + sampleWidth(entry.sample) + 4;
-        painter.drawText(QPointF(textX, y + metrics.ascent() / 2.0 - 1), entry.label);
-        x += width(entry);
+        painter.drawText(QPointF(x + sampleWidth(entry.sample) + 4, baseline), entry.label);
     }
-    // North is up; the arrow stands clear of the key, at the right.
-    const double arrowX = this->width() - 16.0;
+}
+
+void MapView::drawArrow(QPainter& painter, const QRectF& box) const {
+    if (box.isEmpty()) {
+        return;
+    }
+    // North is up: an arrow at the box's right, the letter beside it, on
+    // paper like the key, so that it reads on a dimmed map as well.
+    QColor paper = palette().color(QPalette::Base);
+    paper.setAlpha(200);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paper);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetricsF metrics(font());
+    const QColor ink = palette().color(QPalette::Text);
+    const double x = box.right() - 6;
     painter.setPen(QPen(ink, 1.5));
-    painter.drawLine(QPointF(arrowX, y + 14), QPointF(arrowX, y - 2));
+    painter.drawLine(QPointF(x, box.bottom() - 3), QPointF(x, box.top() + 5));
     QPainterPath head;
-    head.moveTo(arrowX, y - 5);
-    head.lineTo(arrowX - 4, y + 2);
-    head.lineTo(arrowX + 4, y + 2);
+    head.moveTo(x, box.top() + 2);
+    head.lineTo(x - 4, box.top() + 9);
+    head.lineTo(x + 4, box.top() + 9);
     head.closeSubpath();
     painter.fillPath(head, ink);
-    painter.drawText(QPointF(arrowX - 4 - metrics.horizontalAdvance("N") - 2, y + 4), "N");
+    painter.drawText(QPointF(box.left() + 4,
+                             box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2),
+                     "N");
 }
 
-QRectF MapView::attributionBox(const QFontMetricsF& metrics) const {
-    const QString text = tiles_ ? tiles_->attribution() : QString();
-    if (text.isEmpty()) {
-        return {};
-    }
-    const double room = std::max(40.0, width() - 8.0);
-    const QRectF bounds =
-        metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
-    return {width() - bounds.width() - 8, height() - bounds.height() - 4, bounds.width() + 6,
-            bounds.height() + 2};
-}
-
-void MapView::drawAttribution(QPainter& painter) const {
-    const QFontMetricsF metrics(font());
-    const QRectF box = attributionBox(metrics);
-    if (box.isEmpty()) {
+void MapView::drawAttribution(QPainter& painter, const QRectF& box, const QFont& font) const {
+    if (box.isEmpty() || !tiles_) {
         return;
     }
     QColor paper = palette().color(QPalette::Base);
     paper.setAlpha(210);
     painter.fillRect(box, paper);
     painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(font);
     painter.drawText(box.adjusted(3, 1, -3, -1), Qt::TextWordWrap | Qt::AlignRight,
                      tiles_->attribution());
+    painter.setFont(this->font());
 }
 
-void MapView::drawScaleBar(QPainter& painter) const {
-    const double metres = scaleBarMetres();
-    const double length = metres / (WebMercator::metresPerWorldUnit(latitude_) / worldPixels());
-    const QFontMetricsF metrics(font());
-    const QString label = scalebar::lengthText(metres);
-    const QRectF attribution = attributionBox(metrics);
-    double y = height() - 12.0;
-    // Above the attribution where both would not fit side by side.
-    if (!attribution.isEmpty() &&
-        12.0 + length + 6 + metrics.horizontalAdvance(label) + 8 > attribution.left()) {
-        y = attribution.top() - 10.0;
+void MapView::drawScaleBar(QPainter& painter, const QRectF& box) const {
+    if (box.isEmpty()) {
+        return;
     }
-    const double x = 12.0;
+    const double length = scaleBarLength();
+    const QFontMetricsF metrics(font());
+    const QString label = scalebar::lengthText(scaleBarMetres());
     QColor paper = palette().color(QPalette::Base);
     paper.setAlpha(200);
-    painter.fillRect(QRectF(x - 6, y - metrics.height() / 2 - 4,
-                            length + 18 + metrics.horizontalAdvance(label), metrics.height() + 8),
-                     paper);
+    painter.fillRect(box, paper);
+    const double x = box.left() + MapOverlays::kPadX;
+    const double y = box.center().y();
     const QColor ink = palette().color(QPalette::Text);
     painter.setPen(QPen(ink, 2));
     painter.drawLine(QPointF(x, y), QPointF(x + length, y));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/flightview/MapOverlays.h"
 #include "app/flightview/TileSource.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tdl {
@@ -50,6 +52,8 @@ public:
     static constexpr int kMargin = 28;
     static constexpr int kMarkRadius = 6;
     static constexpr double kTurnpointRadius = 9;
+    // A fitted track keeps this far from the overlays above and below it.
+    static constexpr double kOverlayClearance = kTurnpointRadius + 2;
     // The cursor follows the pointer this close to the track.
     static constexpr double kReach = 16;
     static constexpr double kLeastZoom = 1;
@@ -72,6 +76,9 @@ public:
     // The tiles the view shows at its size, zoom and place.
     [[nodiscard]] std::vector<TileKey> shownTiles() const;
     [[nodiscard]] double scaleBarMetres() const;
+    // Where the key, the north arrow, the scale bar and the attribution are
+    // drawn at the view's size and font.
+    [[nodiscard]] MapOverlays::Layout overlays() const;
 
     // The scored course drawn over the track; an empty one for none.
     void setRoute(MapRoute route);
@@ -110,6 +117,8 @@ protected:
 private:
     void takeTrack();
     void viewMoved();
+    // The heights above and below the track that it is fitted clear of.
+    [[nodiscard]] std::pair<double, double> freeBand() const;
     [[nodiscard]] bool hasTrack() const { return !world_.empty(); }
     [[nodiscard]] double worldPixels() const;
     [[nodiscard]] QPointF worldOf(std::size_t index) const;
@@ -141,10 +150,20 @@ private:
     void drawTurnpointsOf(QPainter& painter, bool ends) const;
     void drawTurnpoint(QPainter& painter, QPointF at, const QString& label) const;
     void drawCursor(QPainter& painter) const;
-    void drawKey(QPainter& painter) const;
-    [[nodiscard]] QRectF attributionBox(const QFontMetricsF& metrics) const;
-    void drawAttribution(QPainter& painter) const;
-    void drawScaleBar(QPainter& painter) const;
+    // A key entry's sample is a mark or a short line.
+    enum class Sample { round, square, dashes, dots };
+    struct KeyEntry {
+        QColor colour;
+        Sample sample;
+        QString label;
+    };
+    [[nodiscard]] std::vector<KeyEntry> keyEntries() const;
+    [[nodiscard]] static double sampleWidth(Sample sample);
+    [[nodiscard]] double scaleBarLength() const;
+    void drawKey(QPainter& painter, const MapOverlays::Layout& layout) const;
+    void drawArrow(QPainter& painter, const QRectF& box) const;
+    void drawAttribution(QPainter& painter, const QRectF& box, const QFont& font) const;
+    void drawScaleBar(QPainter& painter, const QRectF& box) const;
 
     QPointer<FlightCursor> cursor_;
     QPointer<MapTiles> tiles_;

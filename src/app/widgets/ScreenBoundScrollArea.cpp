@@ -2,6 +2,7 @@
 #include "app/widgets/ScreenBoundScrollArea.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -28,6 +29,10 @@ bool ScreenBoundScrollArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         fitContents();
     }
+    if (watched == below_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                              event->type() == QEvent::LayoutRequest)) {
+        updateGeometry();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
@@ -42,11 +47,29 @@ void ScreenBoundScrollArea::fitContents() {
     }
 }
 
+void ScreenBoundScrollArea::leaveRoomFor(QWidget* below) {
+    below_ = below;
+    // Shown or closed, it changes the room this part may ask for.
+    below->installEventFilter(this);
+    updateGeometry();
+}
+
 QSize ScreenBoundScrollArea::bound() const {
     const QScreen* shown = screen();
     const QSize available = shown ? shown->availableGeometry().size() : QSize(1024, 768);
-    return {static_cast<int>(available.width() * share_.width()),
-            static_cast<int>(available.height() * share_.height())};
+    int height = static_cast<int>(available.height() * share_.height());
+    if (below_ && below_->isVisibleTo(window())) {
+        const QWidget* frame = window();
+        int taken = frame->frameGeometry().height() - frame->height() +
+                    below_->minimumSizeHint().height() +
+                    style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        if (const auto* main = qobject_cast<const QMainWindow*>(frame);
+            main && main->menuWidget() && main->menuWidget()->isVisibleTo(main)) {
+            taken += main->menuWidget()->sizeHint().height();
+        }
+        height = std::min(height, available.height() - taken);
+    }
+    return {static_cast<int>(available.width() * share_.width()), height};
 }
 
 QSize ScreenBoundScrollArea::minimumSizeHint() const {

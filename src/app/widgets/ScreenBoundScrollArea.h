@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QSizeF>
 
@@ -18,6 +19,11 @@ class ScreenBoundScrollArea : public QScrollArea {
 public:
     ScreenBoundScrollArea(QWidget* contents, QSizeF share, QWidget* parent = nullptr);
 
+    // Below this part in the window's column, `below` keeps at least its
+    // least height on the screen, with the window's menu bar and frame:
+    // on a small screen the part scrolls sooner rather than lie over it.
+    void leaveRoomFor(QWidget* below);
+
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
@@ -33,6 +39,7 @@ private:
     void fitContents();
 
     QSizeF share_;
+    QPointer<QWidget> below_;
 };
 
 } // namespace tdl

@@ -292,9 +292,24 @@ TEST_F(FlightViewTest, TheTrackIsFittedAndTheWheelZoomsAboutThePointer) {
     const IgcFlight::Point& landing = view.track()->fix(120);
     const QPointF launchAt = *map->pixelOf(launch.latitude, launch.longitude);
     const QPointF landingAt = *map->pixelOf(landing.latitude, landing.longitude);
-    // North is up; the track runs north from margin to margin.
-    EXPECT_NEAR(launchAt.y(), map->height() - MapView::kMargin, 1);
-    EXPECT_NEAR(landingAt.y(), MapView::kMargin, 1);
+    // North is up; the track runs north from margin to margin, or clear of
+    // the overlays above and below where they reach further.
+    double top = MapView::kMargin;
+    double bottom = map->height() - MapView::kMargin;
+    const MapOverlays::Layout overlays = map->overlays();
+    for (const QRectF& box : {overlays.key, overlays.arrow}) {
+        if (!box.isEmpty()) {
+            top = std::max(top, box.bottom() + MapView::kOverlayClearance);
+        }
+    }
+    for (const QRectF& box : {overlays.scaleBar, overlays.attribution}) {
+        if (!box.isEmpty()) {
+            bottom = std::min(bottom, box.top() - MapView::kOverlayClearance);
+        }
+    }
+    EXPECT_GT(top, MapView::kMargin);
+    EXPECT_NEAR(launchAt.y(), bottom, 1);
+    EXPECT_NEAR(landingAt.y(), top, 1);
     EXPECT_NEAR(launchAt.x(), map->width() / 2.0, 1);
 
     const double zoom = map->zoom();

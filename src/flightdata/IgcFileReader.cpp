@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightdata/IgcFileReader.h"
 
-#include "support/FileDescriptor.h"
+#include "support/BoundedFile.h"
 #include "support/UtcTime.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tdl {
 namespace {
@@ -287,9 +282,17 @@ bool isBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-std::string tooLarge() {
-    return "the file is larger than " + std::to_string(IgcFileReader::kMaxFileSize >> 20) +
-           " MB, more than any flight";
+// The reader's own words for a file it does not read.
+std::string refusalText(const BoundedFile::Refusal& refusal) {
+    using Kind = BoundedFile::Refusal::Kind;
+    if (refusal.kind == Kind::Folder) {
+        return "it is not a regular file";
+    }
+    if (refusal.kind == Kind::TooLarge) {
+        return "the file is larger than " + std::to_string(IgcFileReader::kMaxFileSize >> 20) +
+               " MB, more than any flight";
+    }
+    return refusal.reason;
 }
 
 } // namespace
@@ -494,51 +497,22 @@ std::optional<IgcFlight> IgcFileReader::parseText(std::string_view text, std::st
 
 std::optional<IgcFlight> IgcFileReader::readText(const std::string& path, std::string& error,
                                                  std::vector<FixDigits>* allDigits) {
-    // Non-blocking, so that a pipe does not hold the caller at open.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = "it is not a regular file";
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(status.st_size) > kMaxFileSize) {
-        error = tooLarge();
-        return std::nullopt;
-    }
     // Read in blocks: the text of a long flight is tens of megabytes, and
-    // only its fixes are kept. A file that grew since fstat past the limit
-    // is refused all the same.
-    Pieces pieces(static_cast<std::size_t>(status.st_size), allDigits);
-    std::string block(kReadBlock, '\0');
-    std::size_t filled = 0;
-    while (true) {
-        const ssize_t got = ::read(file.get(), block.data(), block.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            error = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-        if (filled > kMaxFileSize) {
-            error = tooLarge();
-            return std::nullopt;
-        }
-        pieces.add(std::string_view(block.data(), static_cast<std::size_t>(got)));
+    // only its fixes are kept. A file that grew since it was judged is read
+    // to its end, and refused all the same once past the limit.
+    const BoundedFile::Reading reading{kMaxFileSize, BoundedFile::Links::Follow,
+                                       BoundedFile::Above::Refuse, BoundedFile::Growth::Follow,
+                                       kReadBlock};
+    std::optional<Pieces> pieces;
+    BoundedFile::Refusal refusal;
+    const bool read = BoundedFile::readInBlocks(
+        path, reading, [&](std::string_view block) { pieces->add(block); }, &refusal,
+        [&](std::size_t size) { pieces.emplace(size, allDigits); });
+    if (!read) {
+        error = refusalText(refusal);
+        return std::nullopt;
     }
-    return pieces.finish(error);
+    return pieces->finish(error);
 }
 
 } // namespace tdl

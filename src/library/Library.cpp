@@ -113,28 +113,30 @@ std::optional<std::string> readFlightFile(const std::string& path, std::string& 
                                           std::optional<IgcFlight>* igc) {
     ContentHash hash;
     std::optional<IgcFileReader::Pieces> pieces;
-    if (igc != nullptr) {
-        // The size only makes room for the fixes at once.
-        std::error_code unknown;
-        const std::uintmax_t size = fs::file_size(path, unknown);
-        pieces.emplace(unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
-    }
     if (whole != nullptr) {
         whole->emplace();
     }
-    const bool read = LibraryFiles::readInBlocks(path, error, [&](std::string_view bytes) {
-        hash.add(bytes);
-        if (pieces) {
-            pieces->add(bytes);
-        }
-        if (whole != nullptr && whole->has_value()) {
-            if ((*whole)->size() + bytes.size() > kKeptWhole) {
-                whole->reset();
-            } else {
-                (*whole)->append(bytes);
+    const bool read = LibraryFiles::readInBlocks(
+        path, error,
+        [&](std::string_view bytes) {
+            hash.add(bytes);
+            if (pieces) {
+                pieces->add(bytes);
             }
-        }
-    });
+            if (whole != nullptr && whole->has_value()) {
+                if ((*whole)->size() + bytes.size() > kKeptWhole) {
+                    whole->reset();
+                } else {
+                    (*whole)->append(bytes);
+                }
+            }
+        },
+        [&](std::size_t size) {
+            // The size only makes room for the fixes at once.
+            if (igc != nullptr) {
+                pieces.emplace(size);
+            }
+        });
     if (!read) {
         return std::nullopt;
     }

@@ -2,23 +2,20 @@
 #include "library/LibraryFiles.h"
 
 #include "flightdata/IgcFileReader.h"
-#include "support/FileDescriptor.h"
+#include "support/BoundedFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace tdl {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kBlockBytes = 1 << 20;
 
 std::string absolutePath(const fs::path& path) {
     std::error_code ignored;
@@ -40,6 +37,24 @@ void collectFolder(const fs::path& folder, std::vector<std::string>& files) {
     }
     std::sort(found.begin(), found.end());
     files.insert(files.end(), found.begin(), found.end());
+}
+
+// The library's own words for a file it does not read.
+std::string refusalText(const BoundedFile::Refusal& refusal) {
+    using Kind = BoundedFile::Refusal::Kind;
+    switch (refusal.kind) {
+    case Kind::Open:
+    case Kind::Read:
+        return refusal.reason;
+    case Kind::Status:
+    case Kind::SymbolicLink:
+    case Kind::Folder:
+    case Kind::NotRegular:
+        return "not a regular file";
+    case Kind::TooLarge:
+        return "too large for a flight";
+    }
+    return refusal.reason;
 }
 
 } // namespace
@@ -71,38 +86,15 @@ LibraryFiles::Found LibraryFiles::collect(const std::vector<std::string>& paths)
 }
 
 bool LibraryFiles::readInBlocks(const std::string& path, std::string& error,
-                                const std::function<void(std::string_view)>& each) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        error = std::strerror(errno);
+                                const std::function<void(std::string_view)>& each,
+                                const std::function<void(std::size_t)>& judged) {
+    const BoundedFile::Reading reading{IgcFileReader::kMaxFileSize, BoundedFile::Links::Follow,
+                                       BoundedFile::Above::Refuse, BoundedFile::Growth::Cut,
+                                       kBlockBytes};
+    BoundedFile::Refusal refusal;
+    if (!BoundedFile::readInBlocks(path, reading, each, &refusal, judged)) {
+        error = refusalText(refusal);
         return false;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > IgcFileReader::kMaxFileSize) {
-        error = "too large for a flight";
-        return false;
-    }
-    constexpr std::size_t kBlock = 1 << 20;
-    auto left = static_cast<std::size_t>(info.st_size);
-    std::string block(std::min(left, kBlock), '\0');
-    while (left > 0) {
-        const ssize_t n = ::read(file.get(), block.data(), std::min(left, block.size()));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        each(std::string_view(block.data(), static_cast<std::size_t>(n)));
-        left -= static_cast<std::size_t>(n);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,9 +27,11 @@ public:
     // A file's bytes handed to `each` a block at a time, never held whole
     // (a long flight's text runs to tens of megabytes): only a regular file
     // no larger than a flight can be, and no more than its size when it was
-    // opened. False with the reason in `error`.
+    // opened. `judged`, when given, is told that size before the first
+    // block. False with the reason in `error`.
     [[nodiscard]] static bool readInBlocks(const std::string& path, std::string& error,
-                                           const std::function<void(std::string_view)>& each);
+                                           const std::function<void(std::string_view)>& each,
+                                           const std::function<void(std::size_t)>& judged = {});
 };
 
 } // namespace tdl

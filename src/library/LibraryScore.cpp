@@ -6,7 +6,6 @@
 #include "library/LibraryFiles.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace tdl {
 
@@ -29,20 +28,20 @@ std::optional<LibraryScore> LibraryScore::ofFile(const std::string& path,
                                                  std::string& contentHash, std::string& error) {
     // Read in blocks: a long flight's text is tens of megabytes, and the
     // search that scores it needs memory of its own.
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    IgcFileReader::Pieces pieces(
-        unknown ? 0 : std::min<std::uintmax_t>(size, IgcFileReader::kMaxFileSize));
+    std::optional<IgcFileReader::Pieces> pieces;
     ContentHash hash;
-    const bool read = LibraryFiles::readInBlocks(path, error, [&](std::string_view bytes) {
-        hash.add(bytes);
-        pieces.add(bytes);
-    });
+    const bool read = LibraryFiles::readInBlocks(
+        path, error,
+        [&](std::string_view bytes) {
+            hash.add(bytes);
+            pieces->add(bytes);
+        },
+        [&](std::size_t size) { pieces.emplace(size); });
     if (!read) {
         return std::nullopt;
     }
     contentHash = hash.hex();
-    const std::optional<IgcFlight> flight = pieces.finish(error);
+    const std::optional<IgcFlight> flight = pieces->finish(error);
     if (!flight) {
         return std::nullopt;
     }

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tdl {
 namespace {
@@ -164,6 +166,28 @@ TEST_F(LibraryTest, AddsALongFlightReadInBlocksAsItsWholeText) {
     EXPECT_EQ(flight.highestAltitude, figures.highestAltitude);
     EXPECT_DOUBLE_EQ(flight.distance, figures.trackLength);
     EXPECT_EQ(flight.pilot, "Ann Example");
+}
+
+// Paths named one by one that hold no flight file: each refused at once
+// with its reason, a FIFO nobody writes to not waited on.
+TEST_F(LibraryTest, RefusesNamedPathsThatAreNoFlightFile) {
+    const fs::path fifo = dir_.path() / "fifo.igc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = dir_.path() / "huge.igc";
+    std::ofstream(huge, std::ios::binary) << "B1015004612345N00812345EA0123401250\r\n";
+    fs::resize_file(huge, IgcFileReader::kMaxFileSize + 1);
+    const std::map<std::string, std::string> expected = {
+        {fifo.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {huge.string(), "too large for a flight"},
+    };
+    Library library = openLibrary();
+    Library::AddReport report;
+    std::string error;
+    ASSERT_TRUE(library.add({fifo.string(), "/dev/zero", huge.string()}, report, error)) << error;
+    EXPECT_EQ(report.added, 0);
+    const std::map<std::string, std::string> refused(report.refused.begin(), report.refused.end());
+    EXPECT_EQ(refused, expected);
 }
 
 TEST_F(LibraryTest, TotalsMatchTheHandCountedAnswers) {

@@ -95,10 +95,9 @@ private:
     // `at` is fix j's box.
     void searchEarlier(std::size_t j, const Box& at, Node node, double bound, const Maxima& maxima,
                        const std::vector<double>& previous, double& best, std::size_t& from) const;
-    // At least the most that one more leg from any fix of `origin` on, and
-    // then the values under `maxima`, can add; over it by at most a
-    // tolerance.
-    // `at` is the origin's box.
+    // At least the most that one more leg from any fix of `origin` (whose
+    // box is `at`) on, and then the values under `maxima`, can add; over it
+    // by at most a tolerance.
     void searchLater(Node origin, const Box& at, Node node, double bound, const Maxima& maxima,
                      double tolerance, double& found) const;
     // Rows up to `legs`, bounded for stretches of 2^level fixes at once.

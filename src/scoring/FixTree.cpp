@@ -25,9 +25,7 @@ FixTree::FixTree(std::vector<Fix> fixes, DistanceFormula formula)
         return above;
     };
     if (fixes_.size() > 1) {
-        boxes_.push_back(pairBoxes(fixes_.size(), [this](std::size_t i) {
-            return box(Node{0, static_cast<std::uint32_t>(i)});
-        }));
+        boxes_.push_back(pairBoxes(fixes_.size(), [this](std::size_t i) { return leafBox(i); }));
     }
     while (!boxes_.empty() && boxes_.back().size() > 1) {
         const std::vector<Box>& below = boxes_.back();

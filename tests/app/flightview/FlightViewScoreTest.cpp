@@ -4,6 +4,7 @@
 // flights no longer shown dropped, a league change, and closing the view
 // during a score.
 #include "FlightFixtures.h"
+#include "PixelCount.h"
 #include "ScoreGate.h"
 #include "ScoredTracks.h"
 #include "app/flightview/FlightChartsView.h"
@@ -34,28 +35,13 @@ const ScoringRules* league(const char* name) {
     return ScoringRules::named(name);
 }
 
-// The pixels within `radius` of `at` whose colour is within `tolerance` of
-// `colour` in each channel.
-int pixelsNear(const QImage& image, QPointF at, int radius, const QColor& colour,
-               int tolerance = 40) {
-    int count = 0;
+// The pixels within `radius` (logical pixels) of `at` near `colour`.
+int pixelsNear(const QImage& image, QPointF at, int radius, const QColor& colour) {
     const double ratio = image.devicePixelRatio();
     const QPoint centre = (at * ratio).toPoint();
     const int reach = static_cast<int>(radius * ratio);
-    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
-        for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
-            if (!image.rect().contains(x, y)) {
-                continue;
-            }
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
-                std::abs(pixel.green() - colour.green()) <= tolerance &&
-                std::abs(pixel.blue() - colour.blue()) <= tolerance) {
-                ++count;
-            }
-        }
-    }
-    return count;
+    return pixelsOfColour(
+        image, QRect(centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)), colour);
 }
 
 class FlightViewScoreTest : public ::testing::Test {

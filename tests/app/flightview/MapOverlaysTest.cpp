@@ -3,6 +3,7 @@
 // triangle: inside the focus frame and clear of each other from the map's
 // least size to a wide one, in the usual font and one twice as large, and
 // drawn where the layout says.
+#include "PixelCount.h"
 #include "ScoredTracks.h"
 #include "app/flightview/FlightCursor.h"
 #include "app/flightview/FlightView.h"
@@ -21,25 +22,11 @@ namespace {
 // The focus frame's width at each edge.
 constexpr double kFrame = 2;
 
-// The pixels of `box` within `tolerance` of `colour` in each channel.
-int pixelsIn(const QImage& image, const QRectF& box, const QColor& colour, int tolerance = 40) {
+// The pixels of `box` (logical pixels) near `colour`.
+int pixelsIn(const QImage& image, const QRectF& box, const QColor& colour) {
     const double ratio = image.devicePixelRatio();
-    const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
-    int count = 0;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            if (!image.rect().contains(x, y)) {
-                continue;
-            }
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
-                std::abs(pixel.green() - colour.green()) <= tolerance &&
-                std::abs(pixel.blue() - colour.blue()) <= tolerance) {
-                ++count;
-            }
-        }
-    }
-    return count;
+    return pixelsOfColour(image, QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect(),
+                          colour);
 }
 
 std::string text(const QRectF& box) {

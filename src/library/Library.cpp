@@ -101,51 +101,6 @@ LibraryFlight flightFrom(const SqliteDatabase::Statement& row) {
     return flight;
 }
 
-// A file of up to this many bytes is kept whole by its first reading, to be
-// parsed from memory; a longer one (a long flight's text runs to tens of
-// megabytes) is read again in blocks for its flight, never held whole.
-constexpr std::size_t kKeptWhole = 4 << 20;
-
-// The file's hash; in `whole` its bytes when there are at most kKeptWhole;
-// in `igc`, when given, its flight read in blocks.
-std::optional<std::string> readFlightFile(const std::string& path, std::string& error,
-                                          std::optional<std::string>* whole,
-                                          std::optional<IgcFlight>* igc) {
-    ContentHash hash;
-    std::optional<IgcFileReader::Pieces> pieces;
-    if (whole != nullptr) {
-        whole->emplace();
-    }
-    const bool read = LibraryFiles::readInBlocks(
-        path, error,
-        [&](std::string_view bytes) {
-            hash.add(bytes);
-            if (pieces) {
-                pieces->add(bytes);
-            }
-            if (whole != nullptr && whole->has_value()) {
-                if ((*whole)->size() + bytes.size() > kKeptWhole) {
-                    whole->reset();
-                } else {
-                    (*whole)->append(bytes);
-                }
-            }
-        },
-        [&](std::size_t size) {
-            // The size only makes room for the fixes at once.
-            if (igc != nullptr) {
-                pieces.emplace(size);
-            }
-        });
-    if (!read) {
-        return std::nullopt;
-    }
-    if (igc != nullptr) {
-        *igc = pieces->finish(error);
-    }
-    return hash.hex();
-}
-
 std::optional<LibraryFlight::Position> firstPosition(const IgcFlight& flight, bool fromEnd) {
     const auto matches = [](const IgcFlight::Point& point) { return point.hasPosition(); };
     if (fromEnd) {
@@ -464,7 +419,8 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
     for (const std::string& file : found.files) {
         std::string reason;
         std::optional<std::string> whole;
-        std::optional<std::string> hash = readFlightFile(file, reason, &whole, nullptr);
+        std::optional<std::string> hash =
+            LibraryFiles::readFlightFile(file, reason, &whole, nullptr);
         if (!hash) {
             result.refused.emplace_back(file, reason);
             continue;
@@ -479,7 +435,8 @@ bool Library::add(const std::vector<std::string>& paths, AddReport& report, std:
         } else {
             // Read once more for the flight, hashed again: a file that
             // changed in between is taken as it is now.
-            const std::optional<std::string> again = readFlightFile(file, reason, nullptr, &igc);
+            const std::optional<std::string> again =
+                LibraryFiles::readFlightFile(file, reason, nullptr, &igc);
             if (!again) {
                 result.refused.emplace_back(file, reason);
                 continue;

@@ -2,11 +2,14 @@
 #include "library/LibraryFiles.h"
 
 #include "flightdata/IgcFileReader.h"
+#include "library/ContentHash.h"
 #include "support/BoundedFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <system_error>
 
 namespace tdl {
@@ -57,6 +60,22 @@ std::string refusalText(const BoundedFile::Refusal& refusal) {
     return refusal.reason;
 }
 
+// The file's bytes handed to `each` a block at a time, no more than its size
+// when it was opened; `judged` is told that size before the first block.
+bool readInBlocks(const std::string& path, std::string& error,
+                  const std::function<void(std::string_view)>& each,
+                  const std::function<void(std::size_t)>& judged) {
+    const BoundedFile::Reading reading{IgcFileReader::kMaxFileSize, BoundedFile::Links::Follow,
+                                       BoundedFile::Above::Refuse, BoundedFile::Growth::Cut,
+                                       kBlockBytes};
+    BoundedFile::Refusal refusal;
+    if (!BoundedFile::readInBlocks(path, reading, each, &refusal, judged)) {
+        error = refusalText(refusal);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool LibraryFiles::hasIgcExtension(const std::string& name) {
@@ -85,18 +104,42 @@ LibraryFiles::Found LibraryFiles::collect(const std::vector<std::string>& paths)
     return found;
 }
 
-bool LibraryFiles::readInBlocks(const std::string& path, std::string& error,
-                                const std::function<void(std::string_view)>& each,
-                                const std::function<void(std::size_t)>& judged) {
-    const BoundedFile::Reading reading{IgcFileReader::kMaxFileSize, BoundedFile::Links::Follow,
-                                       BoundedFile::Above::Refuse, BoundedFile::Growth::Cut,
-                                       kBlockBytes};
-    BoundedFile::Refusal refusal;
-    if (!BoundedFile::readInBlocks(path, reading, each, &refusal, judged)) {
-        error = refusalText(refusal);
-        return false;
+std::optional<std::string> LibraryFiles::readFlightFile(const std::string& path, std::string& error,
+                                                        std::optional<std::string>* whole,
+                                                        std::optional<IgcFlight>* igc) {
+    ContentHash hash;
+    std::optional<IgcFileReader::Pieces> pieces;
+    if (whole != nullptr) {
+        whole->emplace();
     }
-    return true;
+    const bool read = readInBlocks(
+        path, error,
+        [&](std::string_view bytes) {
+            hash.add(bytes);
+            if (pieces) {
+                pieces->add(bytes);
+            }
+            if (whole != nullptr && whole->has_value()) {
+                if ((*whole)->size() + bytes.size() > kKeptWhole) {
+                    whole->reset();
+                } else {
+                    (*whole)->append(bytes);
+                }
+            }
+        },
+        [&](std::size_t size) {
+            // The size only makes room for the fixes at once.
+            if (igc != nullptr) {
+                pieces.emplace(size);
+            }
+        });
+    if (!read) {
+        return std::nullopt;
+    }
+    if (igc != nullptr) {
+        *igc = pieces->finish(error);
+    }
+    return hash.hex();
 }
 
 } // namespace tdl

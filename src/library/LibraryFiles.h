@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "flightdata/IgcFlight.h"
+
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,14 +24,19 @@ public:
 
     [[nodiscard]] static Found collect(const std::vector<std::string>& paths);
     [[nodiscard]] static bool hasIgcExtension(const std::string& name);
-    // A file's bytes handed to `each` a block at a time, never held whole
-    // (a long flight's text runs to tens of megabytes): only a regular file
-    // no larger than a flight can be, and no more than its size when it was
-    // opened. `judged`, when given, is told that size before the first
-    // block. False with the reason in `error`.
-    [[nodiscard]] static bool readInBlocks(const std::string& path, std::string& error,
-                                           const std::function<void(std::string_view)>& each,
-                                           const std::function<void(std::size_t)>& judged = {});
+    // A file of up to this many bytes is kept whole by its first reading, to
+    // be parsed from memory; a longer one (a long flight's text runs to tens
+    // of megabytes) is read again in blocks for its flight, never held whole.
+    static constexpr std::size_t kKeptWhole = 4 << 20;
+    // A flight file read in blocks, never held whole: only a regular file no
+    // larger than a flight can be, and no more than its size when it was
+    // opened. Its content hash; in `whole`, when given, its bytes when there
+    // are at most kKeptWhole; in `igc`, when given, its flight (none with the
+    // reason in `error` when it does not parse). None with the reason in
+    // `error` when it cannot be read.
+    [[nodiscard]] static std::optional<std::string>
+    readFlightFile(const std::string& path, std::string& error, std::optional<std::string>* whole,
+                   std::optional<IgcFlight>* igc);
 };
 
 } // namespace tdl

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryScore.h"
 
-#include "flightdata/IgcFileReader.h"
-#include "library/ContentHash.h"
 #include "library/LibraryFiles.h"
 
 #include <algorithm>
@@ -28,20 +26,13 @@ std::optional<LibraryScore> LibraryScore::ofFile(const std::string& path,
                                                  std::string& contentHash, std::string& error) {
     // Read in blocks: a long flight's text is tens of megabytes, and the
     // search that scores it needs memory of its own.
-    std::optional<IgcFileReader::Pieces> pieces;
-    ContentHash hash;
-    const bool read = LibraryFiles::readInBlocks(
-        path, error,
-        [&](std::string_view bytes) {
-            hash.add(bytes);
-            pieces->add(bytes);
-        },
-        [&](std::size_t size) { pieces.emplace(size); });
-    if (!read) {
+    std::optional<IgcFlight> flight;
+    const std::optional<std::string> hash =
+        LibraryFiles::readFlightFile(path, error, nullptr, &flight);
+    if (!hash) {
         return std::nullopt;
     }
-    contentHash = hash.hex();
-    const std::optional<IgcFlight> flight = pieces->finish(error);
+    contentHash = *hash;
     if (!flight) {
         return std::nullopt;
     }
